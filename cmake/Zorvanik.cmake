@@ -1,0 +1,19 @@
+# zorvanik_test(NAME <name> SOURCES <files...> LIBS <targets...>)
+# A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
+# so that no test depends on the machine it runs on.
+include(GoogleTest OPTIONAL)
+function(zorvanik_test)
+    cmake_parse_arguments(ZT "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ZT_NAME} ${ZT_SOURCES})
+    target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main)
+    set_target_properties(${ZT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${ZT_NAME}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;LANG=C.UTF-8")
+endfunction()
+
+# Hidden visibility for a shared library that exports only its C functions.
+function(zorvanik_c_library target)
+    set_target_properties(${target} PROPERTIES
+        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endfunction()

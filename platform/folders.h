@@ -1,0 +1,18 @@
+#pragma once
+// The suite's two per-user folders, shared by all three programs:
+//   settings: $XDG_CONFIG_HOME/zorvanik (default ~/.config/zorvanik) - zorvanik.ini
+//   data:     $XDG_DATA_HOME/zorvanik   (default ~/.local/share/zorvanik) - inf.dat, notes.dat, reminder.dat
+// Neither is created here; a save creates its folder on first write.
+#include <QString>
+
+namespace folders {
+
+QString settingsDir();
+QString dataDir();
+
+// Full path of zorvanik.ini.
+QString settingsFile();
+// Full path of a data file such as "notes.dat".
+QString dataFile(const QString& name);
+
+} // namespace folders

@@ -1,0 +1,70 @@
+#pragma once
+// Little-endian field-by-field reading and writing of the suite's fixed-size records, and whole-file
+// loading and atomic saving. Records are never copied as C++ structs.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace records {
+
+// Reads fields from a byte buffer. Reading past the end sets a failure flag and gives zeros: the
+// caller checks ok() once after a record instead of before every field.
+class Reader {
+public:
+    explicit Reader(QByteArrayView data) : m_data(data) {}
+
+    uint8_t u8();
+    uint16_t u16();
+    int32_t i32();
+    uint32_t u32();
+    double f64();
+    bool boolean() { return u8() != 0; }
+    // A short string: a length byte, then `capacity` character bytes in code page 1250. A length larger
+    // than the capacity is cut to it (the bytes beyond the field are not text).
+    QString shortString(int capacity);
+    void skip(qsizetype count);
+
+    qsizetype position() const { return m_pos; }
+    qsizetype remaining() const { return m_data.size() - m_pos; }
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool take(qsizetype count, const char** bytes);
+    QByteArrayView m_data;
+    qsizetype m_pos = 0;
+    bool m_ok = true;
+};
+
+class Writer {
+public:
+    void u8(uint8_t v);
+    void u16(uint16_t v);
+    void i32(int32_t v);
+    void u32(uint32_t v);
+    void f64(double v);
+    void boolean(bool v) { u8(v ? 1 : 0); }
+    // Length byte plus exactly `capacity` bytes; the text is cut to the capacity in code page 1250
+    // bytes and the unused bytes are zero.
+    void shortString(const QString& text, int capacity);
+    void zeros(qsizetype count);
+
+    const QByteArray& data() const { return m_data; }
+
+private:
+    QByteArray m_data;
+};
+
+// The whole file; throws IoError when it exists but cannot be read. A missing file gives an empty
+// array and sets *exists to false.
+QByteArray readWholeFile(const QString& path, bool* exists = nullptr);
+
+// Writes the whole file atomically: the old file stays whole until the new one is complete. Creates
+// the folder when it is missing. Throws IoError with the system's message on failure.
+void saveAtomically(const QString& path, const QByteArray& data);
+
+// Keeps a copy of a file that could not be read completely beside it ("notes.dat.damaged", then
+// "notes.dat.damaged.2", ... so that an earlier copy is never replaced). Returns the copy's path.
+QString keepDamagedCopy(const QString& path);
+
+} // namespace records

@@ -1,0 +1,86 @@
+#include "ioerror.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Records, FieldsAreLittleEndian)
+{
+    records::Writer w;
+    w.u8(0x12);
+    w.u16(0x3456);
+    w.i32(-2);
+    w.f64(1.0);
+    w.shortString(QStringLiteral("Ďakujem"), 10);
+    const QByteArray expected = QByteArray::fromHex("12" "5634" "feffffff" "000000000000f03f"
+                                                    "07" "cf616b756a656d000000");
+    EXPECT_EQ(w.data().toHex(), expected.toHex());
+
+    records::Reader r(w.data());
+    EXPECT_EQ(r.u8(), 0x12);
+    EXPECT_EQ(r.u16(), 0x3456);
+    EXPECT_EQ(r.i32(), -2);
+    EXPECT_EQ(r.f64(), 1.0);
+    EXPECT_EQ(r.shortString(10), QStringLiteral("Ďakujem"));
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(Records, ShortStringIsCutToItsFieldAndPadded)
+{
+    records::Writer w;
+    w.shortString(QStringLiteral("abcdef"), 4);
+    EXPECT_EQ(w.data(), QByteArray("\x04" "abcd", 5));
+    // A length byte larger than the field reads no further than the field.
+    records::Reader r(QByteArray("\xff" "abcd" "X", 6));
+    EXPECT_EQ(r.shortString(4), QStringLiteral("abcd"));
+    EXPECT_EQ(r.u8(), 'X');
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(Records, ReadingPastTheEndFailsWithoutCrashing)
+{
+    records::Reader r(QByteArray("\x01\x02\x03", 3));
+    EXPECT_EQ(r.u16(), 0x0201);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.u8(), 0); // stays failed
+    EXPECT_FALSE(r.ok());
+    records::Reader huge(QByteArray(3, 'x'));
+    EXPECT_EQ(huge.shortString(255), QString());
+    EXPECT_FALSE(huge.ok());
+}
+
+TEST(Records, AtomicSaveReplacesWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/notes.dat"));
+    records::saveAtomically(path, QByteArray("old contents"));
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("old contents"));
+
+    // A save into a folder that cannot be written fails with the system's message and leaves the old file.
+    QFile::setPermissions(dir.filePath(QStringLiteral("sub")), QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(dir.filePath(QStringLiteral("sub"))).isWritable()) {
+        GTEST_SKIP() << "running as a user that may write anywhere";
+    }
+    EXPECT_THROW(records::saveAtomically(path, QByteArray("new")), IoError);
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("old contents"));
+}
+
+TEST(Records, MissingFileIsEmptyAndDamagedCopiesNeverReplaceEachOther)
+{
+    QTemporaryDir dir;
+    bool exists = true;
+    EXPECT_TRUE(records::readWholeFile(dir.filePath(QStringLiteral("none.dat")), &exists).isEmpty());
+    EXPECT_FALSE(exists);
+
+    const QString path = dir.filePath(QStringLiteral("notes.dat"));
+    records::saveAtomically(path, QByteArray("first"));
+    EXPECT_EQ(records::keepDamagedCopy(path), path + QStringLiteral(".damaged"));
+    records::saveAtomically(path, QByteArray("second"));
+    EXPECT_EQ(records::keepDamagedCopy(path), path + QStringLiteral(".damaged.2"));
+    EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged")), QByteArray("first"));
+    EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged.2")), QByteArray("second"));
+}
