@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Builds the suite with its tests and runs every test.
+# Builds the suite with its tests and runs every test: first a normal build, then the same tests built
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
+# ZORVANIK_QUICK=1 runs the normal build only (for a quick look while developing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANIK_TESTS=ON
+echo "== tests"
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANIK_TESTS=ON >/dev/null
 cmake --build build-test --parallel "$jobs"
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
+
+if [[ ${ZORVANIK_QUICK:-0} == 1 ]]; then
+    exit 0
+fi
+
+echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVANIK_TESTS=ON -DZORVANIK_BENCHMARKS=OFF \
+    -DZORVANIK_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_C_FLAGS_DEBUG="-O1 -g" >/dev/null
+cmake --build build-asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+
+echo "== fuzz smoke runs"
+scripts/fuzz.sh smoke

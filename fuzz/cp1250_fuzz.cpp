@@ -1,0 +1,15 @@
+// Every byte string decodes to as many characters and encodes back to itself.
+#include "cp1250.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString text = cp1250::decode(bytes);
+    if (text.size() != bytes.size() || cp1250::encode(text) != bytes || !cp1250::representable(text))
+        std::abort();
+    if (cp1250::byteLength(text) != text.size())
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,19 @@
+// A date read from text is a real date; written back in the short format it reads as the same date.
+#include "cp1250.h"
+#include "datevalue.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QString text = cp1250::decode(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const auto date = datevalue::parseShort(text);
+    if (!date)
+        return 0;
+    if (!date->isValid())
+        std::abort();
+    const auto again = datevalue::parseShort(datevalue::formatShort(*date));
+    if (!again || *again != *date)
+        std::abort();
+    return 0;
+}
