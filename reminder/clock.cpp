@@ -1,0 +1,21 @@
+#include "clock.h"
+
+#include <QDateTime>
+
+namespace reminder
+{
+
+WallTime SystemClock::now() const
+{
+    const QDateTime local = QDateTime::currentDateTime();
+    return {local.date(), local.time()};
+}
+
+void FakeClock::advanceSeconds(qint64 seconds)
+{
+    // UTC arithmetic on the naive fields: no time zone can shift them.
+    const QDateTime moved = QDateTime(m_now.date, m_now.time, Qt::UTC).addSecs(seconds);
+    m_now = {moved.date(), moved.time()};
+}
+
+} // namespace reminder

@@ -1,0 +1,84 @@
+#include "remind.h"
+
+#include "folders.h"
+#include "ioerror.h"
+#include "records.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace reminder
+{
+
+QString TReminder::DataPath()
+{
+    return folders::dataFile(QStringLiteral("reminder.dat"));
+}
+
+TEvent TReminder::GetEvent(int Index) const
+{
+    if (Index < 0 || Index >= Count())
+        return TEvent{};
+    return m_events[size_t(Index)];
+}
+
+void TReminder::ReplaceEvent(int Index, const TEvent& E)
+{
+    if (Index >= 0 && Index < Count())
+        m_events[size_t(Index)] = E;
+}
+
+void TReminder::DeleteEvent(int Index)
+{
+    if (Index >= 0 && Index < Count())
+        m_events.erase(m_events.begin() + Index);
+}
+
+void TReminder::LoadFromFile(const QString& Path)
+{
+    m_events.clear();
+    m_unreadPath.clear();
+    m_damagedCopy.clear();
+    const QString absolute = QFileInfo(Path).absoluteFilePath();
+
+    QByteArray data;
+    try {
+        data = records::readWholeFile(Path);
+    } catch (const IoError&) {
+        m_unreadPath = absolute;
+        throw;
+    }
+
+    // Whole records only: a trailing fragment of fewer than 282 bytes is not an alert.
+    const qsizetype count = data.size() / TEvent::RecordSize;
+    m_events.reserve(size_t(count));
+    records::Reader reader(data);
+    for (qsizetype i = 0; i < count; ++i)
+        m_events.push_back(readEvent(reader));
+    if (data.size() % TEvent::RecordSize != 0)
+        m_unreadPath = absolute;
+}
+
+void TReminder::SaveToFile(const QString& Path)
+{
+    records::Writer writer;
+    for (const TEvent& E : m_events)
+        writeEvent(writer, E);
+
+    const QString absolute = QFileInfo(Path).absoluteFilePath();
+    if (!m_unreadPath.isEmpty() && absolute == m_unreadPath) {
+        if (QFileInfo::exists(Path))
+            m_damagedCopy = records::keepDamagedCopy(Path);
+        m_unreadPath.clear();
+    }
+    records::saveAtomically(Path, writer.data());
+}
+
+void TReminder::RemoveFileIfEmpty(const QString& Path)
+{
+    const QFileInfo info(Path);
+    if (info.exists() && info.isFile() && info.size() == 0)
+        QFile::remove(Path);
+}
+
+} // namespace reminder
