@@ -1,0 +1,206 @@
+#include "inifile.h"
+#include "ioerror.h"
+#include "records.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace
+{
+
+IniFile parse(const char* text)
+{
+    return IniFile::fromBytes(QByteArray(text));
+}
+
+} // namespace
+
+TEST(IniFile, IntegersAndBooleansGiveTheDefaultForAnythingButADecimalNumber)
+{
+    struct Row {
+        const char* name;
+        const char* value; // nullptr: key missing
+        int expected;
+    };
+    const Row rows[] = {
+        {"plain", "5", 5},
+        {"system colour is negative", "-2147483640", -2147483640},
+        {"smallest int", "-2147483648", std::numeric_limits<int>::min()},
+        {"plus sign", "+7", 7},
+        {"blanks around the value", "  12  ", 12},
+        {"leading zeros", "007", 7},
+        {"empty value", "", 99},
+        {"word", "abc", 99},
+        {"trailing garbage", "12abc", 99},
+        {"sign only", "-", 99},
+        {"one past int", "2147483648", 99},
+        {"far too long", "99999999999999999999999", 99},
+        {"hexadecimal", "0x10", 99},
+        {"fraction", "1.5", 99},
+        {"blank inside", "1 2", 99},
+        {"missing key", nullptr, 99},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray text = row.value ? QByteArray("[S]\nK=") + row.value + "\n" : QByteArray("[S]\n");
+        const IniFile ini = IniFile::fromBytes(text);
+        EXPECT_EQ(ini.readInteger(QStringLiteral("S"), QStringLiteral("K"), 99), row.expected);
+    }
+
+    const IniFile ini = parse("[S]\nzero=0\ntwo=2\nminus=-1\nword=true\n");
+    EXPECT_FALSE(ini.readBool("S", "zero", true));
+    EXPECT_TRUE(ini.readBool("S", "two", false));
+    EXPECT_TRUE(ini.readBool("S", "minus", false));
+    EXPECT_FALSE(ini.readBool("S", "word", false));
+    EXPECT_TRUE(ini.readBool("S", "word", true));
+    EXPECT_TRUE(ini.readBool("S", "missing", true));
+}
+
+TEST(IniFile, NamesMatchWithoutRegardToCaseAndKeepTheirSpelling)
+{
+    IniFile ini = parse("[moznosti]\nPSLOVENCINA = 0\n");
+    EXPECT_TRUE(ini.hasSection("Moznosti"));
+    EXPECT_FALSE(ini.readBool("Moznosti", "PSlovencina", true));
+    ini.writeBool("MOZNOSTI", "pslovencina", true);
+    // Only the value changes; the spelling and the blanks before the value stay.
+    EXPECT_EQ(ini.toBytes(), QByteArray("[moznosti]\nPSLOVENCINA =1\n"));
+}
+
+TEST(IniFile, UnknownSectionsKeysCommentsAndLinesStayInPlace)
+{
+    const char* text = "; written by hand\n"
+                       "stray=before any section\n"
+                       "[Moznosti]\n"
+                       "Slovencina=1\n"
+                       "Foreign=kept\n"
+                       "this line is not a key\n"
+                       "\n"
+                       "[Stavovy]\n"
+                       "Sekundy=7\n"
+                       "Meniny=0\n"
+                       "# another comment\n"
+                       "[Colors]\n"
+                       "Back=16777215\n";
+    IniFile ini = parse(text);
+    // Unchanged, the file is written back byte for byte.
+    EXPECT_EQ(ini.toBytes(), QByteArray(text));
+    EXPECT_EQ(ini.readString("Stavovy", "Sekundy"), QStringLiteral("7"));
+    // A key before the first section belongs to no section.
+    EXPECT_FALSE(ini.hasKey("", "stray"));
+
+    ini.writeBool("Moznosti", "Slovencina", false);
+    ini.writeBool("Moznosti", "PSlovencina", true); // new: after the last key of its section
+    ini.writeInteger("Colors", "Text", -2147483640);
+    ini.writeInteger("Design", "FormType", 0); // new section at the end
+    ini.writeInteger("Design", "BigLeft", 50);
+    EXPECT_EQ(ini.toBytes(), QByteArray("; written by hand\n"
+                                        "stray=before any section\n"
+                                        "[Moznosti]\n"
+                                        "Slovencina=0\n"
+                                        "Foreign=kept\n"
+                                        "PSlovencina=1\n"
+                                        "this line is not a key\n"
+                                        "\n"
+                                        "[Stavovy]\n"
+                                        "Sekundy=7\n"
+                                        "Meniny=0\n"
+                                        "# another comment\n"
+                                        "[Colors]\n"
+                                        "Back=16777215\n"
+                                        "Text=-2147483640\n"
+                                        "[Design]\n"
+                                        "FormType=0\n"
+                                        "BigLeft=50\n"));
+}
+
+TEST(IniFile, LineEndingsAreKeptAndNewFilesUseLineFeeds)
+{
+    struct Row {
+        const char* name;
+        const char* before;
+        const char* after; // after writing S/New=1
+    };
+    const Row rows[] = {
+        {"new file", "", "[S]\nNew=1\n"},
+        {"windows file", "[S]\r\nA=1\r\n", "[S]\r\nA=1\r\nNew=1\r\n"},
+        {"no final line break, added at the end", "[S]\r\nA=1", "[S]\r\nA=1\r\nNew=1\r\n"},
+        {"mixed endings each kept", "[S]\r\nA=1\n[T]\r\n", "[S]\r\nA=1\nNew=1\r\n[T]\r\n"},
+        {"no line break at all", "[S]", "[S]\nNew=1\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IniFile ini = IniFile::fromBytes(QByteArray(row.before));
+        EXPECT_EQ(ini.toBytes(), QByteArray(row.before));
+        ini.writeBool("S", "New", true);
+        EXPECT_EQ(ini.toBytes(), QByteArray(row.after));
+    }
+    // A file without a final line break keeps it when only a value changes.
+    IniFile ini = parse("[S]\r\nA=1");
+    ini.writeInteger("s", "a", 2);
+    EXPECT_EQ(ini.toBytes(), QByteArray("[S]\r\nA=2"));
+}
+
+TEST(IniFile, TextIsCodePage1250AndValuesCannotSplitALine)
+{
+    IniFile ini = IniFile::fromBytes(QByteArray("[Meniny]\nLink=/home/j\xfa\x6c/\x8e\x69\x76\xe9\n"));
+    EXPECT_EQ(ini.readString("Meniny", "Link"), QStringLiteral("/home/júl/Živé"));
+    ini.writeString("Meniny", "Link", QStringLiteral("Ďateľ\n[Injected]\r\nKey=1"));
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Meniny]\nLink=\xcf\x61te\xbe [Injected]  Key=1\n"));
+    EXPECT_FALSE(ini.hasSection("Injected"));
+    // An empty value is a value, not the default.
+    ini.writeString("Meniny", "Link", QString());
+    EXPECT_EQ(ini.readString("Meniny", "Link", QStringLiteral("default")), QString());
+}
+
+TEST(IniFile, MissingFileReadsAsEmptyAndSaveCreatesIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("config/zorvanik.ini"));
+    IniFile ini(path);
+    EXPECT_TRUE(ini.loadError().isEmpty());
+    EXPECT_EQ(ini.readInteger("Program", "Left", 50), 50);
+    ini.writeInteger("Program", "Left", 120);
+    ini.save();
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("[Program]\nLeft=120\n"));
+    EXPECT_EQ(IniFile(path).readInteger("Program", "Left", 50), 120);
+}
+
+TEST(IniFile, FailedSaveLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zorvanik.ini"));
+    const QByteArray old("[Stavovy]\nSekundy=9\n");
+    records::saveAtomically(path, old);
+
+    IniFile ini(path);
+    ini.writeString("Big", "Value", QString(100000, u'x'));
+    // A file size limit makes the write fail whoever runs the test (permissions do not stop root).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(ini.save(), IoError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_EQ(records::readWholeFile(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("zorvanik.ini")});
+}
+
+TEST(IniFile, UnreadableFileIsNeverReplaced)
+{
+    QTemporaryDir dir;
+    // A folder where the file should be cannot be read as a file.
+    const QString path = dir.filePath(QStringLiteral("zorvanik.ini"));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inside")));
+    IniFile ini(path);
+    EXPECT_FALSE(ini.loadError().isEmpty());
+    EXPECT_EQ(ini.readInteger("Program", "Left", 50), 50);
+    ini.writeInteger("Program", "Left", 1);
+    EXPECT_THROW(ini.save(), IoError);
+    EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
+}
