@@ -1,0 +1,16 @@
+# cmake -DLIBRARY=<shared library> -DEXPECTED=<sorted list of symbol names> -P check_exports.cmake
+# Fails unless the library's defined dynamic symbols are exactly the expected names.
+execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(names)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.* ([^ ]+)$" "\\1" name "${line}")
+    list(APPEND names ${name})
+endforeach()
+list(SORT names)
+if(NOT names STREQUAL EXPECTED)
+    message(FATAL_ERROR "exported: ${names}\nexpected: ${EXPECTED}")
+endif()

@@ -1,0 +1,16 @@
+#include "zodiac.h"
+
+#include "zodiacrules.h"
+
+extern "C" {
+
+uint8_t GetZodiac(double date)
+{
+    return zodiac::westernSign(date);
+}
+
+uint8_t GetChineseZodiac(double date)
+{
+    return zodiac::chineseSign(date);
+}
+}
