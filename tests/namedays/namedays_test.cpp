@@ -162,6 +162,44 @@ TEST(NameDayEntry, KnownDays)
         EXPECT_EQ(NameDayEntry(c.calendar, c.month, c.day), c.expected) << c.row;
 }
 
+TEST(NameDayEntry, FirstAndLastDayOfEveryMonthCatchAShiftedMonth)
+{
+    const struct {
+        NameCalendar calendar;
+        int month, lastDay;
+        QString last, first;
+    } cases[] = {
+        {NameCalendar::Slovak, 1, 31, u"Emil"_qs, u""_qs},
+        {NameCalendar::Slovak, 2, 29, u"Radomír"_qs, u"Tatiana"_qs},
+        {NameCalendar::Slovak, 3, 31, u"Benjamín"_qs, u"Albín"_qs},
+        {NameCalendar::Slovak, 4, 30, u"Anastázia"_qs, u"Hugo"_qs},
+        {NameCalendar::Slovak, 5, 31, u"Petrana, Petronela"_qs, u""_qs},
+        {NameCalendar::Slovak, 6, 30, u"Melánia"_qs, u"Žaneta"_qs},
+        {NameCalendar::Slovak, 7, 31, u"Ignác"_qs, u"Diana"_qs},
+        {NameCalendar::Slovak, 8, 31, u"Nora"_qs, u"Božidara"_qs},
+        {NameCalendar::Slovak, 9, 30, u"Jarolím"_qs, u"Drahoslava"_qs},
+        {NameCalendar::Slovak, 10, 31, u"Aurélia"_qs, u"Arnold"_qs},
+        {NameCalendar::Slovak, 11, 30, u"Andrej, Ondrej"_qs, u"Denis, Denisa"_qs},
+        {NameCalendar::Slovak, 12, 31, u"Silvester"_qs, u"Edmund"_qs},
+        {NameCalendar::Czech, 1, 31, u"Marika"_qs, u""_qs},
+        {NameCalendar::Czech, 2, 29, u"Horymír"_qs, u"Hynek"_qs},
+        {NameCalendar::Czech, 3, 31, u"Kvido"_qs, u"Bedřich"_qs},
+        {NameCalendar::Czech, 4, 30, u"Blahoslav"_qs, u"Hugo"_qs},
+        {NameCalendar::Czech, 5, 31, u"Kamila"_qs, u""_qs},
+        {NameCalendar::Czech, 6, 30, u"Šárka"_qs, u"Laura"_qs},
+        {NameCalendar::Czech, 7, 31, u"Ignác"_qs, u"Jaroslava"_qs},
+        {NameCalendar::Czech, 8, 31, u"Pavlína"_qs, u"Oskar"_qs},
+        {NameCalendar::Czech, 9, 30, u"Jeroným"_qs, u"Linda, Samuel"_qs},
+        {NameCalendar::Czech, 10, 31, u"Tadeáš"_qs, u"Igor"_qs},
+        {NameCalendar::Czech, 11, 30, u"Ondřej"_qs, u"Felix"_qs},
+        {NameCalendar::Czech, 12, 31, u"Silvestr"_qs, u"Iva"_qs},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NameDayEntry(c.calendar, c.month, 1), c.first) << c.month;
+        EXPECT_EQ(NameDayEntry(c.calendar, c.month, c.lastDay), c.last) << c.month;
+    }
+}
+
 TEST(SplitNameDayEntry, CutsAtCommaBlank)
 {
     const struct {
