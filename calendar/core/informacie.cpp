@@ -1,0 +1,144 @@
+#include "informacie.h"
+
+#include "cp1250.h"
+#include "datevalue.h"
+#include "ioerror.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QString recordForm(const QString& text)
+{
+    QByteArray bytes = cp1250::encode(text);
+    if (bytes.size() > informacie::kTextCapacity)
+        bytes.truncate(informacie::kTextCapacity);
+    return cp1250::decode(bytes);
+}
+
+} // namespace
+
+void TInformacie::LoadFromFile(const QString& path)
+{
+    m_items.clear();
+    const QString whole = absolute(path);
+    QByteArray data;
+    try {
+        data = records::readWholeFile(path);
+    } catch (const IoError&) {
+        m_notReadWhole.insert(whole);
+        throw;
+    }
+    const qsizetype count = data.size() / informacie::kRecordSize;
+    m_items.reserve(count);
+    records::Reader reader(data);
+    for (qsizetype i = 0; i < count; ++i) {
+        TInformaciaRec record;
+        record.EventKind = reader.u8();
+        record.DayKind = reader.u8();
+        reader.skip(6);
+        record.Date = reader.f64();
+        record.Text = reader.shortString(informacie::kTextCapacity);
+        reader.skip(5);
+        m_items.append(record);
+    }
+    const qsizetype tail = data.size() % informacie::kRecordSize;
+    if (tail != 0) {
+        m_notReadWhole.insert(whole);
+        throw IoError(QStringLiteral("%1: Read beyond end of file (the file ends %2 bytes into record %3; "
+                                     "the %3 whole records before it were read)")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(tail)
+                          .arg(count));
+    }
+    m_notReadWhole.remove(whole);
+}
+
+void TInformacie::keepIfNotReadWhole(const QString& path)
+{
+    const QString whole = absolute(path);
+    if (!m_notReadWhole.contains(whole))
+        return;
+    if (QFileInfo::exists(path))
+        records::keepDamagedCopy(path);
+    m_notReadWhole.remove(whole);
+}
+
+void TInformacie::SaveToFile(const QString& path)
+{
+    records::Writer writer;
+    for (const TInformaciaRec& record : m_items) {
+        writer.u8(record.EventKind);
+        writer.u8(record.DayKind);
+        writer.zeros(6);
+        writer.f64(record.Date);
+        writer.shortString(record.Text, informacie::kTextCapacity);
+        writer.zeros(5);
+    }
+    keepIfNotReadWhole(path);
+    records::saveAtomically(path, writer.data());
+}
+
+void TInformacie::SaveOrRemove(const QString& path)
+{
+    if (!m_items.isEmpty()) {
+        SaveToFile(path);
+        return;
+    }
+    keepIfNotReadWhole(path);
+    QFile file(path);
+    if (file.exists() && !file.remove())
+        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void TInformacie::AddItem(const TInformaciaRec& record)
+{
+    TInformaciaRec copy = record;
+    copy.Text = recordForm(record.Text);
+    m_items.append(copy);
+}
+
+void TInformacie::DeleteItem(qsizetype index)
+{
+    if (index >= 0 && index < m_items.size())
+        m_items.removeAt(index);
+}
+
+QString TInformacie::ItemText(const TInformaciaRec& record, Language language)
+{
+    const bool slovak = language == Language::Slovak;
+    QString word;
+    if (record.DayKind == 0)
+        word = slovak ? QStringLiteral("Všetky dni") : QStringLiteral("Všechny dny");
+    else if (record.DayKind == 1)
+        word = slovak ? QStringLiteral("Iba pracovné") : QStringLiteral("Jen pracovní");
+    QString head;
+    switch (record.EventKind) {
+    case 0:
+        head = slovak ? QStringLiteral("Veľká noc : ") : QStringLiteral("Velikonoce : ");
+        break;
+    case 1:
+        head = slovak ? QStringLiteral("Vianoce : ") : QStringLiteral("Vánoce : ");
+        break;
+    case 2:
+        head = slovak ? QStringLiteral("Silvester : ") : QStringLiteral("Silvestr : ");
+        break;
+    default: {
+        // Another day; a kind the program never writes is shown the same way. A date outside the
+        // calendar has no short form and shows as nothing.
+        const QDate date = datevalue::toDate(record.Date);
+        head = (date.isValid() ? datevalue::formatShort(date) : QString()) + QStringLiteral(" : ");
+        break;
+    }
+    }
+    return head + record.Text + QStringLiteral(" - ") + word;
+}

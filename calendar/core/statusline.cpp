@@ -1,0 +1,93 @@
+#include "statusline.h"
+
+#include "civil.h"
+#include "dorvex.h"
+
+#include <climits>
+#include <cmath>
+
+namespace statusline
+{
+
+namespace
+{
+
+// Day numbers of years -6000 to 10000, well inside the range of the date arithmetic.
+constexpr double kDayRange = 3.0e6;
+
+// The whole day of a date value; false for a value that names no such day (NaN, infinite, far out).
+bool wholeDay(double value, int64_t* day)
+{
+    if (!std::isfinite(value) || std::fabs(value) > kDayRange)
+        return false;
+    *day = int64_t(std::trunc(value));
+    return true;
+}
+
+} // namespace
+
+QString DayOfYearText(double selected, Language language)
+{
+    int32_t year = 1899;
+    int64_t day = 0;
+    if (wholeDay(selected, &day))
+        year = civil::fromDayNumber(int32_t(day)).year;
+    const double first = civil::dayNumber(year, 1, 1);
+    const double last = civil::dayNumber(year, 12, 31);
+    const int32_t n = NumberOfDays(first, selected, 1, 1);
+    const int32_t r = NumberOfDays(last, selected, 1, 1) - 1;
+    if (language == Language::Slovak)
+        return QStringLiteral("%1.deň / do konca roka %2 dní").arg(n).arg(r);
+    return QStringLiteral("%1.den / do konce roku %2 dní").arg(n).arg(r);
+}
+
+QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names)
+{
+    const bool calendarDays = information.DayKind == 0;
+    const int32_t count =
+        NumberOfDays(information.Date, day, calendarDays ? 1 : 0, names == NameCalendar::Slovak ? 1 : 0) - 1;
+    int64_t seen = 0;
+    int64_t target = 0;
+    const bool since = wholeDay(day, &seen) && wholeDay(information.Date, &target) && seen > target;
+    QString connective;
+    if (language == Language::Slovak) {
+        if (calendarDays)
+            connective = since ? QStringLiteral(" dní od ") : QStringLiteral(" dní do ");
+        else
+            connective =
+                since ? QStringLiteral(" pracovných dní od ") : QStringLiteral(" pracovných dní do ");
+    } else {
+        if (calendarDays)
+            connective = since ? QStringLiteral(" dnů od ") : QStringLiteral(" dnů do ");
+        else
+            connective =
+                since ? QStringLiteral(" pracovních dnů od ") : QStringLiteral(" pracovních dnů do ");
+    }
+    return QString::number(count) + connective + information.Text;
+}
+
+QString Rotation::Tick(const TInformacie& informations, double selected, Language language,
+                       NameCalendar names)
+{
+    const qsizetype count = informations.Count();
+    if (m_position < 0 || m_position > count)
+        m_position = 0;
+    const QString text = m_position == 0
+                             ? DayOfYearText(selected, language)
+                             : InformationText(informations.Item(m_position - 1), selected, language, names);
+    ++m_position;
+    if (m_position > count)
+        m_position = 0;
+    return text;
+}
+
+int TimerInterval(int seconds)
+{
+    if (seconds <= 0)
+        return 0;
+    if (seconds > INT_MAX / 1000)
+        return INT_MAX;
+    return seconds * 1000;
+}
+
+} // namespace statusline

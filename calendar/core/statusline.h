@@ -1,0 +1,44 @@
+#pragma once
+// What the status line shows: the day-of-year text of the selected date and the user's informations in
+// turn, counted in calendar or working days with NumberOfDays of the rules library. The main window and
+// the large view show the text of each tick; the greeter shows the information texts for today.
+#include "calendarkinds.h"
+#include "informacie.h"
+
+#include <QString>
+
+namespace statusline
+{
+
+// "318.deň / do konca roka 48 dní" (Slovak), "318.den / do konce roku 48 dní" (Czech): the place of
+// the day in its year, both ends counted, and the days left after it.
+QString DayOfYearText(double selected, Language language);
+
+// The count of an information seen on a day, the connective and the information's text, e.g.
+// "41 dní do Vianoc" or "3 pracovných dní od porady". The count is NumberOfDays − 1 (calendar days for
+// DayKind 0, working days otherwise, by the holiday table of the name calendar); "od" (since) when the
+// day is later than the information's day, "do" (until) otherwise.
+QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names);
+
+// The rotation of the status line: position p from 0 to N over N informations, 0 showing the
+// day-of-year text and p the information at index p − 1.
+class Rotation
+{
+public:
+    // After each reload of the list the next tick shows the day-of-year text.
+    void Reset() { m_position = 0; }
+    int Position() const { return m_position; }
+
+    // The text of the current position for the selected date, then the step to the next position
+    // (after the last information back to 0). A position the list no longer reaches counts as 0.
+    QString Tick(const TInformacie& informations, double selected, Language language, NameCalendar names);
+
+private:
+    int m_position = 0;
+};
+
+// The status-line timer's period for the setting Stavovy/Sekundy, in milliseconds; 0 when the timer is
+// not to run (0 or fewer seconds), so that the line stays on the text of the first tick.
+int TimerInterval(int seconds);
+
+} // namespace statusline
