@@ -9,6 +9,8 @@
 
 using namespace zodiac;
 
+extern "C" uint8_t zodiacFromC(double date);
+
 namespace
 {
 
@@ -17,7 +19,7 @@ double dateValue(int32_t y, int32_t m, int32_t d)
     return civil::dayNumber(y, m, d);
 }
 
-// A day of the year in a leap year, so that 29 February takes part.
+// The calendar day after.
 civil::Ymd nextDay(const civil::Ymd& ymd)
 {
     return civil::fromDayNumber(civil::dayNumber(ymd) + 1);
@@ -207,6 +209,11 @@ TEST(ZodiacInput, EveryValueGivesASignFromOneToTwelve)
     // A value that names no day stands for day 0, 30 December 1899.
     EXPECT_EQ(GetZodiac(std::nan("")), Capricorn);
     EXPECT_EQ(GetChineseZodiac(inf), Pig);
+}
+
+TEST(ZodiacInput, HeaderWorksFromC)
+{
+    EXPECT_EQ(zodiacFromC(dateValue(2024, 3, 21)), Aries);
 }
 
 TEST(ZodiacInput, TimeOfDayAndDaysBefore1899)
