@@ -25,11 +25,6 @@ template <typename DayOfYear> double nextDay(double date, DayOfYear dayOfYear)
     return candidate >= date ? candidate : double(dayOfYear(year + 1));
 }
 
-int64_t fixedDay(int32_t year, int32_t month, int32_t day)
-{
-    return civil::daysFromEpoch1970(year, month, day) + civil::kEpochOffset;
-}
-
 } // namespace
 
 double EasterSunday(int32_t year)
@@ -44,12 +39,12 @@ double NextEaster(double date)
 
 double NextChristmas(double date)
 {
-    return nextDay(date, [](int32_t year) { return fixedDay(year, 12, 24); });
+    return nextDay(date, [](int32_t year) { return dorvex::dayNumber(year, 12, 24); });
 }
 
 double NextNewYear(double date)
 {
-    return nextDay(date, [](int32_t year) { return fixedDay(year, 12, 31); });
+    return nextDay(date, [](int32_t year) { return dorvex::dayNumber(year, 12, 31); });
 }
 
 uint16_t ActualYear(void)

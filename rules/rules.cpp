@@ -44,10 +44,15 @@ std::optional<int32_t> calendarDay(double date)
     return int32_t(std::trunc(date));
 }
 
+int64_t dayNumber(int32_t year, int32_t month, int32_t day)
+{
+    return civil::daysFromEpoch1970(year, month, day) + civil::kEpochOffset;
+}
+
 int64_t easterSundayDay(int32_t year)
 {
     const MonthDay easter = easterSunday(year);
-    return civil::daysFromEpoch1970(year, easter.month, easter.day) + civil::kEpochOffset;
+    return dayNumber(year, easter.month, easter.day);
 }
 
 bool isWeekend(int32_t day)
