@@ -3,7 +3,6 @@
 #include "zodiactables.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace zodiac
 {
@@ -18,17 +17,18 @@ ChineseSign chineseSignOfYear(int32_t chineseYear);
 // Observatory's date for 1900-2101, otherwise astronomicalChineseNewYear.
 int32_t chineseNewYear(int32_t year);
 
-// The Chinese New Year of a Gregorian year computed from the sky, as the calendar rules of 1645
-// define it (days counted on the meridian of China Standard Time, UTC+8, from 1929 and on that of
-// Beijing, UTC+7:45:40, before, as the Chinese almanacs did): month 11 is the
-// lunar month holding the December solstice; the year begins with the second new moon after the
-// start of month 11, or with the third when the year from that month 11 to the next has 13 months
-// and month 11 or 12 lacks a principal solar term (is the leap month). New moons by Meeus's mean lunation
-// with its periodic and planetary corrections, the solstice by Meeus's series, the sun's longitude by his
-// low-accuracy theory (0.01 degree), Delta T by the Espenak-Meeus polynomials. Times are good to a few
-// minutes near the present, so a day may differ from the Observatory's where a new moon or a solar term falls
-// within minutes of midnight; before about 1600 the uncertainty of Delta T (hours by -1000) makes the days a
-// reconstruction. Meant for years -1000 to 3099.
+// The Chinese New Year of a Gregorian year computed from the sky, by the rules of the Chinese
+// calendar since 1645. Days run from midnight to midnight on the meridian of China Standard Time
+// (UTC+8) from 1929 and of Beijing (UTC+7:45:40) before, as the Chinese almanacs counted them.
+// Month 11 is the lunar month that holds the December solstice; the year begins with the second new
+// moon after the start of month 11, or with the third when the year from that month 11 to the next
+// has 13 months and month 11 or 12 lacks a principal solar term (is the leap month).
+// New moons by Meeus's mean lunation with its periodic and planetary corrections, the solstice by
+// Meeus's series, the sun's longitude by his low-accuracy theory (0.01 degree), Delta T by the
+// Espenak-Meeus polynomials. Times are good to a few minutes near the present, so a day may differ
+// from the Observatory's where a new moon or a principal term falls within minutes of midnight;
+// before about 1600 the uncertainty of Delta T (hours by -1000) makes the days a reconstruction.
+// Meant for the years -1000 to 3099.
 int32_t astronomicalChineseNewYear(int32_t year);
 
 // Years for which the library computes from the sky; a date outside is moved by whole cycles of
