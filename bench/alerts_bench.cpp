@@ -33,8 +33,8 @@ TReminder sampleList(int count)
     return list;
 }
 
-// One timer pass; the clock moves a minute each pass and the flags are re-armed, so that alerts
-// keep falling due as in a long run.
+// One timer pass; the clock moves a minute each pass and the flags are re-armed (both counted in the
+// time), so that alerts keep falling due as in a long run.
 void BM_EvaluationPass(benchmark::State& state)
 {
     const TReminder list = sampleList(int(state.range(0)));
@@ -45,10 +45,8 @@ void BM_EvaluationPass(benchmark::State& state)
         const PendingMessages pending = EvaluateAlerts(list, flags, clock, false);
         due += pending.size();
         benchmark::DoNotOptimize(pending);
-        state.PauseTiming();
         clock.advanceSeconds(60);
         flags.reset(list.Count());
-        state.ResumeTiming();
     }
     state.counters["due/pass"] = benchmark::Counter(double(due) / double(state.iterations()));
 }

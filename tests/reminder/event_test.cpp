@@ -18,7 +18,7 @@ QByteArray fixture(const char* name)
 
 } // namespace
 
-TEST(EventRecord, MondayAtHalfPastSevenIsTheHandMadeRecord)
+TEST(AlertRecord, MondayAtHalfPastSevenIsTheHandMadeRecord)
 {
     TEvent E;
     SetEventDay(E, 1, kRuleMonth, kRuleYear);
@@ -34,7 +34,7 @@ TEST(EventRecord, MondayAtHalfPastSevenIsTheHandMadeRecord)
     EXPECT_EQ(E.Time, 0.3125);
 }
 
-TEST(EventRecord, FieldsAreReadFromTheirOffsets)
+TEST(AlertRecord, FieldsAreReadFromTheirOffsets)
 {
     const QByteArray bytes = fixture("monday-0730-porada.dat");
     records::Reader reader(bytes);
@@ -53,12 +53,12 @@ TEST(EventRecord, FieldsAreReadFromTheirOffsets)
     EXPECT_EQ(E.Message.text(), QStringLiteral("Porada"));
 }
 
-TEST(EventRecord, NewRecordIsAllZeroBytes)
+TEST(AlertRecord, NewRecordIsAllZeroBytes)
 {
     EXPECT_EQ(encodeEvent(TEvent{}), QByteArray(282, '\0'));
 }
 
-TEST(EventRecord, ShortRecordFailsTheReaderWithoutCrashing)
+TEST(AlertRecord, ShortRecordFailsTheReaderWithoutCrashing)
 {
     const QByteArray bytes = fixture("monday-0730-porada.dat").left(100);
     records::Reader reader(bytes);
@@ -72,7 +72,7 @@ struct DayRow {
     double date;
 };
 
-TEST(EventRecord, SetEventDayKeepsDateAndFieldsTogether)
+TEST(AlertRecord, SetEventDayKeepsDateAndFieldsTogether)
 {
     const DayRow rows[] = {
         {"rule_day_1", 1, 1, 2222, 117610},
@@ -97,7 +97,7 @@ struct DateRow {
     uint16_t day, month, year;
 };
 
-TEST(EventRecord, SetEventDateTakesTheCalendarDayAndKeepsTheFraction)
+TEST(AlertRecord, SetEventDateTakesTheCalendarDayAndKeepsTheFraction)
 {
     const DateRow rows[] = {
         {"leap_day_with_time_of_day", 45351.75, 29, 2, 2024},
@@ -120,7 +120,7 @@ TEST(EventRecord, SetEventDateTakesTheCalendarDayAndKeepsTheFraction)
     }
 }
 
-TEST(EventRecord, SetEventTimeIsTheDayFractionOfTheMinute)
+TEST(AlertRecord, SetEventTimeIsTheDayFractionOfTheMinute)
 {
     for (int h = 0; h < 24; ++h) {
         for (int m = 0; m < 60; ++m) {
@@ -134,7 +134,7 @@ TEST(EventRecord, SetEventTimeIsTheDayFractionOfTheMinute)
     }
 }
 
-TEST(EventMessage, CutToItsFirst255BytesInCodePage1250)
+TEST(AlertMessage, CutToItsFirst255BytesInCodePage1250)
 {
     TEvent E;
     const QString long300 = QString(300, QChar(u'ž'));
@@ -151,7 +151,7 @@ TEST(EventMessage, CutToItsFirst255BytesInCodePage1250)
     EXPECT_EQ(E.Message.text(), QStringLiteral("Čaj ? o 5"));
 }
 
-TEST(EventMessage, ShorterTextLeavesNoOldBytesBehindIt)
+TEST(AlertMessage, ShorterTextLeavesNoOldBytesBehindIt)
 {
     TEvent E;
     E.Message.setText(QStringLiteral("Zavolať mame"));

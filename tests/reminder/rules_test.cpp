@@ -39,7 +39,7 @@ struct DayRuleRow {
 
 } // namespace
 
-TEST(DayRule, Table)
+TEST(AlertDayRule, Table)
 {
     const DayRuleRow rows[] = {
         // 4 March 2024 is a Monday.
@@ -103,7 +103,7 @@ TEST(DayRule, Table)
     }
 }
 
-TEST(DayRule, DateRuleReadsTheDayFieldsNotTheDateValue)
+TEST(AlertDayRule, DateRuleReadsTheDayFieldsNotTheDateValue)
 {
     TEvent E = onDate(QDate(2024, 2, 29));
     E.Date += 0.99; // a time of day in Date changes nothing
@@ -112,7 +112,7 @@ TEST(DayRule, DateRuleReadsTheDayFieldsNotTheDateValue)
     EXPECT_TRUE(DayMatches(E, QDate(2024, 2, 29)));
 }
 
-TEST(DayRule, ThirtyFirstNeverFiresInShortMonths)
+TEST(AlertDayRule, ThirtyFirstNeverFiresInShortMonths)
 {
     const TEvent E = alert(dkMonth, 31);
     for (int year : {2023, 2024}) {
@@ -124,7 +124,7 @@ TEST(DayRule, ThirtyFirstNeverFiresInShortMonths)
     }
 }
 
-TEST(DayRule, FirstAndLastHoldOnExactlyOneDayOfEveryMonth)
+TEST(AlertDayRule, FirstAndLastHoldOnExactlyOneDayOfEveryMonth)
 {
     const TEvent first = alert(dkFirstLast, 1);
     const TEvent last = alert(dkFirstLast, 2);
@@ -147,7 +147,7 @@ struct TimeRuleRow {
 
 } // namespace
 
-TEST(TimeRule, Table)
+TEST(AlertTimeRule, Table)
 {
     const TimeRuleRow rows[] = {
         {"start_alert_in_the_start_pass", alert(dkGroup, 1, tkPCStart), 3, 17, true, true},
@@ -217,7 +217,7 @@ struct ProgramRun {
 
 } // namespace
 
-TEST(Evaluation, DailyNoonAlertFiresOnceInARunOfThreeDays)
+TEST(AlertEvaluation, DailyNoonAlertFiresOnceInARunOfThreeDays)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 4), QTime(8, 0));
@@ -234,7 +234,7 @@ TEST(Evaluation, DailyNoonAlertFiresOnceInARunOfThreeDays)
     EXPECT_EQ(run.tick(86400), QStringList{QStringLiteral("2024-03-08 12:00:00 Obed")});
 }
 
-TEST(Evaluation, AlertForTheCurrentMinuteFiresInTheNextPassAndOnlyOnce)
+TEST(AlertEvaluation, AlertForTheCurrentMinuteFiresInTheNextPassAndOnlyOnce)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 4), QTime(7, 30, 0));
@@ -248,7 +248,7 @@ TEST(Evaluation, AlertForTheCurrentMinuteFiresInTheNextPassAndOnlyOnce)
     EXPECT_EQ(run.pass(true), QStringList{});
 }
 
-TEST(Evaluation, StartAlertStaysArmedUntilAStartPassOnAMatchingDay)
+TEST(AlertEvaluation, StartAlertStaysArmedUntilAStartPassOnAMatchingDay)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 4), QTime(9, 0)); // Monday
@@ -262,7 +262,7 @@ TEST(Evaluation, StartAlertStaysArmedUntilAStartPassOnAMatchingDay)
     EXPECT_EQ(run.pass(true), QStringList{}); // every later activation of the window finds it fired
 }
 
-TEST(Evaluation, MessagesDueInOnePassArriveInListOrder)
+TEST(AlertEvaluation, MessagesDueInOnePassArriveInListOrder)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 1), QTime(12, 0, 30)); // Friday, first of the month
@@ -278,7 +278,7 @@ TEST(Evaluation, MessagesDueInOnePassArriveInListOrder)
     EXPECT_EQ(run.pass(true), QStringList{QStringLiteral("at start")});
 }
 
-TEST(Evaluation, ReadsTheClockOncePerPass)
+TEST(AlertEvaluation, ReadsTheClockOncePerPass)
 {
     ProgramRun run;
     for (int i = 0; i < 5; ++i)
@@ -289,7 +289,7 @@ TEST(Evaluation, ReadsTheClockOncePerPass)
     EXPECT_EQ(run.clock.reads(), 2);
 }
 
-TEST(Evaluation, MidnightBelongsToTheNewDay)
+TEST(AlertEvaluation, MidnightBelongsToTheNewDay)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 2, 29), QTime(23, 59, 58));
@@ -304,7 +304,7 @@ TEST(Evaluation, MidnightBelongsToTheNewDay)
     EXPECT_FALSE(run.flags.isFired(3));
 }
 
-TEST(Evaluation, FlagsFollowTheListThroughAddModifyAndDelete)
+TEST(AlertEvaluation, FlagsFollowTheListThroughAddModifyAndDelete)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 4), QTime(12, 0));
@@ -327,7 +327,7 @@ TEST(Evaluation, FlagsFollowTheListThroughAddModifyAndDelete)
     EXPECT_EQ(run.flags.size(), 2);
 }
 
-TEST(Evaluation, AlertsAddedWithoutAFlagCountAsArmed)
+TEST(AlertEvaluation, AlertsAddedWithoutAFlagCountAsArmed)
 {
     ProgramRun run;
     run.clock.set(QDate(2024, 3, 4), QTime(12, 0));

@@ -47,7 +47,7 @@ void expectTexts(const TextRow& row, QString (*text)(const TEvent&, Language))
 
 } // namespace
 
-TEST(DayText, Table)
+TEST(AlertDayText, Table)
 {
     const TextRow rows[] = {
         {"monday_in_small_letters", dayRule(dkWeek, 1), QStringLiteral("Každý pondelok"),
@@ -111,7 +111,7 @@ TEST(DayText, Table)
         expectTexts(row, DayText);
 }
 
-TEST(TimeText, Table)
+TEST(AlertTimeText, Table)
 {
     const TextRow rows[] = {
         {"at_start", timeRule(tkPCStart), QStringLiteral("Pri spustení aplikácie"),
@@ -139,7 +139,7 @@ TEST(TimeText, Table)
         expectTexts(row, TimeText);
 }
 
-TEST(DayNames, ThreeLanguagesMondayFirst)
+TEST(AlertDayNames, ThreeLanguagesMondayFirst)
 {
     EXPECT_EQ(DayNames(Language::Slovak),
               (QStringList{QStringLiteral("Pondelok"), QStringLiteral("Utorok"), QStringLiteral("Streda"),
