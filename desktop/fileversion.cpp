@@ -1,0 +1,49 @@
+#include "fileversion.h"
+
+#include "versionrecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <string_view>
+
+void TrsFileVersion::Clear()
+{
+    VersionText.clear();
+    Major = Minor = Release = Build = 0;
+}
+
+bool TrsFileVersion::Load(const QString& fileName)
+{
+    Clear();
+    // Only a regular file: a device or a pipe could block or never end.
+    if (!QFileInfo(fileName).isFile())
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+
+    // The file is read in pieces; each piece starts with the last bytes of the one before, so that
+    // a record that straddles two pieces is found whole.
+    constexpr qint64 kPiece = 1 << 20;
+    constexpr qsizetype kKeep = qsizetype(versionrecord::kRecordSize) - 1;
+    QByteArray window;
+    std::optional<versionrecord::FileVersion> found;
+    while (!found) {
+        const QByteArray piece = file.read(kPiece);
+        if (piece.isEmpty())
+            break;
+        window += piece;
+        found = versionrecord::find(std::string_view(window.constData(), size_t(window.size())));
+        if (window.size() > kKeep)
+            window = window.right(kKeep);
+    }
+    if (!found)
+        return false;
+
+    Major = found->major;
+    Minor = found->minor;
+    Release = found->release;
+    Build = found->build;
+    VersionText = QStringLiteral("%1.%2.%3").arg(Major).arg(Minor).arg(Release);
+    return true;
+}
