@@ -156,6 +156,34 @@ TEST(ChineseZodiac, AstronomicalRuleAgreesWithTheTable)
     EXPECT_EQ(agree, kLastTabulatedYear - kFirstTabulatedYear + 1) << "differing: " << differing.str();
 }
 
+TEST(ChineseZodiac, AstronomicalRuleMatchesTheNineteenthCenturyAlmanacs)
+{
+    // Chinese New Year 1800-1899 (month, day) as the published Chinese calendar tables give it.
+    const struct {
+        int32_t month, day;
+    } newYears[100] = {
+        {1, 25}, {2, 13}, {2, 3},  {1, 23}, {2, 11}, {1, 31}, {2, 18}, {2, 7},  {1, 28}, {2, 14},
+        {2, 4},  {1, 25}, {2, 13}, {2, 1},  {1, 21}, {2, 9},  {1, 29}, {2, 16}, {2, 5},  {1, 26},
+        {2, 14}, {2, 3},  {1, 23}, {2, 11}, {1, 31}, {2, 18}, {2, 7},  {1, 27}, {2, 15}, {2, 4},
+        {1, 25}, {2, 13}, {2, 2},  {2, 20}, {2, 9},  {1, 29}, {2, 17}, {2, 5},  {1, 26}, {2, 14},
+        {2, 3},  {1, 23}, {2, 10}, {1, 30}, {2, 18}, {2, 7},  {1, 27}, {2, 15}, {2, 5},  {1, 24},
+        {2, 12}, {2, 1},  {2, 20}, {2, 8},  {1, 29}, {2, 17}, {2, 6},  {1, 26}, {2, 14}, {2, 3},
+        {1, 23}, {2, 10}, {1, 30}, {2, 18}, {2, 8},  {1, 27}, {2, 15}, {2, 5},  {1, 25}, {2, 11},
+        {1, 31}, {2, 19}, {2, 9},  {1, 29}, {2, 17}, {2, 6},  {1, 26}, {2, 13}, {2, 2},  {1, 22},
+        {2, 10}, {1, 30}, {2, 18}, {2, 8},  {1, 28}, {2, 15}, {2, 4},  {1, 24}, {2, 12}, {1, 31},
+        {1, 21}, {2, 9},  {1, 30}, {2, 17}, {2, 6},  {1, 26}, {2, 13}, {2, 2},  {1, 22}, {2, 10},
+    };
+    for (int32_t i = 0; i < 100; ++i) {
+        const int32_t year = 1800 + i;
+        EXPECT_EQ(astronomicalChineseNewYear(year),
+                  civil::dayNumber(year, newYears[i].month, newYears[i].day))
+            << year;
+        EXPECT_EQ(chineseNewYear(year), astronomicalChineseNewYear(year)) << year;
+    }
+    EXPECT_EQ(GetChineseZodiac(dateValue(1899, 2, 9)), Dog);
+    EXPECT_EQ(GetChineseZodiac(dateValue(1899, 2, 10)), Pig);
+}
+
 TEST(ChineseZodiac, AstronomicalRuleOutsideTheTableIsALunarYearApart)
 {
     int32_t previous = astronomicalChineseNewYear(kFirstComputedYear);
