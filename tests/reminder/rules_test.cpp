@@ -338,3 +338,15 @@ TEST(AlertEvaluation, AlertsAddedWithoutAFlagCountAsArmed)
     EXPECT_EQ(run.pass(), QStringList{});
     EXPECT_EQ(run.flags.size(), 0);
 }
+
+// The clock is local wall time: when it shows a minute again (daylight saving ends, or the user sets
+// the clock back), an alert that fired in that minute stays fired.
+TEST(AlertEvaluation, MinuteShownTwiceFiresOnce)
+{
+    ProgramRun run;
+    run.clock.set(QDate(2024, 10, 27), QTime(2, 29, 0));
+    run.add(alert(dkGroup, 1, tkTime, 2, 30, "o pol tretej"));
+    EXPECT_EQ(run.tick(120).size(), 1);
+    run.clock.advanceSeconds(-3600);
+    EXPECT_EQ(run.tick(7200), QStringList{});
+}
