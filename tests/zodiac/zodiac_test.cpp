@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 
 using namespace zodiac;
@@ -237,6 +239,19 @@ TEST(ZodiacInput, EveryValueGivesASignFromOneToTwelve)
     // A value that names no day stands for day 0, 30 December 1899.
     EXPECT_EQ(GetZodiac(std::nan("")), Capricorn);
     EXPECT_EQ(GetChineseZodiac(inf), Pig);
+}
+
+TEST(ZodiacInput, ArbitraryBitPatternsGiveASign)
+{
+    // Every 64-bit pattern is some double; a fixed generator keeps the run repeatable.
+    std::mt19937_64 generator(20240210);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::bit_cast<double>(generator());
+        const uint8_t western = GetZodiac(value);
+        const uint8_t chinese = GetChineseZodiac(value);
+        ASSERT_TRUE(western >= 1 && western <= 12) << value;
+        ASSERT_TRUE(chinese >= 1 && chinese <= 12) << value;
+    }
 }
 
 TEST(ZodiacInput, HeaderWorksFromC)
