@@ -1,6 +1,6 @@
-# cmake -DLIBRARY=<shared library> -DEXPECTED=<sorted list of symbol names> -P check_exports.cmake
+# cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<sorted list of symbol names> -P check_exports.cmake
 # Fails unless the library's defined dynamic symbols are exactly the expected names.
-execute_process(COMMAND nm -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "nm failed on ${LIBRARY}")
 endif()
