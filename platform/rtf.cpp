@@ -863,8 +863,13 @@ QByteArray write(const QTextDocument& document)
         appendNumber(out, "{\\f", i);
         out += fontClass(fonts[i]);
         out += "\\fcharset238 ";
+        // A semicolon would end the entry, and a font name has no tabs or line breaks.
         QString name = fonts[i];
-        out += escapeText(name.replace(u';', u' ')); // a semicolon would end the entry
+        for (QChar& c : name) {
+            if (c == u';' || c.unicode() < 0x20)
+                c = u' ';
+        }
+        out += escapeText(name);
         out += ";}";
     }
     out += "}\n";
