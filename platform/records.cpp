@@ -71,6 +71,15 @@ QString Reader::shortString(int capacity)
     return cp1250::decode(QByteArrayView(p, qMin(length, capacity)));
 }
 
+QByteArrayView Reader::shortStringBytes(int capacity)
+{
+    const int length = u8();
+    const char* p = nullptr;
+    if (!take(capacity, &p))
+        return {};
+    return QByteArrayView(p, qMin(length, capacity));
+}
+
 void Reader::skip(qsizetype count)
 {
     const char* p = nullptr;
@@ -110,6 +119,14 @@ void Writer::shortString(const QString& text, int capacity)
     u8(uint8_t(bytes.size()));
     m_data.append(bytes);
     zeros(capacity - bytes.size());
+}
+
+void Writer::shortStringBytes(QByteArrayView bytes, int capacity)
+{
+    const qsizetype length = qMin(bytes.size(), qsizetype(qMin(capacity, 255)));
+    u8(uint8_t(length));
+    m_data.append(bytes.first(length));
+    zeros(capacity - length);
 }
 
 void Writer::zeros(qsizetype count)

@@ -22,6 +22,8 @@ public:
     // A short string: a length byte, then `capacity` character bytes in code page 1250. A length larger
     // than the capacity is cut to it (the bytes beyond the field are not text).
     QString shortString(int capacity);
+    // The same field as its code page 1250 bytes, without decoding: a view into the data.
+    QByteArrayView shortStringBytes(int capacity);
     void skip(qsizetype count);
 
     qsizetype position() const { return m_pos; }
@@ -47,7 +49,11 @@ public:
     // Length byte plus exactly `capacity` bytes; the text is cut to the capacity in code page 1250
     // bytes and the unused bytes are zero.
     void shortString(const QString& text, int capacity);
+    // The same field from code page 1250 bytes that are already encoded.
+    void shortStringBytes(QByteArrayView bytes, int capacity);
     void zeros(qsizetype count);
+    // Room for a whole file written at once.
+    void reserve(qsizetype size) { m_data.reserve(size); }
 
     const QByteArray& data() const { return m_data; }
 

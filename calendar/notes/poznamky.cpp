@@ -18,23 +18,24 @@ QString absolute(const QString& path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// True when nothing is left after removing the characters 0..32 at both ends.
-bool isBlank(const QString& text)
+// True when nothing is left after removing the characters 0..32 at both ends. In code page 1250 these
+// are the bytes 0..32 and no others.
+bool isBlank(QByteArrayView text)
 {
-    for (QChar c : text) {
-        if (c.unicode() > 32)
+    for (char c : text) {
+        if (uchar(c) > 32)
             return false;
     }
     return true;
 }
 
 // The text as a record holds it.
-QString recordForm(const QString& text)
+QByteArray recordBytes(const QString& text)
 {
     QByteArray bytes = cp1250::encode(text);
     if (bytes.size() > notes::kTextCapacity)
         bytes.truncate(notes::kTextCapacity);
-    return cp1250::decode(bytes);
+    return bytes;
 }
 
 // Day numbers up to 2^53 step by one exactly.
@@ -70,11 +71,11 @@ const Poznamky::Positions* Poznamky::find(uint8_t kind, double date) const
     return it == m_index.end() ? nullptr : &it->second;
 }
 
-void Poznamky::append(Poznamka note)
+void Poznamky::append(double datum, uint8_t kind, QByteArray text)
 {
     Key key;
-    const bool indexed = keyOf(note.Sukromna, note.Datum, &key);
-    m_slots.push_back(Slot{std::move(note), true});
+    const bool indexed = keyOf(kind, datum, &key);
+    m_slots.push_back(Slot{datum, kind, true, std::move(text)});
     if (indexed)
         m_index[key].append(uint32_t(m_slots.size() - 1));
     ++m_live;
@@ -84,7 +85,7 @@ void Poznamky::removeLastOf(Index::iterator it)
 {
     Slot& slot = m_slots[it->second.back()];
     slot.live = false;
-    slot.note.Text = QString();
+    slot.text = QByteArray();
     --m_live;
     it->second.removeLast();
     if (it->second.isEmpty())
@@ -128,7 +129,7 @@ QList<Poznamka> Poznamky::Items() const
     items.reserve(m_live);
     for (const Slot& slot : m_slots) {
         if (slot.live)
-            items.append(slot.note);
+            items.append(Poznamka{slot.Datum, slot.Sukromna, cp1250::decode(slot.text)});
     }
     return items;
 }
@@ -150,12 +151,11 @@ void Poznamky::LoadFromFile(const QString& path)
     m_index.reserve(size_t(count));
     records::Reader reader(data);
     for (qsizetype i = 0; i < count; ++i) {
-        Poznamka note;
-        note.Datum = reader.f64();
-        note.Sukromna = reader.u8();
-        note.Text = reader.shortString(notes::kTextCapacity);
+        const double datum = reader.f64();
+        const uint8_t kind = reader.u8();
+        QByteArray text = reader.shortStringBytes(notes::kTextCapacity).toByteArray();
         reader.skip(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
-        append(std::move(note));
+        append(datum, kind, std::move(text));
     }
     const qsizetype tail = data.size() % notes::kRecordSize;
     if (tail != 0) {
@@ -172,12 +172,13 @@ void Poznamky::LoadFromFile(const QString& path)
 void Poznamky::SaveToFile(const QString& path)
 {
     records::Writer writer;
+    writer.reserve(m_live * notes::kRecordSize);
     for (const Slot& slot : m_slots) {
         if (!slot.live)
             continue;
-        writer.f64(slot.note.Datum);
-        writer.u8(slot.note.Sukromna);
-        writer.shortString(slot.note.Text, notes::kTextCapacity);
+        writer.f64(slot.Datum);
+        writer.u8(slot.Sukromna);
+        writer.shortStringBytes(slot.text, notes::kTextCapacity);
         writer.zeros(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
     }
     const QString whole = absolute(path);
@@ -191,15 +192,17 @@ void Poznamky::SaveToFile(const QString& path)
 
 void Poznamky::SetNote(const Poznamka& note)
 {
-    Poznamka entry{note.Datum, note.Sukromna, recordForm(note.Text)};
+    QByteArray text = recordBytes(note.Text);
     bool replaced = false;
     Key key;
-    if (keyOf(entry.Sukromna, entry.Datum, &key)) {
+    if (keyOf(note.Sukromna, note.Datum, &key)) {
         const auto it = m_index.find(key);
         if (it != m_index.end()) {
-            if (!isBlank(entry.Text)) {
-                for (uint32_t p : it->second)
-                    m_slots[p].note = entry;
+            if (!isBlank(text)) {
+                for (uint32_t p : it->second) {
+                    m_slots[p].Datum = note.Datum;
+                    m_slots[p].text = text;
+                }
                 replaced = true;
             } else {
                 // The pass through the list meets the matches from the front and deletes the last
@@ -212,8 +215,8 @@ void Poznamky::SetNote(const Poznamka& note)
             }
         }
     }
-    if (!replaced && !entry.Text.isEmpty())
-        append(std::move(entry));
+    if (!replaced && !text.isEmpty())
+        append(note.Datum, note.Sukromna, std::move(text));
     compactIfSparse();
 }
 
@@ -237,7 +240,7 @@ bool Poznamky::NoteExists(uint8_t kind, double date) const
 QString Poznamky::GetNote(uint8_t kind, double date) const
 {
     const Positions* positions = find(kind, date);
-    return positions ? m_slots[positions->back()].note.Text : QString();
+    return positions ? cp1250::decode(m_slots[positions->back()].text) : QString();
 }
 
 void Poznamky::DeleteNotes(bool privateNotes, bool businessNotes, double first, double last)

@@ -80,14 +80,18 @@ private:
     // Slot numbers of the live entries of one key, ascending (the last is the one lookups give).
     using Positions = QVarLengthArray<uint32_t, 2>;
     using Index = std::unordered_map<Key, Positions, KeyHash>;
+    // An entry as its record holds it: the text stays in its code page 1250 bytes, so that a save
+    // writes them as they are and only the texts asked for are decoded.
     struct Slot {
-        Poznamka note;
-        bool live = true;
+        double Datum;
+        uint8_t Sukromna;
+        bool live;
+        QByteArray text;
     };
 
     static bool keyOf(uint8_t kind, double date, Key* key);
     const Positions* find(uint8_t kind, double date) const;
-    void append(Poznamka note);
+    void append(double datum, uint8_t kind, QByteArray text);
     void removeLastOf(Index::iterator it);
     void compactIfSparse();
 
