@@ -1,0 +1,57 @@
+#pragma once
+// Colours in the suite's stored encoding, as zorvanik.ini holds them in signed decimal:
+//   0x00BBGGRR  a fixed colour, red in the lowest byte (255 is pure red);
+//   0x800000nn  system colour nn (2 active caption, 3 inactive caption, 5 window, 8 window text,
+//               27 gradient of the active caption, ...), shown in the desktop's current palette.
+// Other values in the top byte are read as the fixed colour of the low three bytes.
+#include <QColor>
+#include <QPalette>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace colours
+{
+
+using Stored = std::int32_t;
+
+constexpr Stored systemColour(int index)
+{
+    return static_cast<Stored>(0x80000000u | unsigned(index & 0xFF));
+}
+constexpr bool isSystem(Stored value)
+{
+    return (std::uint32_t(value) & 0xFF000000u) == 0x80000000u;
+}
+constexpr int systemIndex(Stored value)
+{
+    return int(std::uint32_t(value) & 0xFF);
+}
+
+// A fixed colour in the stored encoding (alpha is dropped).
+constexpr Stored fromRgb(int red, int green, int blue)
+{
+    return Stored((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
+}
+Stored fromColor(const QColor& colour);
+
+// The colour to show. A system colour resolves in the palette: window text -> WindowText, window ->
+// Base, active caption -> Highlight, inactive caption -> Mid, gradient of the active caption -> a light
+// Highlight, and so on for the other indexes; an index the desktop has no colour for gives black.
+QColor toColor(Stored value, const QPalette& palette);
+// The same in the application's palette (needs a QGuiApplication).
+QColor toColor(Stored value);
+
+struct Named {
+    Stored value;
+    const char* name;
+};
+// The 16 standard colours, the 4 extended ones and the system colours, by the names colour boxes show.
+std::span<const Named> standardColours();
+std::span<const Named> extendedColours();
+std::span<const Named> systemColours();
+
+// The name of a listed colour, else "#RRGGBB" (or the stored number for an unknown system colour).
+QString nameOf(Stored value);
+
+} // namespace colours
