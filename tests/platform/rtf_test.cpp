@@ -137,6 +137,25 @@ TEST_F(Rtf, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(sf.foreground().color(), QColor(255, 0, 0));
 }
 
+TEST_F(Rtf, WritingWhatWasReadIsStableForOddFontNames)
+{
+    // Font names as a stray file may have them: a raw tab, a semicolon cut short, a line break.
+    const QByteArray inputs[] = {
+        QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238 Ari\tal;}}\\f0 text\\par}"),
+        QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Ar\\tab ial;}}\\f0 text\\par}"),
+        QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Ar\nial\\line x;}}\\f0 text\\par}"),
+    };
+    for (const QByteArray& input : inputs) {
+        SCOPED_TRACE(input.toStdString());
+        QTextDocument doc;
+        rtf::read(input, &doc);
+        const QByteArray once = rtf::write(doc);
+        QTextDocument again;
+        ASSERT_TRUE(rtf::read(once, &again));
+        EXPECT_EQ(rtf::write(again), once);
+    }
+}
+
 TEST_F(Rtf, HeadingsInBoldThirteenPointArialAndElevenPointBodyReadBack)
 {
     // As the holiday documents are made: headings \fs26\b, entries \fs22, letters as \'xx.
