@@ -1,0 +1,10 @@
+// inf.dat read from any bytes and written back.
+#include "informacie.h"
+#include "recordfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    checkRecordFile<TInformacie>(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)),
+                                 QStringLiteral("inf.dat"), informacie::kRecordSize);
+    return 0;
+}
