@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "datevalue.h"
+#include "folders.h"
 #include "ioerror.h"
 #include "records.h"
 
@@ -26,6 +27,11 @@ QString recordForm(const QString& text)
 }
 
 } // namespace
+
+QString informacie::FilePath()
+{
+    return folders::dataFile(QStringLiteral("inf.dat"));
+}
 
 void TInformacie::LoadFromFile(const QString& path)
 {
@@ -54,10 +60,11 @@ void TInformacie::LoadFromFile(const QString& path)
     const qsizetype tail = data.size() % informacie::kRecordSize;
     if (tail != 0) {
         m_notReadWhole.insert(whole);
-        throw IoError(QStringLiteral("%1: Read beyond end of file (the file ends %2 bytes into record %3; "
-                                     "the %3 whole records before it were read)")
+        throw IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
+                                     "bytes; whole records read before it: %4)")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(tail)
+                          .arg(informacie::kRecordSize)
                           .arg(count));
     }
     m_notReadWhole.remove(whole);

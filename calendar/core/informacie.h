@@ -29,6 +29,8 @@ namespace informacie
 {
 inline constexpr qsizetype kRecordSize = 72;
 inline constexpr int kTextCapacity = 50;
+// The informations file of the calendar program and the greeter: inf.dat in the user's data folder.
+QString FilePath();
 } // namespace informacie
 
 class TInformacie

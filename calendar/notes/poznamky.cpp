@@ -1,6 +1,7 @@
 #include "poznamky.h"
 
 #include "cp1250.h"
+#include "folders.h"
 #include "ioerror.h"
 #include "records.h"
 
@@ -42,6 +43,11 @@ QByteArray recordBytes(const QString& text)
 constexpr double kExactIntegers = 9007199254740992.0;
 
 } // namespace
+
+QString notes::FilePath()
+{
+    return folders::dataFile(QStringLiteral("notes.dat"));
+}
 
 size_t Poznamky::KeyHash::operator()(const Key& key) const noexcept
 {
@@ -160,10 +166,11 @@ void Poznamky::LoadFromFile(const QString& path)
     const qsizetype tail = data.size() % notes::kRecordSize;
     if (tail != 0) {
         m_notReadWhole.insert(whole);
-        throw IoError(QStringLiteral("%1: Read beyond end of file (the file ends %2 bytes into record %3; "
-                                     "the %3 whole records before it were read)")
+        throw IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
+                                     "bytes; whole records read before it: %4)")
                           .arg(QDir::toNativeSeparators(path))
                           .arg(tail)
+                          .arg(notes::kRecordSize)
                           .arg(count));
     }
     m_notReadWhole.remove(whole);

@@ -33,6 +33,8 @@ inline constexpr uint8_t kPrivate = 1;
 inline constexpr uint8_t kBusiness = 0;
 inline constexpr qsizetype kRecordSize = 272;
 inline constexpr int kTextCapacity = 255;
+// The program's notes file: notes.dat in the user's data folder.
+QString FilePath();
 } // namespace notes
 
 class Poznamky

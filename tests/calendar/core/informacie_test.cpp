@@ -285,3 +285,11 @@ TEST(Informations, ItemText)
         EXPECT_EQ(TInformacie::ItemText(row.record, row.language), QString::fromUtf8(row.text));
     }
 }
+
+TEST(InformationsFile, TheProgramsFileLiesInTheUsersDataFolder)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    EXPECT_EQ(informacie::FilePath(), dir.path() + QStringLiteral("/zorvanik/inf.dat"));
+    qunsetenv("XDG_DATA_HOME");
+}

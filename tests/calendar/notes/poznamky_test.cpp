@@ -609,3 +609,11 @@ TEST(NotesStore, BehavesExactlyAsTheOrderedList)
         expectSameItems(reread.Items(), reference.items, "reread " + std::to_string(run));
     }
 }
+
+TEST(NotesFile, TheProgramsFileLiesInTheUsersDataFolder)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+    EXPECT_EQ(notes::FilePath(), dir.path() + QStringLiteral("/zorvanik/notes.dat"));
+    qunsetenv("XDG_DATA_HOME");
+}
