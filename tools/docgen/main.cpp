@@ -9,15 +9,18 @@
 //   # Text          heading: Arial bold, 13 points
 //   Text            paragraph: Arial regular, 11 points
 //   1.1<TAB>Name    entry: a paragraph whose tab is kept as a tab (day.month, a tab, the name)
+//   - Text          bullet line: a paragraph that begins with a bullet, its further lines indented
 //   (empty line)    an empty paragraph, for spacing
 //
 // Inline, on any line: **bold** and *italic* (each must be closed on the same line; in a heading **
 // changes nothing); a backslash takes the next character literally: \* \# \\. A line that begins with a
-// literal "# " is written "\# ". Every character must have a code page 1250 form, and no control
-// character but the tab may appear; any fault stops the build with "file:line: message".
+// literal "# " is written "\# ", one that begins with a literal "- " is written "\- ". Every
+// character must have a code page 1250 form, and no control character but the tab may appear; any
+// fault stops the build with "file:line: message".
 //
 // The RTF: {\rtf1\ansi\ansicpg1250 ...} with one font, Arial (\fcharset238); each line is
-// \pard\plain\f0\fs26\b (heading) or \pard\plain\f0\fs22 (others), its text, \par. Letters above
+// \pard\plain\f0\fs26\b (heading), \pard\plain\f0\fs22\fi-140\li140 \'95 (bullet line) or
+// \pard\plain\f0\fs22 (others), its text, \par. Letters above
 // 0x7F are written as \'xx escapes of their code page 1250 byte.
 //
 // The C++ source defines `const resources::Resource NS::resource_NAME` of type TYPE and name NAME.

@@ -13,6 +13,9 @@ constexpr char kHeader[] = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\deflang1051"
                            "{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\n";
 constexpr char kHeadingStart[] = "\\pard\\plain\\f0\\fs26\\b "; // bold 13 points
 constexpr char kParagraphStart[] = "\\pard\\plain\\f0\\fs22 ";  // regular 11 points
+// A bullet line: regular 11 points, the bullet (code page 1250 0x95) and a blank before the text, the
+// further lines indented to stand under the text's first letter.
+constexpr char kBulletStart[] = "\\pard\\plain\\f0\\fs22\\fi-140\\li140 \\'95 ";
 
 // Appends one line's text with its inline markup; an error message when the line is not well formed.
 std::optional<QString> appendText(QByteArray& out, QStringView text, bool heading)
@@ -80,9 +83,10 @@ RtfResult markupToRtf(const QString& markup)
         if (line.endsWith(u'\r'))
             line.chop(1);
         const bool heading = line.startsWith(u"# ");
-        if (heading)
+        const bool bullet = line.startsWith(u"- ");
+        if (heading || bullet)
             line = line.mid(2);
-        result.rtf += heading ? kHeadingStart : kParagraphStart;
+        result.rtf += heading ? kHeadingStart : bullet ? kBulletStart : kParagraphStart;
         if (const auto message = appendText(result.rtf, line, heading)) {
             result.error = MarkupError{int(n + 1), *message};
             result.rtf.clear();

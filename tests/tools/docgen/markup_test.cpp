@@ -40,6 +40,10 @@ TEST(DocgenMarkup, LinesBecomeParagraphs)
         {"RTF specials escaped", "{a}\\\\b", "\\pard\\plain\\f0\\fs22 \\{a\\}\\\\b\\par\n"},
         {"backslash escapes markup", "\\# x \\*y\\*", "\\pard\\plain\\f0\\fs22 # x *y*\\par\n"},
         {"hash without blank is text", "#1", "\\pard\\plain\\f0\\fs22 #1\\par\n"},
+        {"bullet line", "- **Baran**: 21. 3.",
+         "\\pard\\plain\\f0\\fs22\\fi-140\\li140 \\'95 \\b Baran\\b0 : 21. 3.\\par\n"},
+        {"dash without blank is text", "-1", "\\pard\\plain\\f0\\fs22 -1\\par\n"},
+        {"escaped dash is text", "\\- x", "\\pard\\plain\\f0\\fs22 - x\\par\n"},
         {"Czech letters as cp1250 escapes", "Štědrý", "\\pard\\plain\\f0\\fs22 \\'8at\\'ecdr\\'fd\\par\n"},
         {"empty source", "", ""},
     };
