@@ -227,6 +227,19 @@ TEST(InformationsFile, AnyBytesLoadWithoutHarm)
             ASSERT_LE(r.Text.size(), 50);
             TInformacie::ItemText(r, Language::Slovak);
         }
+        // Every meaningful byte of the whole records is written back; the unused ones as zeros.
+        list.SaveToFile(path);
+        const QByteArray saved = readFile(path);
+        ASSERT_EQ(saved.size(), size / 72 * 72);
+        for (qsizetype at = 0; at + 72 <= size; at += 72) {
+            const int length = qMin(int(uchar(bytes[at + 16])), 50);
+            ASSERT_EQ(saved.mid(at, 2), bytes.mid(at, 2));
+            ASSERT_EQ(saved.mid(at + 2, 6), QByteArray(6, '\0'));
+            ASSERT_EQ(saved.mid(at + 8, 8), bytes.mid(at + 8, 8));
+            ASSERT_EQ(uchar(saved[at + 16]), length);
+            ASSERT_EQ(saved.mid(at + 17, length), bytes.mid(at + 17, length));
+            ASSERT_EQ(saved.mid(at + 17 + length, 55 - length), QByteArray(55 - length, '\0'));
+        }
     }
 }
 
