@@ -1,0 +1,37 @@
+#pragma once
+// The caption tables of the main window's menus: one per interface language, the same 62 keys (the
+// object names of the menu items) in both, captions without accelerator marks. Besides them, the
+// texts of the main window that are not menu items, in both languages.
+#include "calendarkinds.h"
+
+#include <QString>
+
+#include <span>
+
+namespace core
+{
+
+struct CaptionRow {
+    const char* key;
+    const char16_t* text;
+};
+
+std::span<const CaptionRow> captionTable(Language language);
+
+// The caption of one key; empty for a key that is not in the table.
+QString caption(Language language, const char* key);
+
+// The two items whose one caption serves both languages (they are in neither table).
+inline constexpr const char16_t* kKondiciogramCaption = u"&Kondiciogram";
+inline constexpr const char16_t* kDruhyCasuCaption = u"Druhy času";
+
+inline constexpr const char16_t* kProgramTitle = u"Zorvanik Pro 2.0";
+
+// Image-only tool buttons of the main window: their command in words, for tooltips and screen
+// readers. Keys are the buttons' object names.
+QString toolButtonText(Language language, const char* button);
+
+// "SK" or "CZ": the name calendar, as the first panel of the status bars shows it.
+QString nameCalendarMark(NameCalendar calendar);
+
+} // namespace core

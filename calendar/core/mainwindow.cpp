@@ -1,0 +1,721 @@
+#include "mainwindow.h"
+
+#include "application.h"
+#include "captions.h"
+#include "colouradapter.h"
+#include "datevalue.h"
+#include "folders.h"
+#include "helppages.h"
+#include "inifile.h"
+#include "ioerror.h"
+#include "mainmenu.h"
+#include "monthcalendar.h"
+#include "namedays.h"
+#include "pnrok.h"
+#include "stavovy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The toolbar's images, drawn rather than loaded: arrow heads pointing left or right, a dot for today
+// and a large window for the switch of views.
+enum class Glyph {
+    PrevYear,
+    PrevMonth,
+    PrevWeek,
+    PrevDay,
+    Today,
+    NextDay,
+    NextWeek,
+    NextMonth,
+    NextYear,
+    Switch
+};
+
+QIcon glyphIcon(Glyph glyph, const QColor& ink)
+{
+    const int size = 16;
+    QPixmap pixmap(size * 2, size * 2);
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+
+    auto head = [&](double tipX, double half, bool left) {
+        QPainterPath path;
+        const double back = left ? tipX + half : tipX - half;
+        path.moveTo(tipX, 8);
+        path.lineTo(back, 8 - half);
+        path.lineTo(back, 8 + half);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    auto bar = [&](double x) { p.drawRect(QRectF(x, 3, 1.6, 10)); };
+
+    switch (glyph) {
+    case Glyph::PrevYear:
+        bar(1.5);
+        head(3.5, 5, true);
+        head(8.5, 5, true);
+        break;
+    case Glyph::PrevMonth:
+        head(2.5, 5, true);
+        head(7.5, 5, true);
+        break;
+    case Glyph::PrevWeek:
+        head(4, 5, true);
+        bar(10.5);
+        break;
+    case Glyph::PrevDay:
+        head(5, 4, true);
+        break;
+    case Glyph::Today:
+        p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
+        break;
+    case Glyph::NextDay:
+        head(11, 4, false);
+        break;
+    case Glyph::NextWeek:
+        bar(3.9);
+        head(12, 5, false);
+        break;
+    case Glyph::NextMonth:
+        head(8.5, 5, false);
+        head(13.5, 5, false);
+        break;
+    case Glyph::NextYear:
+        head(7.5, 5, false);
+        head(12.5, 5, false);
+        bar(12.9);
+        break;
+    case Glyph::Switch:
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink, 1.2));
+        p.drawRect(QRectF(1.5, 2.5, 13, 11));
+        p.setBrush(ink);
+        p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
+        for (double y : {7.0, 9.5, 12.0})
+            p.drawLine(QPointF(3.5, y), QPointF(12.5, y));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+struct ButtonSpec {
+    const char* name;
+    Glyph glyph;
+    QToolButton* TfrmMain::*member;
+    void (TfrmMain::*handler)();
+};
+
+} // namespace
+
+MainPaths MainPaths::standard()
+{
+    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat")),
+            folders::dataFile(QStringLiteral("help"))};
+}
+
+TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_clock(clock), m_paths(std::move(paths)), m_menu(new TMainMenu(this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf16(core::kProgramTitle));
+    setAccessibleName(windowTitle());
+
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    m_menu->populate(menuBar());
+    buildToolbar();
+    buildCentral();
+
+    tmrStavovy = new QTimer(this);
+    tmrStavovy->setObjectName(QStringLiteral("tmrStavovy"));
+    connect(tmrStavovy, &QTimer::timeout, this, &TfrmMain::tmrStavovyTimer);
+
+    connectMenu();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &TfrmMain::applicationStateChanged);
+
+    mcMain->setToday(m_clock.today());
+    mcMain->setSelectedDate(m_clock.today());
+    // Until the first activation the window shows the defaults.
+    const core::Settings defaults = core::defaultSettings();
+    m_loaded = defaults;
+    mcMain->setColours(
+        {defaults.back, defaults.text, defaults.titleBack, defaults.titleText, defaults.trailingText});
+    setNameCalendar(NameCalendar::Slovak);
+    setLanguage(Language::Slovak);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::buildToolbar()
+{
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setMovable(false);
+    tbMain->setFloatable(false);
+    tbMain->setIconSize(QSize(16, 16));
+    tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, tbMain);
+
+    static const ButtonSpec specs[] = {
+        {"tbPrevYear", Glyph::PrevYear, &TfrmMain::tbPrevYear, &TfrmMain::tbPrevYearClick},
+        {"tbPrevMonth", Glyph::PrevMonth, &TfrmMain::tbPrevMonth, &TfrmMain::tbPrevMonthClick},
+        {"tbPrevWeek", Glyph::PrevWeek, &TfrmMain::tbPrevWeek, &TfrmMain::tbPrevWeekClick},
+        {"tbPrevDay", Glyph::PrevDay, &TfrmMain::tbPrevDay, &TfrmMain::tbPrevDayClick},
+        {"tbDnes", Glyph::Today, &TfrmMain::tbDnes, &TfrmMain::tbDnesClick},
+        {"tbNextDay", Glyph::NextDay, &TfrmMain::tbNextDay, &TfrmMain::tbNextDayClick},
+        {"tbNextWeek", Glyph::NextWeek, &TfrmMain::tbNextWeek, &TfrmMain::tbNextWeekClick},
+        {"tbNextMonth", Glyph::NextMonth, &TfrmMain::tbNextMonth, &TfrmMain::tbNextMonthClick},
+        {"tbNextYear", Glyph::NextYear, &TfrmMain::tbNextYear, &TfrmMain::tbNextYearClick},
+        {"ToolButton1", Glyph::Switch, &TfrmMain::ToolButton1, nullptr},
+    };
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (const ButtonSpec& spec : specs) {
+        auto* button = new QToolButton(tbMain);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setIcon(glyphIcon(spec.glyph, ink));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        this->*spec.member = button;
+        if (spec.glyph == Glyph::Switch)
+            tbMain->addSeparator();
+        tbMain->addWidget(button);
+        if (spec.handler)
+            connect(button, &QToolButton::clicked, this, spec.handler);
+    }
+    // The large view comes with its own window; until then the switch does nothing and says so.
+    ToolButton1->setEnabled(false);
+}
+
+void TfrmMain::buildCentral()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnlMain"));
+    auto* box = new QVBoxLayout(central);
+    box->setContentsMargins(2, 2, 2, 2);
+    box->setSpacing(2);
+
+    m_panel = new QFrame(central);
+    m_panel->setObjectName(QStringLiteral("pnlCalendar"));
+    m_panel->setFrameShape(QFrame::Panel);
+    m_panel->setFrameShadow(QFrame::Sunken);
+    auto* panelBox = new QVBoxLayout(m_panel);
+    panelBox->setContentsMargins(1, 1, 1, 1);
+    mcMain = new TMonthCalendar(m_panel);
+    mcMain->setObjectName(QStringLiteral("mcMain"));
+    mcMain->setColourResolver(
+        [this](core::StoredColour c) { return colouradapter::shownColour(c, palette()); });
+    mcMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    panelBox->addWidget(mcMain);
+    box->addWidget(m_panel);
+
+    auto line = [&](const char* name, int pixels) {
+        auto* label = new QLabel(central);
+        label->setObjectName(QString::fromLatin1(name));
+        QFont font(QStringLiteral("Verdana"));
+        font.setPixelSize(pixels);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(p);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        box->addWidget(label);
+        return label;
+    };
+    stMain = line("stMain", 13);
+    stTomorow = line("stTomorow", 11);
+    setCentralWidget(central);
+
+    sbMain = new QStatusBar(this);
+    sbMain->setObjectName(QStringLiteral("sbMain"));
+    sbMain->setSizeGripEnabled(false);
+    sbMainPanel0 = new QLabel(sbMain);
+    sbMainPanel0->setObjectName(QStringLiteral("sbMainPanel0"));
+    sbMainPanel0->setAlignment(Qt::AlignCenter);
+    sbMainPanel0->setMinimumWidth(
+        std::max(25, sbMainPanel0->fontMetrics().horizontalAdvance(QStringLiteral("CZ")) + 10));
+    sbMainPanel1 = new QLabel(sbMain);
+    sbMainPanel1->setObjectName(QStringLiteral("sbMainPanel1"));
+    sbMainPanel1->setAlignment(Qt::AlignCenter);
+    // A long information is cut at the window's edge rather than widening the fixed window; its whole
+    // text is the tooltip.
+    sbMainPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    sbMainPanel1->setMinimumWidth(50);
+    sbMain->addWidget(sbMainPanel0);
+    sbMain->addWidget(sbMainPanel1, 1);
+    setStatusBar(sbMain);
+
+    connect(mcMain, &QCalendarWidget::clicked, this, &TfrmMain::mcMainClick);
+    connect(mcMain, &QCalendarWidget::selectionChanged, this, &TfrmMain::mcMainClick);
+    connect(mcMain, &QCalendarWidget::activated, this, &TfrmMain::mcMainDblClick);
+    connect(mcMain, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_menu->popupMenu()->popup(mcMain->mapToGlobal(at)); });
+}
+
+void TfrmMain::connectMenu()
+{
+    auto on = [this](const char* name, void (TfrmMain::*handler)()) {
+        connect(m_menu->action(name), &QAction::triggered, this, handler);
+    };
+    on("mnuSuborKoniec", &TfrmMain::mnuSuborKoniecClick);
+    on("mnuMoznostiCislovatTyzdne", &TfrmMain::mnuMoznostiCislovatTyzdneClick);
+    on("mnuMoznostiVypisatDnesnyDen", &TfrmMain::mnuMoznostiVypisatDnesnyDenClick);
+    on("mnuMoznostiZakruzkovatDnesnyDen", &TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick);
+    on("mnuMoznostiCeskeMena", &TfrmMain::mnuMoznostiCeskeMenaClick);
+    on("mnuMoznostiSlovenskeMena", &TfrmMain::mnuMoznostiSlovenskeMenaClick);
+    on("mnuMoznostiSlovenskaVP", &TfrmMain::mnuMoznostiSlovenskaVPClick);
+    on("mnuMoznostiCeskaVP", &TfrmMain::mnuMoznostiCeskaVPClick);
+    on("mnuRozsireneIVStavovomR", &TfrmMain::mnuRozsireneIVStavovomRClick);
+    on("mnuPomocPomoc", &TfrmMain::mnuPomocPomocClick);
+    on("pmiPNaInyRok", &TfrmMain::pmiPNaInyRokClick);
+    on("pmiPNaDnesnyDen", &TfrmMain::pmiPNaDnesnyDenClick);
+    on("pmiPNaVelkuNoc", &TfrmMain::pmiPNaVelkuNocClick);
+    on("pmiPNaVianoce", &TfrmMain::pmiPNaVianoceClick);
+    on("pmiPNaSilvester", &TfrmMain::pmiPNaSilvesterClick);
+
+    // Commands whose windows the program does not have yet: shown, never pretending to work.
+    static const char* const waiting[] = {
+        "mnuSuborImportPoznamok",
+        "mnuSuborExportPoznamok",
+        "mnuSuborZmazatPoznamky",
+        "mnuSuborExportovatMena",
+        "mnuSuborExportMesiac",
+        "mnuSuborExportRok",
+        "mnuSuborZmenaSysCasu",
+        "mnuSuborFarby",
+        "mnuIneHladajMeno",
+        "mnuIneHladajZnamenie",
+        "mnuIneVypisMesiac",
+        "mnuIneVypisPismeno",
+        "mnuIneKlasickeZnamenia",
+        "mnuIneCinskeZnamenia",
+        "mnuIneStatneSviatkySR",
+        "mnuInePamatneDniSR",
+        "mnuIneStatneSviatkyCR",
+        "mnuIneVyznamneDniCR",
+        "mnuIneVelkonocne",
+        "mnuRozsireneVelkyRezim",
+        "mnuStatistickePocetDni",
+        "mnuStatistickePocetPracovnuchDni",
+        "mnuRozsireneVypocet",
+        "mnuRozsirenePrepocet",
+        "mnuRozsireneFazy",
+        "mnuRozsireneInfoODni",
+        "mnuSluzbyKondiciogram",
+        "mnuSluzbyPriSpusteni",
+        "mnuSluzbyUpozornit",
+        "mnuRozsireneInfoCasoveP",
+        "mnuRozsireneInfoMesiac",
+        "mnuRozsireneInfoZorvanik",
+        "mnuRozsireneInfoFazy",
+        "mnuRozsireneZaujimavostiZnovu",
+        "mnuRozsireneZaujimavostiOriginalne",
+        "mnuRozsireneZmenaCasu",
+        "mnuRozsireneVyznamMien",
+        "mnuRozsireneDruhyCasu",
+        "mnuRozsireneVelkaNoc",
+        "mnuRozsireneDobaVianocna",
+        "mnuPomocOAutorovi",
+        "mnuPomocOPrograme",
+        "mnuPomocNaInternete",
+    };
+    for (const char* name : waiting)
+        m_menu->action(name)->setEnabled(false);
+}
+
+QDate TfrmMain::selectedDate() const
+{
+    return mcMain->selectedDate();
+}
+
+void TfrmMain::setSelectedDate(const QDate& day)
+{
+    if (!day.isValid())
+        return;
+    const QSignalBlocker block(mcMain);
+    mcMain->setSelectedDate(day);
+    mcMainClick();
+}
+
+void TfrmMain::mcMainClick()
+{
+    const QDate day = selectedDate();
+    const core::DayTexts texts = core::dayTexts(day, m_nameCalendar, m_language);
+    stMain->setText(texts.names);
+    stTomorow->setText(texts.nextDay);
+    stMain->setAccessibleName(texts.names);
+    stTomorow->setAccessibleName(texts.nextDay);
+    // Weeks begin on Monday whatever happened to the calendar before.
+    mcMain->setFirstDayOfWeek(Qt::Sunday);
+    mcMain->setFirstDayOfWeek(Qt::Monday);
+    emit selectedDateChanged(day);
+}
+
+void TfrmMain::mcMainDblClick()
+{
+    mcMainClick();
+    setStatusText(statusline::DayOfYearText(datevalue::fromDate(selectedDate()), m_language));
+}
+
+void TfrmMain::moveSelected(core::Move how)
+{
+    setSelectedDate(core::moveDate(selectedDate(), how, m_clock.today()));
+}
+
+void TfrmMain::pmiPNaDnesnyDenClick()
+{
+    setSelectedDate(m_clock.today());
+}
+
+void TfrmMain::pmiPNaVelkuNocClick()
+{
+    setSelectedDate(core::goodFriday(selectedDate().year()));
+}
+
+void TfrmMain::pmiPNaVianoceClick()
+{
+    setSelectedDate(core::christmasEve(selectedDate().year()));
+}
+
+void TfrmMain::pmiPNaSilvesterClick()
+{
+    setSelectedDate(core::newYearsEve(selectedDate().year()));
+}
+
+void TfrmMain::pmiPNaInyRokClick()
+{
+    if (!m_pnRok)
+        m_pnRok = new TfrmPNRok(this);
+    m_pnRok->prepare(m_language, selectedDate());
+    if (m_pnRok->exec() == QDialog::Accepted)
+        setSelectedDate(m_pnRok->chosenDate());
+    else
+        mcMainClick();
+}
+
+void TfrmMain::mnuSuborKoniecClick()
+{
+    close();
+}
+
+void TfrmMain::mnuMoznostiCislovatTyzdneClick()
+{
+    mcMain->setWeekNumbers(!mcMain->weekNumbers());
+    m_menu->action("mnuMoznostiCislovatTyzdne")->setChecked(mcMain->weekNumbers());
+    fitToContent();
+}
+
+void TfrmMain::mnuMoznostiVypisatDnesnyDenClick()
+{
+    mcMain->setTodayLine(!mcMain->todayLine());
+    m_menu->action("mnuMoznostiVypisatDnesnyDen")->setChecked(mcMain->todayLine());
+    fitToContent();
+}
+
+void TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick()
+{
+    mcMain->setTodayCircle(!mcMain->todayCircle());
+    m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->setChecked(mcMain->todayCircle());
+}
+
+void TfrmMain::mnuMoznostiCeskeMenaClick()
+{
+    setNameCalendar(NameCalendar::Czech);
+    mcMainClick();
+}
+
+void TfrmMain::mnuMoznostiSlovenskeMenaClick()
+{
+    setNameCalendar(NameCalendar::Slovak);
+    mcMainClick();
+}
+
+void TfrmMain::mnuMoznostiSlovenskaVPClick()
+{
+    setLanguage(Language::Slovak);
+    mcMainClick();
+}
+
+void TfrmMain::mnuMoznostiCeskaVPClick()
+{
+    setLanguage(Language::Czech);
+    mcMainClick();
+}
+
+void TfrmMain::setNameCalendar(NameCalendar calendar)
+{
+    m_nameCalendar = calendar;
+    m_menu->action(calendar == NameCalendar::Slovak ? "mnuMoznostiSlovenskeMena" : "mnuMoznostiCeskeMena")
+        ->setChecked(true);
+    const QString mark = core::nameCalendarMark(calendar);
+    sbMainPanel0->setText(mark);
+    sbMainPanel0->setAccessibleName(mark);
+    emit nameCalendarMarkChanged(mark);
+}
+
+void TfrmMain::setLanguage(Language language)
+{
+    m_language = language;
+    if (language == Language::Slovak)
+        PSlovencina();
+    else
+        PCestina();
+    m_menu->action(language == Language::Slovak ? "mnuMoznostiSlovenskaVP" : "mnuMoznostiCeskaVP")
+        ->setChecked(true);
+    applyWindowTexts();
+}
+
+void TfrmMain::PSlovencina()
+{
+    m_menu->applyCaptions(Language::Slovak);
+}
+
+void TfrmMain::PCestina()
+{
+    m_menu->applyCaptions(Language::Czech);
+}
+
+void TfrmMain::applyWindowTexts()
+{
+    for (QToolButton* b : tbMain->findChildren<QToolButton*>()) {
+        QString text = core::toolButtonText(m_language, b->objectName().toLatin1().constData());
+        if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            text = m_language == Language::Slovak ? QStringLiteral("Ďalšie tlačidlá")
+                                                  : QStringLiteral("Další tlačítka");
+        if (text.isEmpty())
+            continue;
+        b->setToolTip(text);
+        b->setAccessibleName(text);
+    }
+    const bool sk = m_language == Language::Slovak;
+    // Month and weekday names of the calendar in the interface language.
+    mcMain->setLocale(sk ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                         : QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    tbMain->setAccessibleName(sk ? QStringLiteral("Posun v kalendári") : QStringLiteral("Posun v kalendáři"));
+    mcMain->setAccessibleName(sk ? QStringLiteral("Kalendár") : QStringLiteral("Kalendář"));
+    sbMain->setAccessibleName(sk ? QStringLiteral("Stavový riadok") : QStringLiteral("Stavový řádek"));
+    sbMainPanel0->setToolTip(sk ? QStringLiteral("Kalendár mien") : QStringLiteral("Kalendář jmen"));
+    m_menu->popupMenu()->setAccessibleName(sk ? QStringLiteral("Prejsť na") : QStringLiteral("Přejít na"));
+    if (sbMainPanel1->accessibleName().isEmpty())
+        sbMainPanel1->setAccessibleName(sbMain->accessibleName());
+    fitToContent();
+}
+
+void TfrmMain::setStatusText(const QString& text)
+{
+    sbMainPanel1->setText(text);
+    sbMainPanel1->setToolTip(text);
+    sbMainPanel1->setAccessibleName(text);
+    emit statusTextChanged(text);
+}
+
+void TfrmMain::fitToContent()
+{
+    // The two day lines must hold the longest entry of either calendar without cutting it.
+    int widest = 0;
+    const QFontMetrics names(stMain->font());
+    const QFontMetrics next(stTomorow->font());
+    const QString prefix =
+        core::dayTexts(QDate(2024, 1, 1), m_nameCalendar, m_language).nextDay.section(u':', 0, 0);
+    for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const namedays::MonthDay& day : namedays::NamesOfMonth(calendar, month)) {
+                widest = std::max(widest, names.horizontalAdvance(day.entry));
+                widest = std::max(widest, next.horizontalAdvance(prefix + QStringLiteral(": ") + day.entry));
+            }
+        }
+    }
+    stMain->setMinimumWidth(widest + 8);
+    stTomorow->setMinimumWidth(widest + 8);
+
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QLayout* l = layout())
+        l->activate();
+    QSize size = sizeHint();
+    // The menu bar wraps onto a second row when the window is narrower than its items.
+    size.setHeight(size.height() - menuBar()->sizeHint().height() + menuBar()->heightForWidth(size.width()));
+    setFixedSize(size);
+}
+
+void TfrmMain::LoadSettings()
+{
+    const IniFile file(m_paths.settingsFile);
+    const core::Settings s = core::readSettings(file);
+    m_loaded = s;
+
+    mcMain->setWeekNumbers(s.cislovatTyzdne);
+    m_menu->action("mnuMoznostiCislovatTyzdne")->setChecked(s.cislovatTyzdne);
+    mcMain->setTodayLine(s.vypisatDnesnyDen);
+    m_menu->action("mnuMoznostiVypisatDnesnyDen")->setChecked(s.vypisatDnesnyDen);
+    mcMain->setTodayCircle(s.zakruzkovatDnesnyDen);
+    m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->setChecked(s.zakruzkovatDnesnyDen);
+
+    setNameCalendar(s.slovencina ? NameCalendar::Slovak : NameCalendar::Czech);
+    setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
+    m_menu->action("mnuSluzbyPriSpusteni")->setChecked(!s.link.isEmpty());
+    move(s.left, s.top);
+    m_periodSeconds = s.sekundy;
+    tmrStavovy->setInterval(statusline::TimerInterval(s.sekundy));
+
+    mcMain->setColours({s.back, s.text, s.titleBack, s.titleText, s.trailingText});
+    m_listColours = {s.evenBack, s.oddBack, s.evenText, s.oddText, s.holidayText};
+    m_largeMode = s.formType;
+}
+
+core::Settings TfrmMain::currentSettings() const
+{
+    core::Settings s = m_loaded;
+    s.cislovatTyzdne = m_menu->action("mnuMoznostiCislovatTyzdne")->isChecked();
+    s.vypisatDnesnyDen = m_menu->action("mnuMoznostiVypisatDnesnyDen")->isChecked();
+    s.zakruzkovatDnesnyDen = m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->isChecked();
+    s.slovencina = m_nameCalendar == NameCalendar::Slovak;
+    s.pSlovencina = m_language == Language::Slovak;
+    // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
+    s.left = pos().x();
+    s.top = pos().y();
+    const CalendarColours& c = mcMain->colours();
+    s.back = c.back;
+    s.text = c.text;
+    s.titleBack = c.titleBack;
+    s.titleText = c.titleText;
+    s.trailingText = c.trailingText;
+    s.evenBack = m_listColours.evenBack;
+    s.oddBack = m_listColours.oddBack;
+    s.evenText = m_listColours.evenText;
+    s.oddText = m_listColours.oddText;
+    s.holidayText = m_listColours.holidayText;
+    s.formType = m_largeMode;
+    return s;
+}
+
+void TfrmMain::SaveSettings()
+{
+    IniFile file(m_paths.settingsFile);
+    core::writeSettings(file, currentSettings());
+    file.save();
+}
+
+void TfrmMain::FormActivate()
+{
+    m_activatedOnce = true;
+    LoadSettings();
+    const QDate today = m_clock.today();
+    mcMain->setToday(today);
+    setSelectedDate(today);
+    m_biorhythmReset = true;
+    setWindowTitle(QString::fromUtf16(core::kProgramTitle));
+
+    QString error;
+    try {
+        reloadStatusLine();
+    } catch (const IoError& e) {
+        // The records before a broken tail are in the list; the rotation runs with them.
+        error = e.message();
+    }
+    tmrStavovyTimer();
+    if (tmrStavovy->interval() > 0)
+        tmrStavovy->start();
+    else
+        tmrStavovy->stop();
+    if (!error.isEmpty())
+        Application::showError(error);
+}
+
+void TfrmMain::reloadStatusLine()
+{
+    m_rotation.Reset();
+    const IniFile file(m_paths.settingsFile);
+    m_periodSeconds = core::readSettings(file).sekundy;
+    tmrStavovy->setInterval(statusline::TimerInterval(m_periodSeconds));
+    if (tmrStavovy->interval() == 0)
+        tmrStavovy->stop();
+    m_informacie.LoadFromFile(m_paths.infFile);
+}
+
+void TfrmMain::tmrStavovyTimer()
+{
+    setStatusText(
+        m_rotation.Tick(m_informacie, datevalue::fromDate(selectedDate()), m_language, m_nameCalendar));
+}
+
+void TfrmMain::mnuRozsireneIVStavovomRClick()
+{
+    if (!m_stavovy)
+        m_stavovy = new TfrmStavovy(m_paths.infFile, m_paths.settingsFile, m_clock.today(), this);
+    m_stavovy->prepare(
+        m_language, mcMain->colours(),
+        [this](core::StoredColour c) { return colouradapter::shownColour(c, palette()); }, m_clock.today());
+    if (m_stavovy->exec() != QDialog::Accepted)
+        return;
+    reloadStatusLine();
+    if (tmrStavovy->interval() > 0)
+        tmrStavovy->start();
+}
+
+void TfrmMain::mnuPomocPomocClick()
+{
+    const QString page = helppages::writeHelp(m_paths.helpDir, m_language);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    try {
+        SaveSettings();
+    } catch (const IoError& e) {
+        Application::showError(e.message());
+        event->ignore();
+        return;
+    }
+    tmrStavovy->stop();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_activatedOnce)
+        FormActivate();
+}
+
+void TfrmMain::applicationStateChanged(Qt::ApplicationState state)
+{
+    if (!m_activatedOnce || !isVisible())
+        return;
+    if (state != Qt::ApplicationActive) {
+        m_leftProgram = true;
+        return;
+    }
+    if (m_leftProgram) {
+        m_leftProgram = false;
+        FormActivate();
+    }
+}

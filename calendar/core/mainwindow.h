@@ -1,0 +1,176 @@
+#pragma once
+// The main window: the toolbar of moves, the month calendar, the names of the selected day and the
+// next, the status bar with the name calendar and the rotating status line, the main menu and the
+// calendar's pop-up menu. It owns the program's settings while it runs: they are read from
+// zorvanik.ini each time the program becomes active and written when the window closes.
+#include "calendarkinds.h"
+#include "clock.h"
+#include "informacie.h"
+#include "navigation.h"
+#include "settings.h"
+#include "statusline.h"
+
+#include <QMainWindow>
+
+class QFrame;
+class QLabel;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TfrmPNRok;
+class TfrmStavovy;
+class TMainMenu;
+class TMonthCalendar;
+
+// Where the main window keeps its files.
+struct MainPaths {
+    QString settingsFile; // zorvanik.ini
+    QString infFile;      // inf.dat
+    QString helpDir;      // where the help pages are put before the browser opens them
+    static MainPaths standard();
+};
+
+class TfrmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    QDate selectedDate() const;
+    // Makes the day the selected one and refreshes the day texts (also for other windows and dialogs
+    // that move the main window's day).
+    void setSelectedDate(const QDate& day);
+
+    Language language() const { return m_language; }
+    NameCalendar nameCalendar() const { return m_nameCalendar; }
+    bool largeMode() const { return m_largeMode; }
+    // Set by every activation; the biorhythm chart resets its dates when it next opens and clears it.
+    bool biorhythmResetMark() const { return m_biorhythmReset; }
+    void clearBiorhythmResetMark() { m_biorhythmReset = false; }
+
+    TMainMenu* mainMenu() const { return m_menu; }
+    // The large view's list colours (the month calendar keeps its own five).
+    struct ListColours {
+        core::StoredColour evenBack, oddBack, evenText, oddText, holidayText;
+    };
+    const ListColours& listColours() const { return m_listColours; }
+
+    // The settings read from the file and applied; the settings collected from the windows and written.
+    void LoadSettings();
+    void SaveSettings();
+    // What the settings save would write now.
+    core::Settings currentSettings() const;
+
+    // The activation steps: settings, today, status line. They run when the program becomes active
+    // from another application (and when the window is first shown), not when one of the program's
+    // own dialogs closes.
+    void FormActivate();
+
+    // The menu captions of one language; nothing else changes.
+    void PSlovencina();
+    void PCestina();
+
+    // Controls, named as the window's design names them.
+    QToolBar* tbMain;
+    QToolButton* tbPrevYear;
+    QToolButton* tbPrevMonth;
+    QToolButton* tbPrevWeek;
+    QToolButton* tbPrevDay;
+    QToolButton* tbDnes;
+    QToolButton* tbNextDay;
+    QToolButton* tbNextWeek;
+    QToolButton* tbNextMonth;
+    QToolButton* tbNextYear;
+    QToolButton* ToolButton1;
+    TMonthCalendar* mcMain;
+    QLabel* stMain;
+    QLabel* stTomorow;
+    QStatusBar* sbMain;
+    QLabel* sbMainPanel0; // "SK" / "CZ"
+    QLabel* sbMainPanel1; // the status-line information
+    QTimer* tmrStavovy;
+
+    TfrmPNRok* frmPNRok() const { return m_pnRok; }
+    TfrmStavovy* frmStavovy() const { return m_stavovy; }
+
+signals:
+    // The day texts were refreshed for this day (the large view follows the selected day).
+    void selectedDateChanged(const QDate& day);
+    // Panel 1 of the status bars: the main window's and the large view's show the same text.
+    void statusTextChanged(const QString& text);
+    // Panel 0 of the status bars: "SK" or "CZ".
+    void nameCalendarMarkChanged(const QString& mark);
+
+public slots:
+    void mcMainClick();
+    void mcMainDblClick();
+    void tbPrevYearClick() { moveSelected(core::Move::PrevYear); }
+    void tbPrevMonthClick() { moveSelected(core::Move::PrevMonth); }
+    void tbPrevWeekClick() { moveSelected(core::Move::PrevWeek); }
+    void tbPrevDayClick() { moveSelected(core::Move::PrevDay); }
+    void tbDnesClick() { moveSelected(core::Move::Today); }
+    void tbNextDayClick() { moveSelected(core::Move::NextDay); }
+    void tbNextWeekClick() { moveSelected(core::Move::NextWeek); }
+    void tbNextMonthClick() { moveSelected(core::Move::NextMonth); }
+    void tbNextYearClick() { moveSelected(core::Move::NextYear); }
+    void pmiPNaDnesnyDenClick();
+    void pmiPNaVelkuNocClick();
+    void pmiPNaVianoceClick();
+    void pmiPNaSilvesterClick();
+    void pmiPNaInyRokClick();
+    void mnuSuborKoniecClick();
+    void mnuMoznostiCislovatTyzdneClick();
+    void mnuMoznostiVypisatDnesnyDenClick();
+    void mnuMoznostiZakruzkovatDnesnyDenClick();
+    void mnuMoznostiCeskeMenaClick();
+    void mnuMoznostiSlovenskeMenaClick();
+    void mnuMoznostiSlovenskaVPClick();
+    void mnuMoznostiCeskaVPClick();
+    void mnuRozsireneIVStavovomRClick();
+    void mnuPomocPomocClick();
+    void tmrStavovyTimer();
+
+    // Reads inf.dat and the period again and starts the rotation from the day-of-year text.
+    void reloadStatusLine();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildCentral();
+    void connectMenu();
+    void moveSelected(core::Move how);
+    void setNameCalendar(NameCalendar calendar);
+    void setLanguage(Language language);
+    void setStatusText(const QString& text);
+    void applyWindowTexts();
+    void fitToContent();
+    void applicationStateChanged(Qt::ApplicationState state);
+
+    const core::Clock& m_clock;
+    MainPaths m_paths;
+    TMainMenu* m_menu;
+    QFrame* m_panel = nullptr;
+
+    Language m_language = Language::Slovak;
+    NameCalendar m_nameCalendar = NameCalendar::Slovak;
+    // Kept as read, written back unchanged by the settings save until their windows exist.
+    core::Settings m_loaded;
+    bool m_largeMode = false;
+    bool m_biorhythmReset = false;
+    ListColours m_listColours{};
+
+    TInformacie m_informacie;
+    statusline::Rotation m_rotation;
+    int m_periodSeconds = 5;
+
+    bool m_activatedOnce = false;
+    bool m_leftProgram = false;
+
+    TfrmPNRok* m_pnRok = nullptr;
+    TfrmStavovy* m_stavovy = nullptr;
+};

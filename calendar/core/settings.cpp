@@ -1,0 +1,121 @@
+#include "settings.h"
+
+#include "inifile.h"
+
+#include <array>
+
+namespace core
+{
+
+namespace
+{
+
+using S = Settings;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0;
+constexpr int kRed = 255;
+// System colour indexes of the stored encoding.
+constexpr int kActiveCaption = 2;
+constexpr int kInactiveCaption = 3;
+constexpr int kWindow = 5;
+constexpr int kWindowText = 8;
+constexpr int kGradientActiveCaption = 27;
+
+const std::array<SettingKey, 28> kKeys{{
+    {"Moznosti", "CislovatTyzdne", &S::cislovatTyzdne, 0, true},
+    {"Moznosti", "VypisatDnesnyDen", &S::vypisatDnesnyDen, 1, true},
+    {"Moznosti", "ZakruzkovatDnesnyDen", &S::zakruzkovatDnesnyDen, 1, true},
+    {"Moznosti", "Fyz", &S::fyz, 1, true},
+    {"Moznosti", "Psy", &S::psy, 1, true},
+    {"Moznosti", "Dus", &S::dus, 1, true},
+    {"Moznosti", "Slovencina", &S::slovencina, 1, true},
+    {"Moznosti", "PSlovencina", &S::pSlovencina, 1, true},
+    {"Meniny", "Link", &S::link, 0, true},
+    {"Program", "Left", &S::left, 50, true},
+    {"Program", "Top", &S::top, 50, true},
+    {"Stavovy", "Sekundy", &S::sekundy, 5, false},
+    {"Stavovy", "Meniny", &S::stavovyMeniny, 1, false},
+    {"Colors", "Back", &S::back, kWhite, true},
+    {"Colors", "Text", &S::text, systemColour(kWindowText), true},
+    {"Colors", "TitleBack", &S::titleBack, systemColour(kActiveCaption), true},
+    {"Colors", "TitleText", &S::titleText, kWhite, true},
+    {"Colors", "TrailingText", &S::trailingText, systemColour(kInactiveCaption), true},
+    {"Colors", "EvenBack", &S::evenBack, systemColour(kWindow), true},
+    {"Colors", "OddBack", &S::oddBack, systemColour(kGradientActiveCaption), true},
+    {"Colors", "EvenText", &S::evenText, kBlack, true},
+    {"Colors", "OddText", &S::oddText, kBlack, true},
+    {"Colors", "HolidayText", &S::holidayText, kRed, true},
+    {"Design", "FormType", &S::formType, 0, true},
+    {"Design", "BigLeft", &S::bigLeft, 50, true},
+    {"Design", "BigTop", &S::bigTop, 50, true},
+    {"Design", "BigWidth", &S::bigWidth, 600, true},
+    {"Design", "BigHeight", &S::bigHeight, 400, true},
+}};
+
+template <class... F> struct Overload : F... {
+    using F::operator()...;
+};
+
+void writeKey(IniFile& file, const SettingKey& k, const Settings& s)
+{
+    const QString section = QString::fromLatin1(k.section);
+    const QString key = QString::fromLatin1(k.key);
+    std::visit(Overload{[&](bool S::*m) { file.writeBool(section, key, s.*m); },
+                        [&](int S::*m) { file.writeInteger(section, key, s.*m); },
+                        [&](QString S::*m) { file.writeString(section, key, s.*m); }},
+               k.field);
+}
+
+} // namespace
+
+std::span<const SettingKey> settingKeys()
+{
+    return kKeys;
+}
+
+Settings defaultSettings()
+{
+    Settings s{};
+    for (const SettingKey& k : kKeys) {
+        std::visit(Overload{[&](bool S::*m) { s.*m = k.defaultValue != 0; },
+                            [&](int S::*m) { s.*m = k.defaultValue; },
+                            [&](QString S::*m) { s.*m = QString(); }},
+                   k.field);
+    }
+    return s;
+}
+
+Settings readSettings(const IniFile& file)
+{
+    Settings s{};
+    for (const SettingKey& k : kKeys) {
+        const QString section = QString::fromLatin1(k.section);
+        const QString key = QString::fromLatin1(k.key);
+        std::visit(Overload{[&](bool S::*m) { s.*m = file.readBool(section, key, k.defaultValue != 0); },
+                            [&](int S::*m) { s.*m = file.readInteger(section, key, k.defaultValue); },
+                            [&](QString S::*m) { s.*m = file.readString(section, key); }},
+                   k.field);
+    }
+    return s;
+}
+
+void writeSettings(IniFile& file, const Settings& settings)
+{
+    for (const SettingKey& k : kKeys) {
+        if (k.savedOnClose)
+            writeKey(file, k, settings);
+    }
+}
+
+void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter)
+{
+    Settings s{};
+    s.sekundy = seconds;
+    s.stavovyMeniny = showInGreeter;
+    for (const SettingKey& k : kKeys) {
+        if (!k.savedOnClose)
+            writeKey(file, k, s);
+    }
+}
+
+} // namespace core

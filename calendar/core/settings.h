@@ -1,0 +1,78 @@
+#pragma once
+// The keys of zorvanik.ini that the calendar program reads and writes, with their types and defaults,
+// in one table. Windows read and write the settings through Settings and the functions below, never by
+// spelling keys themselves. Every key other programs share keeps the name and encoding they expect:
+// booleans "1"/"0" (read as integers, any value other than 0 is true), integers and colours in signed
+// decimal (a system colour 0x800000nn is negative).
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <variant>
+
+class IniFile;
+
+namespace core
+{
+
+// A colour in the stored encoding: 0x00BBGGRR, or 0x800000nn for system colour nn.
+using StoredColour = std::int32_t;
+
+struct Settings {
+    // Moznosti
+    bool cislovatTyzdne;       // week numbers in the month calendar
+    bool vypisatDnesnyDen;     // today line under the month calendar
+    bool zakruzkovatDnesnyDen; // circle around today
+    bool fyz, psy, dus;        // biorhythm chart curves
+    bool slovencina;           // name calendar: Slovak (false: Czech)
+    bool pSlovencina;          // interface language: Slovak (false: Czech)
+    // Meniny
+    QString link; // start-up entry of the greeter; empty when the greeter does not start
+    // Program
+    int left, top;
+    // Stavovy (written by the status-line dialog, not by the settings save)
+    int sekundy;        // status-line period in seconds
+    bool stavovyMeniny; // show the informations in the greeter too
+    // Colors: the month calendar's five, then the large view list's five
+    StoredColour back, text, titleBack, titleText, trailingText;
+    StoredColour evenBack, oddBack, evenText, oddText, holidayText;
+    // Design
+    bool formType; // start in the large view
+    int bigLeft, bigTop, bigWidth, bigHeight;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// One row of the table. The default of a boolean is 0 or 1.
+struct SettingKey {
+    const char* section;
+    const char* key;
+    std::variant<bool Settings::*, int Settings::*, QString Settings::*> field;
+    int defaultValue;
+    // True for the keys the settings save writes when a main window closes; the Stavovy keys belong
+    // to the status-line dialog, which writes them at once.
+    bool savedOnClose;
+};
+
+std::span<const SettingKey> settingKeys();
+
+// Every key at its default (the program's state without a settings file).
+Settings defaultSettings();
+
+// Reads every key of the table; a missing key or a value that is not a number gives the default.
+Settings readSettings(const IniFile& file);
+
+// Writes the keys saved on close (every section but Stavovy) into the file in memory; other sections
+// and keys stay as they are. The caller saves the file.
+void writeSettings(IniFile& file, const Settings& settings);
+
+// Writes the two Stavovy keys of the status-line dialog.
+void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter);
+
+// System colour indexes used by the defaults.
+constexpr StoredColour systemColour(int index)
+{
+    return static_cast<StoredColour>(0x80000000u | unsigned(index));
+}
+
+} // namespace core

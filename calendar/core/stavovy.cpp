@@ -1,0 +1,258 @@
+#include "stavovy.h"
+
+#include "datevalue.h"
+#include "dorvex.h"
+#include "inifile.h"
+#include "settings.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace
+{
+QString pick(Language language, const char16_t* slovak, const char16_t* czech)
+{
+    return QString::fromUtf16(language == Language::Slovak ? slovak : czech);
+}
+} // namespace
+
+TfrmStavovy::TfrmStavovy(const QString& infFile, const QString& settingsFile, const QDate& today,
+                         QWidget* parent)
+    : QDialog(parent), m_infFile(infFile), m_settingsFile(settingsFile), m_today(today)
+{
+    setObjectName(QStringLiteral("frmStavovy"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+
+    gbInformacie = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbInformacie"));
+    lbInformacie = static_cast<QListWidget*>(named(new QListWidget(gbInformacie), "lbInformacie"));
+    lbInformacie->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbInformacie->setMinimumHeight(lbInformacie->fontMetrics().height() * 6);
+    (new QVBoxLayout(gbInformacie))->addWidget(lbInformacie);
+
+    gbNova = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbNova"));
+    radVelkaNoc = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radVelkaNoc"));
+    radVianoce = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radVianoce"));
+    radIny = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radIny"));
+    dtpIny = static_cast<QDateEdit*>(named(new QDateEdit(gbNova), "dtpIny"));
+    dtpIny->setCalendarPopup(true);
+    dtpIny->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    m_popupCalendar = new TMonthCalendar(dtpIny);
+    m_popupCalendar->setObjectName(QStringLiteral("dtpInyCalendar"));
+    dtpIny->setCalendarWidget(m_popupCalendar);
+    dtpIny->installEventFilter(this);
+    for (QObject* child : dtpIny->children())
+        child->installEventFilter(this);
+    lblText = static_cast<QLabel*>(named(new QLabel(gbNova), "lblText"));
+    lblediText = static_cast<QLineEdit*>(named(new QLineEdit(gbNova), "lblediText"));
+    lblediText->setMaxLength(informacie::kTextCapacity);
+    lblText->setBuddy(lblediText);
+
+    gbDruh = static_cast<QGroupBox*>(named(new QGroupBox(gbNova), "gbDruh"));
+    radVsetky = static_cast<QRadioButton*>(named(new QRadioButton(gbDruh), "radVsetky"));
+    radPracovne = static_cast<QRadioButton*>(named(new QRadioButton(gbDruh), "radPracovne"));
+    auto* druhBox = new QVBoxLayout(gbDruh);
+    druhBox->addWidget(radVsetky);
+    druhBox->addWidget(radPracovne);
+
+    auto* novaGrid = new QGridLayout(gbNova);
+    novaGrid->addWidget(radVelkaNoc, 0, 0, 1, 2);
+    novaGrid->addWidget(radVianoce, 1, 0, 1, 2);
+    novaGrid->addWidget(radIny, 2, 0);
+    novaGrid->addWidget(dtpIny, 2, 1);
+    novaGrid->addWidget(lblText, 3, 0, 1, 2);
+    novaGrid->addWidget(lblediText, 4, 0, 1, 2);
+    novaGrid->addWidget(gbDruh, 0, 2, 5, 1);
+    novaGrid->setColumnStretch(1, 1);
+
+    gbNastavenia = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbNastavenia"));
+    lblStriedat = static_cast<QLabel*>(named(new QLabel(gbNastavenia), "lblStriedat"));
+    seSekund = static_cast<QSpinBox*>(named(new QSpinBox(gbNastavenia), "seSekund"));
+    // Any whole number of seconds the timer can count in milliseconds; 0 keeps the line still.
+    seSekund->setRange(0, INT_MAX / 1000);
+    lblStriedat->setBuddy(seSekund);
+    lblSekund = static_cast<QLabel*>(named(new QLabel(gbNastavenia), "lblSekund"));
+    chkUkazovat = static_cast<QCheckBox*>(named(new QCheckBox(gbNastavenia), "chkUkazovat"));
+    auto* nastBox = new QVBoxLayout(gbNastavenia);
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(lblStriedat);
+    periodRow->addWidget(seSekund);
+    periodRow->addWidget(lblSekund);
+    periodRow->addStretch(1);
+    nastBox->addLayout(periodRow);
+    nastBox->addWidget(chkUkazovat);
+
+    gbMoznosti = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbMoznosti"));
+    btnOK = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnOK"));
+    btnStorno = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnStorno"));
+    btnOdobrat = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnOdobrat"));
+    btnPridat = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnPridat"));
+    btnOK->setDefault(true);
+    for (QPushButton* b : {btnStorno, btnOdobrat, btnPridat})
+        b->setAutoDefault(false);
+    auto* moznostiBox = new QVBoxLayout(gbMoznosti);
+    moznostiBox->addWidget(btnPridat);
+    moznostiBox->addWidget(btnOdobrat);
+    moznostiBox->addStretch(1);
+    moznostiBox->addWidget(btnOK);
+    moznostiBox->addWidget(btnStorno);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(gbInformacie, 0, 0, 1, 2);
+    grid->addWidget(gbNova, 1, 0);
+    grid->addWidget(gbNastavenia, 2, 0);
+    grid->addWidget(gbMoznosti, 1, 1, 2, 1);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(radVelkaNoc, &QRadioButton::clicked, this, &TfrmStavovy::radVelkaNocClick);
+    connect(radVianoce, &QRadioButton::clicked, this, &TfrmStavovy::radVianoceClick);
+    connect(btnPridat, &QPushButton::clicked, this, &TfrmStavovy::btnPridatClick);
+    connect(btnOdobrat, &QPushButton::clicked, this, &TfrmStavovy::btnOdobratClick);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmStavovy::btnOKClick);
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    dtpIny->setDate(today);
+    radIny->setChecked(true);
+    radVsetky->setChecked(true);
+}
+
+void TfrmStavovy::prepare(Language language, const CalendarColours& colours,
+                          const TMonthCalendar::ColourResolver& resolve, const QDate& today)
+{
+    m_language = language;
+    m_today = today;
+    auto t = [language](const char16_t* sk, const char16_t* cz) { return pick(language, sk, cz); };
+    setWindowTitle(t(u"Informácie v stavovom riadku", u"Informace ve stavovém řádku"));
+    gbInformacie->setTitle(t(u"Informácie:", u"Informace:"));
+    gbNova->setTitle(t(u"Nová informácia:", u"Nová informace:"));
+    gbNastavenia->setTitle(t(u"Nastavenia:", u"Nastavení:"));
+    lblText->setText(t(u"Text informácie:", u"Text informace:"));
+    lblStriedat->setText(t(u"Striedať každých", u"Střídat každých"));
+    lblSekund->setText(t(u"sekúnd", u"sekund"));
+    chkUkazovat->setText(t(u"Ukazovať spolu s meninami", u"Ukazovat spolu s jmeninami"));
+    radVelkaNoc->setText(t(u"Najbližší veľkonočný piatok", u"Nejbližší velikonoční pátek"));
+    radVianoce->setText(t(u"Najbližšie vianoce (24.12)", u"Nejbližší vánoce (24.12)"));
+    radIny->setText(t(u"Iný deň:", u"Jinej deň:"));
+    btnOdobrat->setText(t(u"Odobrať o&značenú", u"Odebrat o&značenou"));
+    btnPridat->setText(t(u"&Pridať novú", u"&Přidat novou"));
+    gbDruh->setTitle(t(u"Druh dní:", u"Druh dnů:"));
+    radVsetky->setText(t(u"Všetky dni", u"Všechny dny"));
+    radPracovne->setText(t(u"Iba pracovné", u"Jen pracovní"));
+    gbMoznosti->setTitle(QStringLiteral("Možnosti:"));
+    btnOK->setText(QStringLiteral("&OK"));
+    btnStorno->setText(QStringLiteral("&Storno"));
+
+    // Names for screen readers where the control carries no text of its own.
+    lbInformacie->setAccessibleName(gbInformacie->title());
+    dtpIny->setAccessibleName(radIny->text());
+    lblediText->setAccessibleName(lblText->text());
+    seSekund->setAccessibleName(lblStriedat->text() + QLatin1Char(' ') + lblSekund->text());
+
+    const QLocale locale = language == Language::Slovak ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                                        : QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    m_popupCalendar->setLocale(locale);
+    m_popupCalendar->setColourResolver(resolve);
+    m_popupCalendar->setColours(colours);
+    m_popupCalendar->setToday(today);
+
+    const IniFile settings(m_settingsFile);
+    const core::Settings s = core::readSettings(settings);
+    seSekund->setValue(s.sekundy);
+    chkUkazovat->setChecked(s.stavovyMeniny);
+
+    m_list = TInformacie();
+    try {
+        m_list.LoadFromFile(m_infFile);
+    } catch (...) {
+        fillList();
+        throw;
+    }
+    fillList();
+}
+
+void TfrmStavovy::fillList()
+{
+    lbInformacie->clear();
+    for (const TInformaciaRec& record : m_list.Items())
+        lbInformacie->addItem(TInformacie::ItemText(record, m_language));
+}
+
+void TfrmStavovy::warn(const QString& slovak, const QString& czech)
+{
+    QMessageBox::warning(this, windowTitle(), m_language == Language::Slovak ? slovak : czech,
+                         QMessageBox::Ok);
+}
+
+void TfrmStavovy::radVelkaNocClick()
+{
+    dtpIny->setDate(datevalue::toDate(NextEaster(datevalue::fromDate(m_today))));
+    lblediText->setText(pick(m_language, u"Veľkej noci", u"Velikonoc"));
+}
+
+void TfrmStavovy::radVianoceClick()
+{
+    dtpIny->setDate(datevalue::toDate(NextChristmas(datevalue::fromDate(m_today))));
+    lblediText->setText(pick(m_language, u"Vianoc", u"Vánoc"));
+}
+
+bool TfrmStavovy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        radIny->setChecked(true);
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmStavovy::btnPridatClick()
+{
+    if (lblediText->text().isEmpty()) {
+        warn(QStringLiteral("Nezadali ste text informácie"), QStringLiteral("Nezadali jste text informace"));
+        return;
+    }
+    TInformaciaRec record;
+    record.EventKind = radVelkaNoc->isChecked() ? 0 : radVianoce->isChecked() ? 1 : 3;
+    record.DayKind = radPracovne->isChecked() ? 1 : 0;
+    record.Date = datevalue::fromDate(dtpIny->date());
+    record.Text = lblediText->text();
+    m_list.AddItem(record);
+    fillList();
+}
+
+void TfrmStavovy::btnOdobratClick()
+{
+    const int row = lbInformacie->currentRow();
+    if (row < 0 || row >= m_list.Count() || lbInformacie->selectedItems().isEmpty()) {
+        warn(QStringLiteral("Nebola vybratá žiadna položka"), QStringLiteral("Nebyla vybraná žádná položka"));
+        return;
+    }
+    m_list.DeleteItem(row);
+    fillList();
+    if (lbInformacie->count() > 0)
+        lbInformacie->setCurrentRow(std::min(row, lbInformacie->count() - 1));
+}
+
+void TfrmStavovy::btnOKClick()
+{
+    m_list.SaveOrRemove(m_infFile);
+    IniFile settings(m_settingsFile);
+    core::writeStatusLineSettings(settings, seSekund->value(), chkUkazovat->isChecked());
+    settings.save();
+    accept();
+}

@@ -1,0 +1,17 @@
+# calendar_core: the main window with its settings, menus and language tables, the month calendar,
+# the status-line dialog and the go-to-year dialog.
+add_library(calendar_core STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
+    ${CMAKE_CURRENT_LIST_DIR}/clock.h
+    ${CMAKE_CURRENT_LIST_DIR}/colouradapter.cpp ${CMAKE_CURRENT_LIST_DIR}/colouradapter.h
+    ${CMAKE_CURRENT_LIST_DIR}/helppages.cpp ${CMAKE_CURRENT_LIST_DIR}/helppages.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp ${CMAKE_CURRENT_LIST_DIR}/mainmenu.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.cpp ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.h
+    ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp ${CMAKE_CURRENT_LIST_DIR}/navigation.h
+    ${CMAKE_CURRENT_LIST_DIR}/pnrok.cpp ${CMAKE_CURRENT_LIST_DIR}/pnrok.h
+    ${CMAKE_CURRENT_LIST_DIR}/settings.cpp ${CMAKE_CURRENT_LIST_DIR}/settings.h
+    ${CMAKE_CURRENT_LIST_DIR}/stavovy.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy.h
+)
+target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(calendar_core PUBLIC status_info namedays platform_ui platform dorvex Qt6::Widgets)

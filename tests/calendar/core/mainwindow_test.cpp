@@ -1,0 +1,390 @@
+#include "window_fixture.h"
+
+#include "captions.h"
+#include "datevalue.h"
+#include "informacie.h"
+#include "inifile.h"
+#include "mainmenu.h"
+#include "monthcalendar.h"
+#include "namedays.h"
+#include "pnrok.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace
+{
+
+QAction* item(TfrmMain& w, const char* name)
+{
+    QAction* a = w.mainMenu()->action(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+}
+
+TEST_F(WindowTest, NoSettingsFileGivesTheDefaults)
+{
+    TfrmMain& w = open();
+    EXPECT_FALSE(w.mcMain->weekNumbers());
+    EXPECT_TRUE(w.mcMain->todayLine());
+    EXPECT_TRUE(w.mcMain->todayCircle());
+    EXPECT_FALSE(item(w, "mnuMoznostiCislovatTyzdne")->isChecked());
+    EXPECT_TRUE(item(w, "mnuMoznostiVypisatDnesnyDen")->isChecked());
+    EXPECT_TRUE(item(w, "mnuMoznostiZakruzkovatDnesnyDen")->isChecked());
+    EXPECT_EQ(w.nameCalendar(), NameCalendar::Slovak);
+    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskeMena")->isChecked());
+    EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("SK"));
+    EXPECT_EQ(w.language(), Language::Slovak);
+    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
+    EXPECT_EQ(item(w, "mnuSubor")->text(), QStringLiteral("Súbor"));
+    EXPECT_EQ(w.pos(), QPoint(50, 50));
+    EXPECT_EQ(w.tmrStavovy->interval(), 5000);
+    EXPECT_TRUE(w.tmrStavovy->isActive());
+    EXPECT_FALSE(w.largeMode());
+    EXPECT_EQ(w.mcMain->colours(), (CalendarColours{0xFFFFFF, core::systemColour(8), core::systemColour(2),
+                                                    0xFFFFFF, core::systemColour(3)}));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Zorvanik Pro 2.0"));
+    EXPECT_EQ(w.selectedDate(), clock.today());
+    EXPECT_EQ(w.stMain->text(), namedays::NameDayEntry(NameCalendar::Slovak, 11, 13));
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
+{
+    writeSettings(
+        "[Foreign]\nKey=stays\r\n[Stavovy]\nSekundy=7\nMeniny=0\n[Moznosti]\nSlovencina=0\nPSlovencina=0\n"
+        "CislovatTyzdne=1\n[Meniny]\nLink=/x/meniny.desktop\n[Program]\nLeft=120\nTop=80\n"
+        "[Colors]\nBack=65280\n[Design]\nBigWidth=900\n");
+    TfrmMain& w = open();
+    EXPECT_EQ(w.nameCalendar(), NameCalendar::Czech);
+    EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("CZ"));
+    EXPECT_EQ(w.language(), Language::Czech);
+    EXPECT_EQ(item(w, "mnuSubor")->text(), QStringLiteral("Soubor"));
+    EXPECT_TRUE(w.mcMain->weekNumbers());
+    EXPECT_TRUE(item(w, "mnuSluzbyPriSpusteni")->isChecked());
+    EXPECT_EQ(w.pos(), QPoint(120, 80));
+    EXPECT_EQ(w.tmrStavovy->interval(), 7000);
+    EXPECT_EQ(w.mcMain->colours().back, 65280);
+
+    // Toggles live in the window until it closes.
+    item(w, "mnuMoznostiCislovatTyzdne")->trigger();
+    item(w, "mnuMoznostiSlovenskeMena")->trigger();
+    EXPECT_FALSE(w.mcMain->weekNumbers());
+    EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("SK"));
+    EXPECT_TRUE(settingsBytes().contains("CislovatTyzdne=1"));
+
+    item(w, "mnuSuborKoniec")->trigger();
+    EXPECT_FALSE(w.isVisible());
+    const IniFile after(paths().settingsFile);
+    EXPECT_EQ(after.readString("Foreign", "Key"), QStringLiteral("stays"));
+    EXPECT_EQ(after.readString("Stavovy", "Sekundy"), QStringLiteral("7"));
+    EXPECT_EQ(after.readString("Stavovy", "Meniny"), QStringLiteral("0"));
+    EXPECT_EQ(after.readString("Moznosti", "CislovatTyzdne"), QStringLiteral("0"));
+    EXPECT_EQ(after.readString("Moznosti", "Slovencina"), QStringLiteral("1"));
+    EXPECT_EQ(after.readString("Moznosti", "PSlovencina"), QStringLiteral("0"));
+    EXPECT_EQ(after.readString("Meniny", "Link"), QStringLiteral("/x/meniny.desktop"));
+    EXPECT_EQ(after.readString("Colors", "Back"), QStringLiteral("65280"));
+    EXPECT_EQ(after.readString("Colors", "Text"), QStringLiteral("-2147483640"));
+    EXPECT_EQ(after.readString("Design", "BigWidth"), QStringLiteral("900"));
+    EXPECT_EQ(after.readString("Moznosti", "Fyz"), QStringLiteral("1"));
+    EXPECT_TRUE(settingsBytes().startsWith("[Foreign]\nKey=stays\r\n"));
+}
+
+TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpen)
+{
+    TfrmMain& w = open();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zorvanik.ini"))); // a folder where the file should be
+    w.close();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(WindowTest, ToolbarMoves)
+{
+    struct Row {
+        const char* name;
+        QDate from;
+        QToolButton* TfrmMain::*button;
+        QDate to;
+    };
+    const Row rows[] = {
+        {"31 January 2023, next month", {2023, 1, 31}, &TfrmMain::tbNextMonth, {2023, 2, 28}},
+        {"31 January 2024, next month", {2024, 1, 31}, &TfrmMain::tbNextMonth, {2024, 2, 29}},
+        {"31 March, previous month", {2023, 3, 31}, &TfrmMain::tbPrevMonth, {2023, 2, 28}},
+        {"29 February 2024, next year", {2024, 2, 29}, &TfrmMain::tbNextYear, {2025, 2, 28}},
+        {"29 February 2024, previous year", {2024, 2, 29}, &TfrmMain::tbPrevYear, {2023, 2, 28}},
+        {"31 December, next day", {2024, 12, 31}, &TfrmMain::tbNextDay, {2025, 1, 1}},
+        {"1 January, previous day", {2025, 1, 1}, &TfrmMain::tbPrevDay, {2024, 12, 31}},
+        {"3 March, previous week", {2024, 3, 3}, &TfrmMain::tbPrevWeek, {2024, 2, 25}},
+        {"next week", {2024, 12, 28}, &TfrmMain::tbNextWeek, {2025, 1, 4}},
+        {"today", {2001, 5, 5}, &TfrmMain::tbDnes, {2024, 11, 13}},
+    };
+    TfrmMain& w = open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        w.setSelectedDate(row.from);
+        QTest::mouseClick(w.*row.button, Qt::LeftButton);
+        EXPECT_EQ(w.selectedDate(), row.to);
+        EXPECT_EQ(w.mcMain->monthShown(), row.to.month());
+        EXPECT_EQ(w.stMain->text(),
+                  namedays::NameDayEntry(NameCalendar::Slovak, row.to.month(), row.to.day()));
+    }
+}
+
+TEST_F(WindowTest, DayLinesFollowTheSelectedDayAcrossTheYear)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 12, 30));
+    QTest::mouseClick(w.tbNextDay, Qt::LeftButton);
+    EXPECT_EQ(w.stMain->text(), QStringLiteral("Silvester"));
+    EXPECT_EQ(w.stTomorow->text(),
+              QStringLiteral("Nasledujúci deň: ") + namedays::NameDayEntry(NameCalendar::Slovak, 1, 1));
+    QTest::mouseClick(w.tbNextDay, Qt::LeftButton);
+    EXPECT_EQ(w.selectedDate(), QDate(2025, 1, 1));
+    EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Nasledujúci deň: Alexandra, Karina"));
+
+    item(w, "mnuMoznostiCeskeMena")->trigger();
+    EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Nasledujúci deň: Karina"));
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Následující den: Karina"));
+}
+
+TEST_F(WindowTest, PopupMenuJumps)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 7, 10));
+    item(w, "pmiPNaVelkuNoc")->trigger();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 3, 29));
+    item(w, "pmiPNaVianoce")->trigger();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 12, 24));
+    item(w, "pmiPNaSilvester")->trigger();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 12, 31));
+    item(w, "pmiPNaDnesnyDen")->trigger();
+    EXPECT_EQ(w.selectedDate(), clock.today());
+}
+
+TEST_F(WindowTest, GoToYearDialog)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 2, 29));
+    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+                          [](TfrmPNRok& d) {
+                              EXPECT_EQ(d.windowTitle(), QStringLiteral("Prejsť na rok"));
+                              EXPECT_EQ(d.seRok->value(), 2024);
+                              EXPECT_EQ(d.seRok->minimum(), 1900);
+                              EXPECT_EQ(d.seRok->maximum(), 5000);
+                              d.seRok->setValue(2023);
+                              QTest::keyClick(d.seRok, Qt::Key_Return);
+                          });
+    EXPECT_EQ(w.selectedDate(), QDate(2023, 2, 28));
+
+    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+                          [](TfrmPNRok& d) {
+                              d.seRok->setValue(1999);
+                              QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+                          });
+    EXPECT_EQ(w.selectedDate(), QDate(2023, 2, 28));
+}
+
+TEST_F(WindowTest, DoubleClickShowsTheDayOfTheYear)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 12, 31));
+    emit w.mcMain->activated(w.selectedDate());
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("366.deň / do konca roka 0 dní"));
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    emit w.mcMain->activated(w.selectedDate());
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("366.den / do konce roku 0 dní"));
+}
+
+TEST_F(WindowTest, StatusLineRotation)
+{
+    TInformacie list;
+    list.AddItem({1, 0, datevalue::fromDate(QDate(2024, 12, 24)), QStringLiteral("Vianoc")});
+    list.AddItem({3, 0, datevalue::fromDate(QDate(2024, 11, 12)), QStringLiteral("porady")});
+    list.SaveToFile(paths().infFile);
+
+    TfrmMain& w = open();
+    QStringList shown;
+    QObject::connect(&w, &TfrmMain::statusTextChanged, [&](const QString& t) { shown.append(t); });
+    // The first tick ran at activation.
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    for (int i = 0; i < 4; ++i)
+        w.tmrStavovyTimer();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("41 dní do Vianoc"), QStringLiteral("1 dní od porady"),
+                                  QStringLiteral("318.deň / do konca roka 48 dní"),
+                                  QStringLiteral("41 dní do Vianoc")}));
+}
+
+TEST_F(WindowTest, StatusLineStandsStillWithAPeriodOfZero)
+{
+    writeSettings("[Stavovy]\nSekundy=0\n");
+    TfrmMain& w = open();
+    EXPECT_FALSE(w.tmrStavovy->isActive());
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+}
+
+TEST_F(WindowTest, BrokenInfFileIsReportedAndItsWholeRecordsShown)
+{
+    TInformacie list;
+    list.AddItem({3, 0, datevalue::fromDate(QDate(2024, 11, 20)), QStringLiteral("skúšky")});
+    list.SaveToFile(paths().infFile);
+    QFile f(paths().infFile);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("tail");
+    f.close();
+
+    TfrmMain& w = open();
+    EXPECT_EQ(errors.size(), 1);
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("7 dní do skúšky"));
+}
+
+// Every text a user or a screen reader meets in the window and its menus.
+QMap<QString, QString> captions(TfrmMain& w)
+{
+    QMap<QString, QString> all;
+    for (QAction* a : w.mainMenu()->allActions())
+        all.insert(QStringLiteral("action ") + a->objectName(), a->text() + u'|' + a->toolTip());
+    for (QWidget* child : w.findChildren<QWidget*>()) {
+        if (child->objectName().isEmpty())
+            continue;
+        all.insert(QStringLiteral("widget ") + child->objectName(),
+                   child->accessibleName() + u'|' + child->toolTip());
+    }
+    all.insert(QStringLiteral("title"), w.windowTitle());
+    all.insert(QStringLiteral("day"), w.stMain->text() + u'|' + w.stTomorow->text());
+    return all;
+}
+
+TEST_F(WindowTest, LanguageSwitchThereAndBackRestoresEveryCaption)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 5, 1));
+    const auto slovak = captions(w);
+
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    EXPECT_TRUE(item(w, "mnuMoznostiCeskaVP")->isChecked());
+    EXPECT_FALSE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
+    const auto czech = captions(w);
+    for (const core::CaptionRow& row : core::captionTable(Language::Czech))
+        EXPECT_EQ(item(w, row.key)->text(), QString::fromUtf16(row.text)) << row.key;
+    EXPECT_EQ(item(w, "mnuSluzbyKondiciogram")->text(), QStringLiteral("&Kondiciogram"));
+    EXPECT_TRUE(w.stTomorow->text().startsWith(QStringLiteral("Následující den: ")));
+    EXPECT_EQ(w.tbPrevYear->toolTip(), QStringLiteral("Předchozí rok"));
+    EXPECT_NE(czech, slovak);
+
+    item(w, "mnuMoznostiSlovenskaVP")->trigger();
+    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
+    EXPECT_FALSE(item(w, "mnuMoznostiCeskaVP")->isChecked());
+    EXPECT_EQ(captions(w), slovak);
+    for (const core::CaptionRow& row : core::captionTable(Language::Slovak))
+        EXPECT_EQ(item(w, row.key)->text(), QString::fromUtf16(row.text)) << row.key;
+    EXPECT_EQ(item(w, "mnuSluzbyKondiciogram")->text(), QStringLiteral("&Kondiciogram"));
+}
+
+TEST_F(WindowTest, MenusAreCreatedOnceAndEveryTableKeyIsAnItem)
+{
+    TfrmMain& w = open();
+    for (const core::CaptionRow& row : core::captionTable(Language::Slovak))
+        EXPECT_NE(w.mainMenu()->action(row.key), nullptr) << row.key;
+    // The menu bar shows the menus of the shared menu object.
+    const QList<QAction*> bar = w.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0], item(w, "mnuSubor"));
+    EXPECT_EQ(bar[3], item(w, "mnuPomoc"));
+
+    struct Shortcut {
+        const char* name;
+        QKeySequence keys;
+    };
+    const Shortcut shortcuts[] = {
+        {"mnuSuborExportovatMena", QKeySequence(Qt::Key_F10)},
+        {"mnuSuborExportMesiac", QKeySequence(Qt::Key_F11)},
+        {"mnuSuborExportRok", QKeySequence(Qt::Key_F12)},
+        {"mnuMoznostiCeskeMena", QKeySequence(Qt::Key_F5)},
+        {"mnuMoznostiSlovenskeMena", QKeySequence(Qt::Key_F6)},
+        {"mnuMoznostiCeskaVP", QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {"mnuMoznostiSlovenskaVP", QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {"mnuIneHladajMeno", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"mnuIneVypisMesiac", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {"mnuIneVypisPismeno", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnuRozsireneVelkyRezim", QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {"mnuStatistickePocetDni", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {"mnuStatistickePocetPracovnuchDni", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"mnuRozsireneInfoODni", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"mnuPomocPomoc", QKeySequence(Qt::Key_F1)},
+    };
+    for (const Shortcut& s : shortcuts)
+        EXPECT_EQ(item(w, s.name)->shortcut(), s.keys) << s.name;
+}
+
+TEST_F(WindowTest, EveryControlHasAnAccessibleName)
+{
+    TfrmMain& w = open();
+    for (QToolButton* b : w.tbMain->findChildren<QToolButton*>()) {
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
+        EXPECT_EQ(b->toolTip(), b->accessibleName());
+    }
+    for (QWidget* c : {static_cast<QWidget*>(w.mcMain), static_cast<QWidget*>(w.sbMain),
+                       static_cast<QWidget*>(w.sbMainPanel0), static_cast<QWidget*>(w.sbMainPanel1),
+                       static_cast<QWidget*>(w.tbMain)})
+        EXPECT_FALSE(c->accessibleName().isEmpty()) << c->objectName().toStdString();
+}
+
+TEST_F(WindowTest, ActivationFromOutsideReturnsToTodayButADialogClosingDoesNot)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2020, 3, 3));
+    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); }, [](TfrmPNRok& d) { d.reject(); });
+    EXPECT_EQ(w.selectedDate(), QDate(2020, 3, 3));
+
+    // Another application was active, then this one again: the activation steps run.
+    item(w, "mnuMoznostiCislovatTyzdne")->trigger();
+    clock.set(QDate(2024, 11, 14));
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 11, 14));
+    EXPECT_EQ(w.mcMain->today(), QDate(2024, 11, 14));
+    EXPECT_FALSE(w.mcMain->weekNumbers()); // read again from the file
+    EXPECT_TRUE(w.biorhythmResetMark());
+}
+
+TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
+{
+    TfrmMain& w = open();
+    for (const char* name : {"mnuSuborImportPoznamok", "mnuIneHladajMeno", "mnuRozsireneInfoODni",
+                             "mnuSluzbyKondiciogram", "mnuRozsireneVelkyRezim", "mnuPomocOPrograme"})
+        EXPECT_FALSE(item(w, name)->isEnabled()) << name;
+    EXPECT_FALSE(w.ToolButton1->isEnabled());
+    for (const char* name :
+         {"mnuSuborKoniec", "mnuMoznostiCeskaVP", "mnuRozsireneIVStavovomR", "mnuPomocPomoc", "pmiPNaInyRok"})
+        EXPECT_TRUE(item(w, name)->isEnabled()) << name;
+}
+
+TEST_F(WindowTest, WindowIsFixedAndHoldsItsTexts)
+{
+    TfrmMain& w = open();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    for (QLabel* line : {w.stMain, w.stTomorow}) {
+        for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
+            for (int month = 1; month <= 12; ++month)
+                for (const namedays::MonthDay& day : namedays::NamesOfMonth(calendar, month))
+                    ASSERT_LE(line->fontMetrics().horizontalAdvance(day.entry), line->width())
+                        << day.entry.toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "inifile.h"
+#include "settings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using core::Settings;
+
+namespace
+{
+
+TEST(Settings, TableHoldsEveryKeyOnceWithItsDefault)
+{
+    struct Row {
+        const char* section;
+        const char* key;
+        QString written;
+    };
+    // The defaults as the settings save writes them into an empty file.
+    const Row rows[] = {
+        {"Moznosti", "CislovatTyzdne", "0"},
+        {"Moznosti", "VypisatDnesnyDen", "1"},
+        {"Moznosti", "ZakruzkovatDnesnyDen", "1"},
+        {"Moznosti", "Fyz", "1"},
+        {"Moznosti", "Psy", "1"},
+        {"Moznosti", "Dus", "1"},
+        {"Moznosti", "Slovencina", "1"},
+        {"Moznosti", "PSlovencina", "1"},
+        {"Meniny", "Link", ""},
+        {"Program", "Left", "50"},
+        {"Program", "Top", "50"},
+        {"Colors", "Back", "16777215"},
+        {"Colors", "Text", "-2147483640"},
+        {"Colors", "TitleBack", "-2147483646"},
+        {"Colors", "TitleText", "16777215"},
+        {"Colors", "TrailingText", "-2147483645"},
+        {"Colors", "EvenBack", "-2147483643"},
+        {"Colors", "OddBack", "-2147483621"},
+        {"Colors", "EvenText", "0"},
+        {"Colors", "OddText", "0"},
+        {"Colors", "HolidayText", "255"},
+        {"Design", "FormType", "0"},
+        {"Design", "BigLeft", "50"},
+        {"Design", "BigTop", "50"},
+        {"Design", "BigWidth", "600"},
+        {"Design", "BigHeight", "400"},
+    };
+    IniFile file;
+    core::writeSettings(file, core::defaultSettings());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.section) + "/" + row.key);
+        EXPECT_TRUE(file.hasKey(row.section, row.key));
+        EXPECT_EQ(file.readString(row.section, row.key, QStringLiteral("missing")), row.written);
+    }
+    // The status-line keys belong to their dialog, not to the save on closing.
+    EXPECT_FALSE(file.hasSection(QStringLiteral("Stavovy")));
+
+    std::set<std::string> seen;
+    for (const core::SettingKey& k : core::settingKeys())
+        EXPECT_TRUE(seen.insert(std::string(k.section) + "/" + k.key).second) << k.key;
+    EXPECT_EQ(seen.size(), std::size(rows) + 2);
+}
+
+TEST(Settings, NoFileGivesTheDefaults)
+{
+    const Settings s = core::readSettings(IniFile());
+    EXPECT_EQ(s, core::defaultSettings());
+    EXPECT_FALSE(s.cislovatTyzdne);
+    EXPECT_TRUE(s.vypisatDnesnyDen);
+    EXPECT_TRUE(s.zakruzkovatDnesnyDen);
+    EXPECT_TRUE(s.slovencina);
+    EXPECT_TRUE(s.pSlovencina);
+    EXPECT_EQ(s.left, 50);
+    EXPECT_EQ(s.top, 50);
+    EXPECT_EQ(s.sekundy, 5);
+    EXPECT_TRUE(s.stavovyMeniny);
+    EXPECT_FALSE(s.formType);
+    EXPECT_EQ(s.text, core::systemColour(8));
+}
+
+TEST(Settings, ValuesAreReadAsTheOtherProgramsWriteThem)
+{
+    struct Row {
+        const char* name;
+        QByteArray ini;
+        std::function<bool(const Settings&)> holds;
+    };
+    const Row rows[] = {
+        {"any non-zero boolean is true", "[Moznosti]\nPSlovencina=2\nCislovatTyzdne=-1\n",
+         [](const Settings& s) { return s.pSlovencina && s.cislovatTyzdne; }},
+        {"zero is false", "[Moznosti]\nSlovencina=0\nPSlovencina=0\n",
+         [](const Settings& s) { return !s.slovencina && !s.pSlovencina; }},
+        {"not a number gives the default", "[Program]\nLeft=abc\nTop=\n[Stavovy]\nSekundy=5s\n",
+         [](const Settings& s) { return s.left == 50 && s.top == 50 && s.sekundy == 5; }},
+        {"names match without regard to case", "[moznosti]\ncislovattyzdne=1\n[COLORS]\nback=255\n",
+         [](const Settings& s) { return s.cislovatTyzdne && s.back == 255; }},
+        {"a system colour is a negative number", "[Colors]\nTitleText=-2147483635\n",
+         [](const Settings& s) { return s.titleText == core::systemColour(13); }},
+        {"the greeter's start-up entry is a plain string",
+         "[Meniny]\nLink=/home/a/.config/autostart/meniny.desktop\n",
+         [](const Settings& s) {
+             return s.link == QStringLiteral("/home/a/.config/autostart/meniny.desktop");
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(row.holds(core::readSettings(IniFile::fromBytes(row.ini))));
+    }
+}
+
+TEST(Settings, SaveKeepsWhatTheProgramDoesNotOwn)
+{
+    const QByteArray before = "; written by hand\n[Stavovy]\nSekundy=9\nMeniny=0\n[Greeter]\nX=1\n"
+                              "[Moznosti]\nUnknown=keep me\nCislovatTyzdne=0\n";
+    IniFile file = IniFile::fromBytes(before);
+    Settings s = core::readSettings(file);
+    s.cislovatTyzdne = true;
+    s.back = core::systemColour(5);
+    core::writeSettings(file, s);
+
+    const IniFile after = IniFile::fromBytes(file.toBytes());
+    EXPECT_EQ(after.readString("Stavovy", "Sekundy"), QStringLiteral("9"));
+    EXPECT_EQ(after.readString("Stavovy", "Meniny"), QStringLiteral("0"));
+    EXPECT_EQ(after.readString("Greeter", "X"), QStringLiteral("1"));
+    EXPECT_EQ(after.readString("Moznosti", "Unknown"), QStringLiteral("keep me"));
+    EXPECT_EQ(after.readString("Moznosti", "CislovatTyzdne"), QStringLiteral("1"));
+    EXPECT_EQ(after.readString("Colors", "Back"), QStringLiteral("-2147483643"));
+    EXPECT_TRUE(file.toBytes().startsWith("; written by hand\n"));
+    EXPECT_EQ(core::readSettings(after), s);
+}
+
+TEST(Settings, StatusLineDialogWritesOnlyItsTwoKeys)
+{
+    IniFile file = IniFile::fromBytes("[Moznosti]\nCislovatTyzdne=1\n");
+    core::writeStatusLineSettings(file, 0, false);
+    EXPECT_EQ(file.toBytes(), QByteArray("[Moznosti]\nCislovatTyzdne=1\n[Stavovy]\nSekundy=0\nMeniny=0\n"));
+}
+
+} // namespace

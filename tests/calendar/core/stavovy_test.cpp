@@ -1,0 +1,183 @@
+#include "window_fixture.h"
+
+#include "datevalue.h"
+#include "informacie.h"
+#include "inifile.h"
+#include "mainmenu.h"
+#include "stavovy.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+namespace
+{
+
+class StavovyTest : public WindowTest
+{
+protected:
+    void withDialog(const std::function<void(TfrmStavovy&)>& step)
+    {
+        whileModal<TfrmStavovy>([&] { window->mainMenu()->action("mnuRozsireneIVStavovomR")->trigger(); },
+                                step);
+    }
+
+    // Clicks the button and answers the warning it raises; returns the warning's text.
+    static QString warningOf(QPushButton* button)
+    {
+        QString text;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        return text;
+    }
+
+    TInformacie onDisk() const
+    {
+        TInformacie list;
+        list.LoadFromFile(paths().infFile);
+        return list;
+    }
+};
+
+TEST_F(StavovyTest, CaptionsInBothLanguages)
+{
+    open();
+    withDialog([](TfrmStavovy& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Informácie v stavovom riadku"));
+        EXPECT_EQ(d.gbInformacie->title(), QStringLiteral("Informácie:"));
+        EXPECT_EQ(d.gbNova->title(), QStringLiteral("Nová informácia:"));
+        EXPECT_EQ(d.gbNastavenia->title(), QStringLiteral("Nastavenia:"));
+        EXPECT_EQ(d.lblText->text(), QStringLiteral("Text informácie:"));
+        EXPECT_EQ(d.lblStriedat->text(), QStringLiteral("Striedať každých"));
+        EXPECT_EQ(d.lblSekund->text(), QStringLiteral("sekúnd"));
+        EXPECT_EQ(d.chkUkazovat->text(), QStringLiteral("Ukazovať spolu s meninami"));
+        EXPECT_EQ(d.radVelkaNoc->text(), QStringLiteral("Najbližší veľkonočný piatok"));
+        EXPECT_EQ(d.radVianoce->text(), QStringLiteral("Najbližšie vianoce (24.12)"));
+        EXPECT_EQ(d.radIny->text(), QStringLiteral("Iný deň:"));
+        EXPECT_EQ(d.btnOdobrat->text(), QStringLiteral("Odobrať o&značenú"));
+        EXPECT_EQ(d.btnPridat->text(), QStringLiteral("&Pridať novú"));
+        EXPECT_EQ(d.gbDruh->title(), QStringLiteral("Druh dní:"));
+        EXPECT_EQ(d.radVsetky->text(), QStringLiteral("Všetky dni"));
+        EXPECT_EQ(d.radPracovne->text(), QStringLiteral("Iba pracovné"));
+        EXPECT_EQ(d.gbMoznosti->title(), QStringLiteral("Možnosti:"));
+        EXPECT_EQ(d.btnOK->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(d.btnStorno->text(), QStringLiteral("&Storno"));
+        EXPECT_TRUE(d.btnOK->isDefault());
+        EXPECT_TRUE(d.radIny->isChecked());
+        EXPECT_TRUE(d.radVsetky->isChecked());
+        EXPECT_EQ(d.dtpIny->date(), QDate(2024, 11, 13));
+        EXPECT_EQ(d.seSekund->value(), 5);
+        EXPECT_TRUE(d.chkUkazovat->isChecked());
+    });
+    window->mainMenu()->action("mnuMoznostiCeskaVP")->trigger();
+    withDialog([](TfrmStavovy& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Informace ve stavovém řádku"));
+        EXPECT_EQ(d.radIny->text(), QStringLiteral("Jinej deň:"));
+        EXPECT_EQ(d.btnPridat->text(), QStringLiteral("&Přidat novou"));
+        EXPECT_EQ(d.chkUkazovat->text(), QStringLiteral("Ukazovat spolu s jmeninami"));
+        EXPECT_EQ(d.gbDruh->title(), QStringLiteral("Druh dnů:"));
+    });
+}
+
+TEST_F(StavovyTest, AddingWritesNothingBeforeOk)
+{
+    open();
+    withDialog([](TfrmStavovy& d) {
+        QTest::mouseClick(d.radVianoce, Qt::LeftButton);
+        EXPECT_EQ(d.dtpIny->date(), QDate(2024, 12, 24));
+        EXPECT_EQ(d.lblediText->text(), QStringLiteral("Vianoc"));
+        QTest::mouseClick(d.btnPridat, Qt::LeftButton);
+        QTest::mouseClick(d.radVelkaNoc, Qt::LeftButton);
+        EXPECT_EQ(d.dtpIny->date(), QDate(2025, 4, 18));
+        EXPECT_EQ(d.lblediText->text(), QStringLiteral("Veľkej noci"));
+        QTest::mouseClick(d.radPracovne, Qt::LeftButton);
+        QTest::mouseClick(d.btnPridat, Qt::LeftButton);
+        ASSERT_EQ(d.lbInformacie->count(), 2);
+        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("Vianoce : Vianoc - Všetky dni"));
+        EXPECT_EQ(d.lbInformacie->item(1)->text(), QStringLiteral("Veľká noc : Veľkej noci - Iba pracovné"));
+        QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+    });
+    EXPECT_FALSE(QFile::exists(paths().infFile));
+
+    withDialog([](TfrmStavovy& d) {
+        EXPECT_EQ(d.lbInformacie->count(), 0);
+        // The dialog is kept: its choices stay as the user left them.
+        EXPECT_TRUE(d.radPracovne->isChecked());
+        d.radVsetky->setChecked(true);
+        d.radIny->setChecked(true);
+        d.dtpIny->setDate(QDate(2024, 11, 20));
+        d.lblediText->setText(QStringLiteral("skúšky"));
+        QTest::mouseClick(d.btnPridat, Qt::LeftButton);
+        d.seSekund->setValue(3);
+        d.chkUkazovat->setChecked(false);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    const TInformacie list = onDisk();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Item(0).EventKind, 3);
+    EXPECT_EQ(list.Item(0).DayKind, 0);
+    EXPECT_EQ(datevalue::toDate(list.Item(0).Date), QDate(2024, 11, 20));
+    EXPECT_EQ(list.Item(0).Text, QStringLiteral("skúšky"));
+    const IniFile settings(paths().settingsFile);
+    EXPECT_EQ(settings.readString("Stavovy", "Sekundy"), QStringLiteral("3"));
+    EXPECT_EQ(settings.readString("Stavovy", "Meniny"), QStringLiteral("0"));
+    // The main window rotates the new list at the new period.
+    EXPECT_EQ(window->tmrStavovy->interval(), 3000);
+    window->tmrStavovyTimer();
+    window->tmrStavovyTimer();
+    EXPECT_EQ(window->sbMainPanel1->text(), QStringLiteral("7 dní do skúšky"));
+}
+
+TEST_F(StavovyTest, WarningsChangeNothing)
+{
+    open();
+    withDialog([](TfrmStavovy& d) {
+        d.lblediText->clear();
+        EXPECT_EQ(warningOf(d.btnPridat), QStringLiteral("Nezadali ste text informácie"));
+        EXPECT_EQ(d.lbInformacie->count(), 0);
+        EXPECT_EQ(warningOf(d.btnOdobrat), QStringLiteral("Nebola vybratá žiadna položka"));
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
+TEST_F(StavovyTest, RemovingEveryInformationDeletesTheFile)
+{
+    TInformacie list;
+    list.AddItem({3, 0, datevalue::fromDate(QDate(2024, 12, 1)), QStringLiteral("a")});
+    list.AddItem({3, 1, datevalue::fromDate(QDate(2024, 12, 2)), QStringLiteral("b")});
+    list.AddItem({2, 0, datevalue::fromDate(QDate(2024, 12, 31)), QStringLiteral("c")});
+    list.SaveToFile(paths().infFile);
+    open();
+    withDialog([](TfrmStavovy& d) {
+        ASSERT_EQ(d.lbInformacie->count(), 3);
+        d.lbInformacie->setCurrentRow(2);
+        QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
+        EXPECT_EQ(d.lbInformacie->currentRow(), 1); // the new last line
+        d.lbInformacie->setCurrentRow(0);
+        QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
+        EXPECT_EQ(d.lbInformacie->currentRow(), 0);
+        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("2.12.2024 : b - Iba pracovné"));
+        QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
+        EXPECT_EQ(d.lbInformacie->count(), 0);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+    });
+    EXPECT_FALSE(QFile::exists(paths().infFile));
+    EXPECT_EQ(window->sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+}
+
+} // namespace

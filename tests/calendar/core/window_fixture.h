@@ -1,0 +1,79 @@
+#pragma once
+// A main window over files in a temporary folder, on a fixed day, with the error box replaced by a list
+// of the messages the user would have been shown.
+#include "application.h"
+#include "clock.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Application::setErrorSink([this](const QString& message) { errors.append(message); });
+    }
+    void TearDown() override
+    {
+        window.reset();
+        Application::setErrorSink({});
+    }
+
+    MainPaths paths() const
+    {
+        return {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat")),
+                dir.filePath(QStringLiteral("help"))};
+    }
+
+    void writeSettings(const QByteArray& bytes)
+    {
+        QFile f(paths().settingsFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray settingsBytes() const
+    {
+        QFile f(paths().settingsFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Creates and shows the window, which runs the activation steps once.
+    TfrmMain& open()
+    {
+        window = std::make_unique<TfrmMain>(clock, paths());
+        window->show();
+        return *window;
+    }
+
+    // Runs the action while a modal dialog of the given type is open: the step sees it, then closes it.
+    template <class Dialog>
+    static void whileModal(const std::function<void()>& start, const std::function<void(Dialog&)>& step)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            step(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        start();
+        EXPECT_TRUE(seen);
+    }
+
+    QTemporaryDir dir;
+    core::FixedClock clock{QDate(2024, 11, 13)};
+    std::unique_ptr<TfrmMain> window;
+    QStringList errors;
+};
