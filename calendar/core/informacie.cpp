@@ -40,7 +40,8 @@ void TInformacie::LoadFromFile(const QString& path)
     QByteArray data;
     try {
         data = records::readWholeFile(path);
-    } catch (const IoError&) {
+    } catch (...) {
+        // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
         m_notReadWhole.insert(whole);
         throw;
     }

@@ -144,11 +144,11 @@ void Poznamky::LoadFromFile(const QString& path)
 {
     Clear();
     const QString whole = absolute(path);
-    bool exists = false;
     QByteArray data;
     try {
-        data = records::readWholeFile(path, &exists);
-    } catch (const IoError&) {
+        data = records::readWholeFile(path);
+    } catch (...) {
+        // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
         m_notReadWhole.insert(whole);
         throw;
     }
