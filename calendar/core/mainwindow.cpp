@@ -2,7 +2,7 @@
 
 #include "application.h"
 #include "captions.h"
-#include "colouradapter.h"
+#include "colours.h"
 #include "datevalue.h"
 #include "folders.h"
 #include "helppages.h"
@@ -228,8 +228,7 @@ void TfrmMain::buildCentral()
     panelBox->setContentsMargins(1, 1, 1, 1);
     mcMain = new TMonthCalendar(m_panel);
     mcMain->setObjectName(QStringLiteral("mcMain"));
-    mcMain->setColourResolver(
-        [this](core::StoredColour c) { return colouradapter::shownColour(c, palette()); });
+    mcMain->setColourResolver([this](core::StoredColour c) { return colours::toColor(c, palette()); });
     mcMain->setContextMenuPolicy(Qt::CustomContextMenu);
     panelBox->addWidget(mcMain);
     box->addWidget(m_panel);
@@ -671,7 +670,7 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
         m_stavovy = new TfrmStavovy(m_paths.infFile, m_paths.settingsFile, m_clock.today(), this);
     m_stavovy->prepare(
         m_language, mcMain->colours(),
-        [this](core::StoredColour c) { return colouradapter::shownColour(c, palette()); }, m_clock.today());
+        [this](core::StoredColour c) { return colours::toColor(c, palette()); }, m_clock.today());
     if (m_stavovy->exec() != QDialog::Accepted)
         return;
     reloadStatusLine();

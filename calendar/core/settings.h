@@ -4,6 +4,8 @@
 // spelling keys themselves. Every key other programs share keeps the name and encoding they expect:
 // booleans "1"/"0" (read as integers, any value other than 0 is true), integers and colours in signed
 // decimal (a system colour 0x800000nn is negative).
+#include "colours.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,7 +18,8 @@ namespace core
 {
 
 // A colour in the stored encoding: 0x00BBGGRR, or 0x800000nn for system colour nn.
-using StoredColour = std::int32_t;
+using StoredColour = colours::Stored;
+using colours::systemColour;
 
 struct Settings {
     // Moznosti
@@ -68,11 +71,5 @@ void writeSettings(IniFile& file, const Settings& settings);
 
 // Writes the two Stavovy keys of the status-line dialog.
 void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter);
-
-// System colour indexes used by the defaults.
-constexpr StoredColour systemColour(int index)
-{
-    return static_cast<StoredColour>(0x80000000u | unsigned(index));
-}
 
 } // namespace core

@@ -3,7 +3,6 @@
 add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/clock.h
-    ${CMAKE_CURRENT_LIST_DIR}/colouradapter.cpp ${CMAKE_CURRENT_LIST_DIR}/colouradapter.h
     ${CMAKE_CURRENT_LIST_DIR}/helppages.cpp ${CMAKE_CURRENT_LIST_DIR}/helppages.h
     ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp ${CMAKE_CURRENT_LIST_DIR}/mainmenu.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
