@@ -528,7 +528,11 @@ void TfrmMain::applyWindowTexts()
 
 void TfrmMain::setStatusText(const QString& text)
 {
-    sbMainPanel1->setText(text);
+    m_statusText = text;
+    // A text longer than the panel ends in "…"; the whole text is the tooltip.
+    const int room = sbMainPanel1->contentsRect().width();
+    sbMainPanel1->setText(room > 0 ? sbMainPanel1->fontMetrics().elidedText(text, Qt::ElideRight, room)
+                                   : text);
     sbMainPanel1->setToolTip(text);
     sbMainPanel1->setAccessibleName(text);
     emit statusTextChanged(text);

@@ -51,6 +51,8 @@ public:
     void clearBiorhythmResetMark() { m_biorhythmReset = false; }
 
     TMainMenu* mainMenu() const { return m_menu; }
+    // The whole text of panel 1 (the panel shows it shortened when it is too long).
+    const QString& statusText() const { return m_statusText; }
     // The large view's list colours (the month calendar keeps its own five).
     struct ListColours {
         core::StoredColour evenBack, oddBack, evenText, oddText, holidayText;
@@ -167,6 +169,7 @@ private:
     TInformacie m_informacie;
     statusline::Rotation m_rotation;
     int m_periodSeconds = 5;
+    QString m_statusText;
 
     bool m_activatedOnce = false;
     bool m_leftProgram = false;

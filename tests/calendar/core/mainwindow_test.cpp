@@ -56,7 +56,7 @@ TEST_F(WindowTest, NoSettingsFileGivesTheDefaults)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zorvanik Pro 2.0"));
     EXPECT_EQ(w.selectedDate(), clock.today());
     EXPECT_EQ(w.stMain->text(), namedays::NameDayEntry(NameCalendar::Slovak, 11, 13));
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -202,10 +202,10 @@ TEST_F(WindowTest, DoubleClickShowsTheDayOfTheYear)
     TfrmMain& w = open();
     w.setSelectedDate(QDate(2024, 12, 31));
     emit w.mcMain->activated(w.selectedDate());
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("366.deň / do konca roka 0 dní"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("366.deň / do konca roka 0 dní"));
     item(w, "mnuMoznostiCeskaVP")->trigger();
     emit w.mcMain->activated(w.selectedDate());
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("366.den / do konce roku 0 dní"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("366.den / do konce roku 0 dní"));
 }
 
 TEST_F(WindowTest, StatusLineRotation)
@@ -219,7 +219,7 @@ TEST_F(WindowTest, StatusLineRotation)
     QStringList shown;
     QObject::connect(&w, &TfrmMain::statusTextChanged, [&](const QString& t) { shown.append(t); });
     // The first tick ran at activation.
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
     for (int i = 0; i < 4; ++i)
         w.tmrStavovyTimer();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("41 dní do Vianoc"), QStringLiteral("1 dní od porady"),
@@ -227,12 +227,28 @@ TEST_F(WindowTest, StatusLineRotation)
                                   QStringLiteral("41 dní do Vianoc")}));
 }
 
+TEST_F(WindowTest, LongInformationIsShortenedInThePanelButWholeInItsTooltip)
+{
+    const QString text = QString(50, u'Ž');
+    TInformacie list;
+    list.AddItem({3, 1, datevalue::fromDate(QDate(2024, 12, 24)), text});
+    list.SaveToFile(paths().infFile);
+    TfrmMain& w = open();
+    w.tmrStavovyTimer();
+    const QString whole = QStringLiteral("28 pracovných dní do ") + text;
+    EXPECT_EQ(w.statusText(), whole);
+    EXPECT_EQ(w.sbMainPanel1->toolTip(), whole);
+    EXPECT_TRUE(w.sbMainPanel1->text().endsWith(u'…'));
+    EXPECT_LE(w.sbMainPanel1->fontMetrics().horizontalAdvance(w.sbMainPanel1->text()),
+              w.sbMainPanel1->contentsRect().width());
+}
+
 TEST_F(WindowTest, StatusLineStandsStillWithAPeriodOfZero)
 {
     writeSettings("[Stavovy]\nSekundy=0\n");
     TfrmMain& w = open();
     EXPECT_FALSE(w.tmrStavovy->isActive());
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
 }
 
 TEST_F(WindowTest, BrokenInfFileIsReportedAndItsWholeRecordsShown)
@@ -248,7 +264,7 @@ TEST_F(WindowTest, BrokenInfFileIsReportedAndItsWholeRecordsShown)
     TfrmMain& w = open();
     EXPECT_EQ(errors.size(), 1);
     w.tmrStavovyTimer();
-    EXPECT_EQ(w.sbMainPanel1->text(), QStringLiteral("7 dní do skúšky"));
+    EXPECT_EQ(w.statusText(), QStringLiteral("7 dní do skúšky"));
 }
 
 // Every text a user or a screen reader meets in the window and its menus.

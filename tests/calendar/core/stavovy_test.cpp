@@ -140,7 +140,7 @@ TEST_F(StavovyTest, AddingWritesNothingBeforeOk)
     EXPECT_EQ(window->tmrStavovy->interval(), 3000);
     window->tmrStavovyTimer();
     window->tmrStavovyTimer();
-    EXPECT_EQ(window->sbMainPanel1->text(), QStringLiteral("7 dní do skúšky"));
+    EXPECT_EQ(window->statusText(), QStringLiteral("7 dní do skúšky"));
 }
 
 TEST_F(StavovyTest, WarningsChangeNothing)
@@ -177,7 +177,7 @@ TEST_F(StavovyTest, RemovingEveryInformationDeletesTheFile)
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
     EXPECT_FALSE(QFile::exists(paths().infFile));
-    EXPECT_EQ(window->sbMainPanel1->text(), QStringLiteral("318.deň / do konca roka 48 dní"));
+    EXPECT_EQ(window->statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
 }
 
 } // namespace
