@@ -13,6 +13,7 @@
 #include "namedays.h"
 #include "pnrok.h"
 #include "stavovy.h"
+#include <QMessageBox>
 
 #include <QAction>
 #include <QApplication>
@@ -132,8 +133,7 @@ struct ButtonSpec {
 
 MainPaths MainPaths::standard()
 {
-    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat")),
-            folders::dataFile(QStringLiteral("help"))};
+    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat"))};
 }
 
 TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
@@ -684,8 +684,11 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
 
 void TfrmMain::mnuPomocPomocClick()
 {
-    const QString page = helppages::writeHelp(m_paths.helpDir, m_language);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    const bool sk = m_language == Language::Slovak;
+    if (!docs::openHelpPage(u"zorvanik", sk))
+        QMessageBox::warning(this, windowTitle(),
+                             sk ? QStringLiteral("Pomocníka sa nepodarilo otvoriť.")
+                                : QStringLiteral("Nápovědu se nepodařilo otevřít."));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

@@ -27,7 +27,6 @@ class TMonthCalendar;
 struct MainPaths {
     QString settingsFile; // zorvanik.ini
     QString infFile;      // inf.dat
-    QString helpDir;      // where the help pages are put before the browser opens them
     static MainPaths standard();
 };
 

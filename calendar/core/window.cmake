@@ -3,7 +3,6 @@
 add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/clock.h
-    ${CMAKE_CURRENT_LIST_DIR}/helppages.cpp ${CMAKE_CURRENT_LIST_DIR}/helppages.h
     ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp ${CMAKE_CURRENT_LIST_DIR}/mainmenu.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
     ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.cpp ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.h
@@ -13,4 +12,4 @@ add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/stavovy.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy.h
 )
 target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(calendar_core PUBLIC status_info namedays platform_ui platform dorvex Qt6::Widgets)
+target_link_libraries(calendar_core PUBLIC status_info help_pages namedays platform_ui platform dorvex Qt6::Widgets)

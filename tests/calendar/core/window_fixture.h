@@ -31,8 +31,7 @@ protected:
 
     MainPaths paths() const
     {
-        return {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat")),
-                dir.filePath(QStringLiteral("help"))};
+        return {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat"))};
     }
 
     void writeSettings(const QByteArray& bytes)
