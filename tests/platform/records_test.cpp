@@ -84,3 +84,18 @@ TEST(Records, MissingFileIsEmptyAndDamagedCopiesNeverReplaceEachOther)
     EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged")), QByteArray("first"));
     EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged.2")), QByteArray("second"));
 }
+
+TEST(Records, ShortStringBytesAreTheSameFieldWithoutTheCodePage)
+{
+    records::Writer w;
+    w.shortStringBytes(QByteArray("\xc8" "aj", 3), 5);
+    w.shortStringBytes(QByteArray("abcdefg"), 4); // cut to the field
+    EXPECT_EQ(w.data().toHex(), QByteArray::fromHex("03 c8616a 0000  04 61626364").toHex());
+
+    records::Reader r(QByteArray::fromHex("03 c8616a 0000  ff 61626364  02 78"));
+    EXPECT_EQ(r.shortStringBytes(5), QByteArrayView("\xc8" "aj"));
+    EXPECT_EQ(r.shortStringBytes(4), QByteArrayView("abcd")); // a length past the field stops at its end
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.shortStringBytes(4).isEmpty()); // past the end of the data
+    EXPECT_FALSE(r.ok());
+}
