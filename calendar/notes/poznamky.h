@@ -59,7 +59,8 @@ public:
     // Removes the last entry of this day and kind, keeping the order of the others.
     void DeleteNote(uint8_t kind, double date);
     bool NoteExists(uint8_t kind, double date) const;
-    // The text of the last entry of this day and kind; empty when there is none.
+    // The text of the last entry of this day and kind; empty when there is none. This is also the text
+    // that a pass over the store in order, a later note replacing an earlier one, ends with.
     QString GetNote(uint8_t kind, double date) const;
     // For every whole day from first to last (time of day cut off; nothing when last is before first),
     // removes that day's last private note and/or last business note.
@@ -67,7 +68,7 @@ public:
 
     void Clear();
     qsizetype Count() const { return m_live; }
-    // Every entry, in store order.
+    // Every entry, in store order (the order of the file and of every export).
     QList<Poznamka> Items() const;
 
 private:
