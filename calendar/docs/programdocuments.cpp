@@ -23,6 +23,31 @@ QByteArray programDocument(QStringView name)
     return QByteArray::fromRawData(reinterpret_cast<const char*>(resource->data), qsizetype(resource->size));
 }
 
+std::optional<QByteArray> findProgramDocument(const QString& name)
+{
+    QByteArray bytes = programDocument(name);
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::span<const MenuDocument> menuDocuments()
+{
+    static constexpr MenuDocument kItems[] = {
+        {"mnuRozsireneInfoMesiac", "MESIACSK", "MESIACCZ"},
+        {"mnuRozsireneInfoZorvanik", "ZORVANIKSK", "ZORVANIKCZ"},
+        {"mnuRozsireneInfoCasoveP", "CASOVESK", "CASOVECZ"},
+        {"mnuRozsireneZaujimavostiOriginalne", "NAZVYSK", "NAZVYCZ"},
+        {"mnuRozsireneZaujimavostiZnovu", "ZNOVUKALSK", "ZNOVUKALCZ"},
+        {"mnuIneKlasickeZnamenia", "ZNAMENIA", ""},
+        {"mnuIneCinskeZnamenia", "CZNAMENIA", ""},
+        {"mnuRozsireneVelkaNoc", "VELKASK", "VELKACZ"},
+        {"mnuRozsireneDobaVianocna", "VIANOCESK", "VIANOCECZ"},
+        {"mnuRozsireneInfoFazy", "FAZYSK", "FAZYCZ"},
+    };
+    return kItems;
+}
+
 QStringList programDocumentNames()
 {
     return {

@@ -3,8 +3,11 @@
 // time zones, the Moon, Easter, Christmas, the zodiac signs and the biorhythms), each an RTF file in
 // code page 1250 stored under its resource name: BIORYTMYSK, BIORYTMYCZ, ..., ZNAMENIA, CZNAMENIA.
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
+#include <span>
 
 namespace docs
 {
@@ -16,6 +19,19 @@ void registerProgramDocuments();
 // The RTF bytes of the document of that resource name (letters matched without regard to case), or
 // empty when the program carries no such document.
 QByteArray programDocument(QStringView name);
+
+// The same as a document source of the result window (TfrmInfo::setDocumentSource): the bytes, or
+// nothing when the program carries no document of that name.
+std::optional<QByteArray> findProgramDocument(const QString& name);
+
+// The main window's menu items that show a document, with the Slovak and the Czech resource name;
+// the sign lists exist in one version, their Czech name is empty.
+struct MenuDocument {
+    const char* menuItem; // "mnuRozsireneVelkaNoc"
+    const char* slovak;   // "VELKASK"
+    const char* czech;    // "VELKACZ" or ""
+};
+std::span<const MenuDocument> menuDocuments();
 
 // The resource names of all documents, in the order of the menu's subjects: Slovak then Czech version.
 QStringList programDocumentNames();
