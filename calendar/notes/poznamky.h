@@ -54,7 +54,9 @@ public:
     // form: cut to 255 code page 1250 characters, a character without a code page 1250 form as "?".
     // A text that is empty after removing the characters 0..32 at both ends removes the old note (a text
     // of blanks then goes to the end of the store); any other text replaces the old note in place, or is
-    // appended when the day had no note of that kind.
+    // appended when the day had no note of that kind. Of several entries of the day and kind (only a file
+    // has them), a text replaces all, and an empty text removes the later half, rounded up, as the pass
+    // through the ordered list that deletes the last match at each match it meets does.
     void SetNote(const Poznamka& note);
     // Removes the last entry of this day and kind, keeping the order of the others.
     void DeleteNote(uint8_t kind, double date);
