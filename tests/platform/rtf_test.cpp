@@ -18,8 +18,11 @@ bool ensureGuiApp()
     static int argc = 1;
     static char name[] = "test_platform";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         new QGuiApplication(argc, argv);
+    }
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
 }
 

@@ -1,0 +1,14 @@
+// The window tests run in one application object, on the offscreen platform.
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Also when the test list is asked for outside CTest's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}
