@@ -2,7 +2,7 @@
 
 #include "navigation.h"
 
-#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,6 @@ TfrmPNRok::TfrmPNRok(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmPNRok::btnOKClick);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -56,6 +55,14 @@ void TfrmPNRok::prepare(Language language, const QDate& selected)
     seRok->setAccessibleName(QStringLiteral("Rok"));
     btnOK->setText(QStringLiteral("&OK"));
     btnStorno->setText(QStringLiteral("&Storno"));
+    // Wide enough for the title bar to show the caption (the desktop adds the program's name).
+    const QString shown = windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    layout()->activate();
+    const QSize hint = sizeHint();
+    setFixedSize(std::max(hint.width(), QFontMetrics(titleFont).horizontalAdvance(shown) + 96),
+                 hint.height());
     m_selected = selected;
     m_chosen = QDate();
     seRok->setValue(selected.year());
