@@ -127,6 +127,7 @@ void TfrmInfo::applyLanguage(bool slovak)
     setWindowTitle(slovak ? QStringLiteral("Informácie") : QStringLiteral("Informace"));
     btnSave->setText(slovak ? QStringLiteral("&Uložiť") : QStringLiteral("&Uložit"));
     btnTlac->setText(slovak ? QStringLiteral("&Tlač") : QStringLiteral("&Tisk"));
+    memMain->setAccessibleName(windowTitle());
 }
 
 void TfrmInfo::showEvent(QShowEvent* event)
