@@ -1,7 +1,6 @@
 #include "frminfo.h"
 
 #include "cp1250.h"
-#include "help.h"
 #include "ioerror.h"
 #include "records.h"
 #include "rtf.h"
@@ -113,7 +112,10 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
     SaveDialog1->setNameFilters(saveFilters());
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [] { help::openContents(); });
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (m_help)
+            m_help();
+    });
 
     m_defaultFormat = arial(11, false);
     memMain->setCurrentCharFormat(m_defaultFormat);

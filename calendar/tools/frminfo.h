@@ -68,6 +68,10 @@ public:
     // The folder the save dialog starts in.
     void setSaveFolder(const QString& folder) { m_saveFolder = folder; }
 
+    // F1 opens the program's help at its contents (the main window's help command); without a handler
+    // F1 does nothing.
+    void setHelpHandler(std::function<void()> handler) { m_help = std::move(handler); }
+
     bool resetFlag() const { return m_reset; }
     // The format of text added next.
     QTextCharFormat defaultFormat() const { return m_defaultFormat; }
@@ -96,5 +100,6 @@ private:
     bool m_reset = true;
     QTextCharFormat m_defaultFormat;
     DocumentSource m_source;
+    std::function<void()> m_help;
     QString m_saveFolder;
 };

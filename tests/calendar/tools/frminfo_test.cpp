@@ -1,5 +1,4 @@
 #include "frminfo.h"
-#include "help.h"
 #include "ioerror.h"
 #include "records.h"
 #include "rtf.h"
@@ -390,33 +389,17 @@ TEST(TfrmInfo, EveryWayOfClosingCountsAsOk)
     EXPECT_TRUE(info.btnOK->isDefault());
 }
 
-TEST(TfrmInfo, F1OpensTheHelpContentsWhenThereAreHelpPages)
+TEST(TfrmInfo, F1OpensTheHelp)
 {
-    QTemporaryDir dir;
-    QList<QUrl> opened;
-    help::setOpener([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
     TfrmInfo info;
     QShortcut* f1 = nullptr;
     for (QShortcut* s : info.findChildren<QShortcut*>())
         if (s->key() == QKeySequence(Qt::Key_F1))
             f1 = s;
     ASSERT_NE(f1, nullptr);
-
-    help::setPageSource([] { return QString(); });
+    emit f1->activated(); // no handler yet: nothing happens
+    int opened = 0;
+    info.setHelpHandler([&] { ++opened; });
     emit f1->activated();
-    EXPECT_TRUE(opened.isEmpty());
-
-    const QString page = dir.filePath(QStringLiteral("index.html"));
-    help::setPageSource([page] { return page; });
-    emit f1->activated(); // the page does not exist yet
-    EXPECT_TRUE(opened.isEmpty());
-    records::saveAtomically(page, "<html></html>");
-    emit f1->activated();
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
-
-    help::setPageSource(nullptr);
-    help::setOpener(nullptr);
+    EXPECT_EQ(opened, 1);
 }
