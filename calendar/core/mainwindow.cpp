@@ -4,7 +4,10 @@
 #include "captions.h"
 #include "colours.h"
 #include "datevalue.h"
+#include "dorvex.h"
 #include "folders.h"
+#include "frmfarby.h"
+#include "frminfo.h"
 #include "helppages.h"
 #include "inifile.h"
 #include "ioerror.h"
@@ -167,6 +170,10 @@ TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
         {defaults.back, defaults.text, defaults.titleBack, defaults.titleText, defaults.trailingText});
     setNameCalendar(NameCalendar::Slovak);
     setLanguage(Language::Slovak);
+
+    // The result window lives from the start, hidden, for every command that shows a result or a document.
+    m_info = new TfrmInfo(this);
+    m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -228,7 +235,6 @@ void TfrmMain::buildCentral()
     panelBox->setContentsMargins(1, 1, 1, 1);
     mcMain = new TMonthCalendar(m_panel);
     mcMain->setObjectName(QStringLiteral("mcMain"));
-    mcMain->setColourResolver([this](core::StoredColour c) { return colours::toColor(c, palette()); });
     mcMain->setContextMenuPolicy(Qt::CustomContextMenu);
     panelBox->addWidget(mcMain);
     box->addWidget(m_panel);
@@ -292,6 +298,11 @@ void TfrmMain::connectMenu()
     on("mnuMoznostiCeskaVP", &TfrmMain::mnuMoznostiCeskaVPClick);
     on("mnuRozsireneIVStavovomR", &TfrmMain::mnuRozsireneIVStavovomRClick);
     on("mnuPomocPomoc", &TfrmMain::mnuPomocPomocClick);
+    on("mnuSuborFarby", &TfrmMain::mnuSuborFarbyClick);
+    on("mnuIneStatneSviatkySR", &TfrmMain::mnuIneStatneSviatkySRClick);
+    on("mnuInePamatneDniSR", &TfrmMain::mnuInePamatneDniSRClick);
+    on("mnuIneStatneSviatkyCR", &TfrmMain::mnuIneStatneSviatkyCRClick);
+    on("mnuIneVyznamneDniCR", &TfrmMain::mnuIneVyznamneDniCRClick);
     on("pmiPNaInyRok", &TfrmMain::pmiPNaInyRokClick);
     on("pmiPNaDnesnyDen", &TfrmMain::pmiPNaDnesnyDenClick);
     on("pmiPNaVelkuNoc", &TfrmMain::pmiPNaVelkuNocClick);
@@ -307,17 +318,12 @@ void TfrmMain::connectMenu()
         "mnuSuborExportMesiac",
         "mnuSuborExportRok",
         "mnuSuborZmenaSysCasu",
-        "mnuSuborFarby",
         "mnuIneHladajMeno",
         "mnuIneHladajZnamenie",
         "mnuIneVypisMesiac",
         "mnuIneVypisPismeno",
         "mnuIneKlasickeZnamenia",
         "mnuIneCinskeZnamenia",
-        "mnuIneStatneSviatkySR",
-        "mnuInePamatneDniSR",
-        "mnuIneStatneSviatkyCR",
-        "mnuIneVyznamneDniCR",
         "mnuIneVelkonocne",
         "mnuRozsireneVelkyRezim",
         "mnuStatistickePocetDni",
@@ -603,7 +609,7 @@ core::Settings TfrmMain::currentSettings() const
     // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
     s.left = pos().x();
     s.top = pos().y();
-    const CalendarColours& c = mcMain->colours();
+    const tools::MonthColours& c = mcMain->colours();
     s.back = c.back;
     s.text = c.text;
     s.titleBack = c.titleBack;
@@ -672,9 +678,7 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
 {
     if (!m_stavovy)
         m_stavovy = new TfrmStavovy(m_paths.infFile, m_paths.settingsFile, m_clock.today(), this);
-    m_stavovy->prepare(
-        m_language, mcMain->colours(),
-        [this](core::StoredColour c) { return colours::toColor(c, palette()); }, m_clock.today());
+    m_stavovy->prepare(m_language, mcMain->colours(), m_clock.today());
     if (m_stavovy->exec() != QDialog::Accepted)
         return;
     reloadStatusLine();
@@ -724,4 +728,29 @@ void TfrmMain::applicationStateChanged(Qt::ApplicationState state)
         m_leftProgram = false;
         FormActivate();
     }
+}
+
+void TfrmMain::mnuSuborFarbyClick()
+{
+    if (!m_farby)
+        m_farby = new TfrmFarby(this);
+    tools::ColourSettings current;
+    current.month = mcMain->colours();
+    current.oddBack = m_listColours.oddBack;
+    current.evenBack = m_listColours.evenBack;
+    current.oddText = m_listColours.oddText;
+    current.evenText = m_listColours.evenText;
+    current.holidayText = m_listColours.holidayText;
+    const auto chosen = m_farby->run(current, m_language == Language::Slovak);
+    if (!chosen)
+        return;
+    mcMain->setColours(chosen->month);
+    m_listColours = {chosen->evenBack, chosen->oddBack, chosen->evenText, chosen->oddText,
+                     chosen->holidayText};
+}
+
+void TfrmMain::showCountryDocument(int kind)
+{
+    m_info->applyLanguage(m_language == Language::Slovak);
+    m_info->showCountryDocument(kind, [](std::uint8_t k) { ExtractResourceFile(k); });
 }

@@ -18,6 +18,8 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TfrmFarby;
+class TfrmInfo;
 class TfrmPNRok;
 class TfrmStavovy;
 class TMainMenu;
@@ -95,6 +97,8 @@ public:
 
     TfrmPNRok* frmPNRok() const { return m_pnRok; }
     TfrmStavovy* frmStavovy() const { return m_stavovy; }
+    TfrmInfo* frmInfo() const { return m_info; }
+    TfrmFarby* frmFarby() const { return m_farby; }
 
 signals:
     // The day texts were refreshed for this day (the large view follows the selected day).
@@ -132,6 +136,12 @@ public slots:
     void mnuRozsireneIVStavovomRClick();
     void mnuPomocPomocClick();
     void tmrStavovyTimer();
+    void mnuSuborFarbyClick();
+    // The country documents of the rules library, by their ExtractResourceFile kind.
+    void mnuIneStatneSviatkySRClick() { showCountryDocument(3); }
+    void mnuInePamatneDniSRClick() { showCountryDocument(1); }
+    void mnuIneStatneSviatkyCRClick() { showCountryDocument(4); }
+    void mnuIneVyznamneDniCRClick() { showCountryDocument(2); }
 
     // Reads inf.dat and the period again and starts the rotation from the day-of-year text.
     void reloadStatusLine();
@@ -151,6 +161,7 @@ private:
     void applyWindowTexts();
     void fitToContent();
     void applicationStateChanged(Qt::ApplicationState state);
+    void showCountryDocument(int kind);
 
     const core::Clock& m_clock;
     MainPaths m_paths;
@@ -175,4 +186,6 @@ private:
 
     TfrmPNRok* m_pnRok = nullptr;
     TfrmStavovy* m_stavovy = nullptr;
+    TfrmInfo* m_info = nullptr;
+    TfrmFarby* m_farby = nullptr;
 };

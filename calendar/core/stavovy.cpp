@@ -1,10 +1,12 @@
 #include "stavovy.h"
 
+#include "calendarcolours.h"
 #include "datevalue.h"
 #include "dorvex.h"
 #include "inifile.h"
 #include "settings.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -55,9 +57,7 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, const QString& settingsFile, co
     dtpIny = static_cast<QDateEdit*>(named(new QDateEdit(gbNova), "dtpIny"));
     dtpIny->setCalendarPopup(true);
     dtpIny->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    m_popupCalendar = new TMonthCalendar(dtpIny);
-    m_popupCalendar->setObjectName(QStringLiteral("dtpInyCalendar"));
-    dtpIny->setCalendarWidget(m_popupCalendar);
+    dtpIny->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     dtpIny->installEventFilter(this);
     for (QObject* child : dtpIny->children())
         child->installEventFilter(this);
@@ -134,8 +134,7 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, const QString& settingsFile, co
     radVsetky->setChecked(true);
 }
 
-void TfrmStavovy::prepare(Language language, const CalendarColours& colours,
-                          const TMonthCalendar::ColourResolver& resolve, const QDate& today)
+void TfrmStavovy::prepare(Language language, const tools::MonthColours& colours, const QDate& today)
 {
     m_language = language;
     m_today = today;
@@ -168,10 +167,10 @@ void TfrmStavovy::prepare(Language language, const CalendarColours& colours,
 
     const QLocale locale = language == Language::Slovak ? QLocale(QLocale::Slovak, QLocale::Slovakia)
                                                         : QLocale(QLocale::Czech, QLocale::CzechRepublic);
-    m_popupCalendar->setLocale(locale);
-    m_popupCalendar->setColourResolver(resolve);
-    m_popupCalendar->setColours(colours);
-    m_popupCalendar->setToday(today);
+    dtpIny->setLocale(locale);
+    dtpIny->calendarWidget()->setLocale(locale);
+    dtpIny->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    tools::CopyCalendarColours(dtpIny, colours);
 
     const IniFile settings(m_settingsFile);
     const core::Settings s = core::readSettings(settings);

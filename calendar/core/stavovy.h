@@ -2,9 +2,9 @@
 // The status-line dialog: the user's informations (countdowns to, or counts since, a day) with the
 // period of the rotation and whether the greeter shows them too. Nothing reaches the files before
 // "&OK", which writes inf.dat (deleting it when the list is empty) and the two Stavovy keys at once.
+#include "calendarcolours.h"
 #include "calendarkinds.h"
 #include "informacie.h"
-#include "monthcalendar.h"
 
 #include <QDate>
 #include <QDialog>
@@ -31,8 +31,7 @@ public:
     // Before each opening: the captions in the language, the list from inf.dat, the two settings, the
     // date field's calendar in the main calendar's colours. Throws IoError when inf.dat cannot be read
     // whole (the records before the broken tail are in the list).
-    void prepare(Language language, const CalendarColours& colours,
-                 const TMonthCalendar::ColourResolver& resolve, const QDate& today);
+    void prepare(Language language, const tools::MonthColours& colours, const QDate& today);
 
     const TInformacie& informacie() const { return m_list; }
 
@@ -78,5 +77,4 @@ private:
     QDate m_today;
     Language m_language = Language::Slovak;
     TInformacie m_list;
-    TMonthCalendar* m_popupCalendar;
 };

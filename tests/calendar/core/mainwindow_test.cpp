@@ -1,15 +1,21 @@
 #include "window_fixture.h"
 
 #include "captions.h"
+#include "colourbox.h"
 #include "datevalue.h"
+#include "frmfarby.h"
+#include "frminfo.h"
 #include "informacie.h"
 #include "inifile.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "namedays.h"
 #include "pnrok.h"
+#include "stavovy.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -17,7 +23,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -51,8 +59,9 @@ TEST_F(WindowTest, NoSettingsFileGivesTheDefaults)
     EXPECT_EQ(w.tmrStavovy->interval(), 5000);
     EXPECT_TRUE(w.tmrStavovy->isActive());
     EXPECT_FALSE(w.largeMode());
-    EXPECT_EQ(w.mcMain->colours(), (CalendarColours{0xFFFFFF, core::systemColour(8), core::systemColour(2),
-                                                    0xFFFFFF, core::systemColour(3)}));
+    EXPECT_EQ(w.mcMain->colours(),
+              (tools::MonthColours{0xFFFFFF, core::systemColour(8), core::systemColour(2), 0xFFFFFF,
+                                   core::systemColour(3)}));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zorvanik Pro 2.0"));
     EXPECT_EQ(w.selectedDate(), clock.today());
     EXPECT_EQ(w.stMain->text(), namedays::NameDayEntry(NameCalendar::Slovak, 11, 13));
@@ -377,6 +386,74 @@ TEST_F(WindowTest, ActivationFromOutsideReturnsToTodayButADialogClosingDoesNot)
     EXPECT_TRUE(w.biorhythmResetMark());
 }
 
+TEST_F(WindowTest, ChosenColoursReachTheCalendarThePickersAndTheFile)
+{
+    TfrmMain& w = open();
+    const colours::Stored green = colours::fromRgb(0, 128, 0);
+    whileModal<TfrmFarby>([&] { item(w, "mnuSuborFarby")->trigger(); },
+                          [&](TfrmFarby& d) {
+                              EXPECT_EQ(d.colbPozadie->selected(), 0xFFFFFF);
+                              EXPECT_EQ(d.colbTextSviatkov->selected(), 255);
+                              d.colbPozadie->setSelected(green);
+                              d.colbPozadieNeparnej->setSelected(core::systemColour(5));
+                              QTest::mouseClick(d.btnOK, Qt::LeftButton);
+                          });
+    EXPECT_EQ(w.mcMain->colours().back, green);
+    EXPECT_EQ(w.listColours().oddBack, core::systemColour(5));
+    auto* view = w.mcMain->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0, 128, 0));
+
+    // Cancelling changes nothing, even with boxes changed.
+    whileModal<TfrmFarby>([&] { item(w, "mnuSuborFarby")->trigger(); },
+                          [&](TfrmFarby& d) {
+                              d.colbPozadie->setSelected(0);
+                              QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+                          });
+    EXPECT_EQ(w.mcMain->colours().back, green);
+
+    // The status-line dialog's date picker shows the new colours.
+    whileModal<TfrmStavovy>([&] { item(w, "mnuRozsireneIVStavovomR")->trigger(); },
+                            [&](TfrmStavovy& d) {
+                                auto* popup = d.dtpIny->calendarWidget()->findChild<QTableView*>(
+                                    QStringLiteral("qt_calendar_calendarview"));
+                                ASSERT_NE(popup, nullptr);
+                                EXPECT_EQ(popup->palette().color(QPalette::Base), QColor(0, 128, 0));
+                            });
+
+    w.close();
+    const IniFile after(paths().settingsFile);
+    EXPECT_EQ(after.readString("Colors", "Back"), QString::number(green));
+    EXPECT_EQ(after.readString("Colors", "OddBack"), QStringLiteral("-2147483643"));
+}
+
+TEST_F(WindowTest, CountryDocumentsAreShownAndTheirFileRemoved)
+{
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    TfrmMain& w = open();
+    struct Row {
+        const char* item;
+        const char* expected; // a word the document holds
+    };
+    const Row rows[] = {
+        {"mnuIneStatneSviatkySR", "Štátne sviatky Slovenskej republiky"},
+        {"mnuInePamatneDniSR", "Pamätné dni Slovenskej republiky"},
+        {"mnuIneStatneSviatkyCR", "Státní svátky České republiky"},
+        {"mnuIneVyznamneDniCR", "Významné dny České republiky"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.item);
+        QString shown;
+        whileModal<TfrmInfo>([&] { item(w, row.item)->trigger(); },
+                             [&](TfrmInfo& d) { shown = d.memMain->toPlainText(); });
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(row.expected))) << shown.left(200).toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("pamstat.rtf"))));
+    }
+    EXPECT_TRUE(errors.isEmpty());
+    QDir::setCurrent(before);
+}
+
 TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
 {
     TfrmMain& w = open();
@@ -384,8 +461,9 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
                              "mnuSluzbyKondiciogram", "mnuRozsireneVelkyRezim", "mnuPomocOPrograme"})
         EXPECT_FALSE(item(w, name)->isEnabled()) << name;
     EXPECT_FALSE(w.ToolButton1->isEnabled());
-    for (const char* name :
-         {"mnuSuborKoniec", "mnuMoznostiCeskaVP", "mnuRozsireneIVStavovomR", "mnuPomocPomoc", "pmiPNaInyRok"})
+    for (const char* name : {"mnuSuborKoniec", "mnuMoznostiCeskaVP", "mnuRozsireneIVStavovomR",
+                             "mnuPomocPomoc", "pmiPNaInyRok", "mnuSuborFarby", "mnuIneStatneSviatkySR",
+                             "mnuInePamatneDniSR", "mnuIneStatneSviatkyCR", "mnuIneVyznamneDniCR"})
         EXPECT_TRUE(item(w, name)->isEnabled()) << name;
 }
 
