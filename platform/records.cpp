@@ -10,7 +10,8 @@
 #include <bit>
 #include <cstring>
 
-namespace records {
+namespace records
+{
 
 bool Reader::take(qsizetype count, const char** bytes)
 {
@@ -49,7 +50,10 @@ uint32_t Reader::u32()
     return v;
 }
 
-int32_t Reader::i32() { return int32_t(u32()); }
+int32_t Reader::i32()
+{
+    return int32_t(u32());
+}
 
 double Reader::f64()
 {
@@ -86,7 +90,10 @@ void Reader::skip(qsizetype count)
     take(count, &p);
 }
 
-void Writer::u8(uint8_t v) { m_data.append(char(v)); }
+void Writer::u8(uint8_t v)
+{
+    m_data.append(char(v));
+}
 
 void Writer::u16(uint16_t v)
 {
@@ -100,7 +107,10 @@ void Writer::u32(uint32_t v)
         u8(uint8_t(v >> (8 * i)));
 }
 
-void Writer::i32(int32_t v) { u32(uint32_t(v)); }
+void Writer::i32(int32_t v)
+{
+    u32(uint32_t(v));
+}
 
 void Writer::f64(double v)
 {
@@ -157,9 +167,12 @@ void saveAtomically(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        throw IoError(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(info.absolutePath())));
+        throw IoError(QStringLiteral("%1: cannot create the folder")
+                          .arg(QDir::toNativeSeparators(info.absolutePath())));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: with a buffer, a write that fails when commit() flushes it goes unseen (Qt 6.4), and
+    // the short file would replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.write(data) != data.size()) {
         const QString message = file.errorString();
@@ -176,7 +189,8 @@ QString keepDamagedCopy(const QString& path)
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged.%1").arg(n);
     if (!QFile::copy(path, copy))
-        throw IoError(QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
+        throw IoError(
+            QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
     return copy;
 }
 
