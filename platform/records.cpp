@@ -10,8 +10,7 @@
 #include <bit>
 #include <cstring>
 
-namespace records
-{
+namespace records {
 
 bool Reader::take(qsizetype count, const char** bytes)
 {
@@ -50,10 +49,7 @@ uint32_t Reader::u32()
     return v;
 }
 
-int32_t Reader::i32()
-{
-    return int32_t(u32());
-}
+int32_t Reader::i32() { return int32_t(u32()); }
 
 double Reader::f64()
 {
@@ -90,10 +86,7 @@ void Reader::skip(qsizetype count)
     take(count, &p);
 }
 
-void Writer::u8(uint8_t v)
-{
-    m_data.append(char(v));
-}
+void Writer::u8(uint8_t v) { m_data.append(char(v)); }
 
 void Writer::u16(uint16_t v)
 {
@@ -107,10 +100,7 @@ void Writer::u32(uint32_t v)
         u8(uint8_t(v >> (8 * i)));
 }
 
-void Writer::i32(int32_t v)
-{
-    u32(uint32_t(v));
-}
+void Writer::i32(int32_t v) { u32(uint32_t(v)); }
 
 void Writer::f64(double v)
 {
@@ -167,8 +157,7 @@ void saveAtomically(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        throw IoError(QStringLiteral("%1: cannot create the folder")
-                          .arg(QDir::toNativeSeparators(info.absolutePath())));
+        throw IoError(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(info.absolutePath())));
     QSaveFile file(path);
     // Unbuffered: with a buffer, a write that fails when commit() flushes it goes unseen (Qt 6.4), and
     // the short file would replace the old one.
@@ -189,8 +178,7 @@ QString keepDamagedCopy(const QString& path)
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged.%1").arg(n);
     if (!QFile::copy(path, copy))
-        throw IoError(
-            QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
+        throw IoError(QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
     return copy;
 }
 
