@@ -12,6 +12,8 @@ namespace records {
 class Reader {
 public:
     explicit Reader(QByteArrayView data) : m_data(data) {}
+    // The reader keeps a view of the bytes: they must outlive it, so a temporary array is refused.
+    explicit Reader(QByteArray&&) = delete;
 
     uint8_t u8();
     uint16_t u16();

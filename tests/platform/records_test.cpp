@@ -34,7 +34,8 @@ TEST(Records, ShortStringIsCutToItsFieldAndPadded)
     w.shortString(QStringLiteral("abcdef"), 4);
     EXPECT_EQ(w.data(), QByteArray("\x04" "abcd", 5));
     // A length byte larger than the field reads no further than the field.
-    records::Reader r(QByteArray("\xff" "abcd" "X", 6));
+    const QByteArray tooLong("\xff" "abcd" "X", 6);
+    records::Reader r(tooLong);
     EXPECT_EQ(r.shortString(4), QStringLiteral("abcd"));
     EXPECT_EQ(r.u8(), 'X');
     EXPECT_TRUE(r.ok());
@@ -42,13 +43,15 @@ TEST(Records, ShortStringIsCutToItsFieldAndPadded)
 
 TEST(Records, ReadingPastTheEndFailsWithoutCrashing)
 {
-    records::Reader r(QByteArray("\x01\x02\x03", 3));
+    const QByteArray three("\x01\x02\x03", 3);
+    records::Reader r(three);
     EXPECT_EQ(r.u16(), 0x0201);
     EXPECT_EQ(r.i32(), 0);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.u8(), 0); // stays failed
     EXPECT_FALSE(r.ok());
-    records::Reader huge(QByteArray(3, 'x'));
+    const QByteArray short3(3, 'x');
+    records::Reader huge(short3);
     EXPECT_EQ(huge.shortString(255), QString());
     EXPECT_FALSE(huge.ok());
 }
@@ -92,7 +95,8 @@ TEST(Records, ShortStringBytesAreTheSameFieldWithoutTheCodePage)
     w.shortStringBytes(QByteArray("abcdefg"), 4); // cut to the field
     EXPECT_EQ(w.data().toHex(), QByteArray::fromHex("03 c8616a 0000  04 61626364").toHex());
 
-    records::Reader r(QByteArray::fromHex("03 c8616a 0000  ff 61626364  02 78"));
+    const QByteArray fields = QByteArray::fromHex("03 c8616a 0000  ff 61626364  02 78");
+    records::Reader r(fields);
     EXPECT_EQ(r.shortStringBytes(5), QByteArrayView("\xc8" "aj"));
     EXPECT_EQ(r.shortStringBytes(4), QByteArrayView("abcd")); // a length past the field stops at its end
     EXPECT_TRUE(r.ok());
