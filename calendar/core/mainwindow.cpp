@@ -701,8 +701,13 @@ void TfrmMain::closeEvent(QCloseEvent* event)
         SaveSettings();
     } catch (const IoError& e) {
         Application::showError(e.message());
-        event->ignore();
-        return;
+        // The first failure keeps the window open, so that the user can make room or repair the folder;
+        // closing once more ends the program without the settings rather than never.
+        if (!m_saveFailed) {
+            m_saveFailed = true;
+            event->ignore();
+            return;
+        }
     }
     tmrStavovy->stop();
     event->accept();

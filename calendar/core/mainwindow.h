@@ -183,6 +183,7 @@ private:
 
     bool m_activatedOnce = false;
     bool m_leftProgram = false;
+    bool m_saveFailed = false; // the last close could not write the settings file
 
     TfrmPNRok* m_pnRok = nullptr;
     TfrmStavovy* m_stavovy = nullptr;

@@ -110,13 +110,17 @@ TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
     EXPECT_TRUE(settingsBytes().startsWith("[Foreign]\nKey=stays\r\n"));
 }
 
-TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpen)
+TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpenOnce)
 {
     TfrmMain& w = open();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zorvanik.ini"))); // a folder where the file should be
     w.close();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(errors.size(), 1);
+    // Told once, the user can still end the program.
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(WindowTest, ToolbarMoves)
