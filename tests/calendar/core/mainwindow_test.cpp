@@ -359,6 +359,22 @@ TEST_F(WindowTest, MenusAreCreatedOnceAndEveryTableKeyIsAnItem)
         EXPECT_EQ(item(w, s.name)->shortcut(), s.keys) << s.name;
 }
 
+TEST_F(WindowTest, ShortcutsWorkFromTheKeyboard)
+{
+    TfrmMain& w = open();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_EQ(w.language(), Language::Czech);
+    QTest::keyClick(&w, Qt::Key_F5);
+    EXPECT_EQ(w.nameCalendar(), NameCalendar::Czech);
+    EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("CZ"));
+    QTest::keyClick(&w, Qt::Key_F6, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F6);
+    EXPECT_EQ(w.language(), Language::Slovak);
+    EXPECT_EQ(w.nameCalendar(), NameCalendar::Slovak);
+}
+
 TEST_F(WindowTest, EveryControlHasAnAccessibleName)
 {
     TfrmMain& w = open();
