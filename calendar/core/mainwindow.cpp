@@ -15,6 +15,7 @@
 #include "monthcalendar.h"
 #include "namedays.h"
 #include "pnrok.h"
+#include "programdocuments.h"
 #include "stavovy.h"
 #include <QMessageBox>
 
@@ -174,6 +175,7 @@ TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
     m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
+    m_info->setDocumentSource(docs::findProgramDocument);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -308,46 +310,25 @@ void TfrmMain::connectMenu()
     on("pmiPNaVelkuNoc", &TfrmMain::pmiPNaVelkuNocClick);
     on("pmiPNaVianoce", &TfrmMain::pmiPNaVianoceClick);
     on("pmiPNaSilvester", &TfrmMain::pmiPNaSilvesterClick);
+    // The information documents, each in the interface language (the sign lists have one version).
+    for (const docs::MenuDocument& d : docs::menuDocuments()) {
+        connect(m_menu->action(d.menuItem), &QAction::triggered, this, [this, d] {
+            m_info->applyLanguage(m_language == Language::Slovak);
+            m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
+        });
+    }
 
     // Commands whose windows the program does not have yet: shown, never pretending to work.
     static const char* const waiting[] = {
-        "mnuSuborImportPoznamok",
-        "mnuSuborExportPoznamok",
-        "mnuSuborZmazatPoznamky",
-        "mnuSuborExportovatMena",
-        "mnuSuborExportMesiac",
-        "mnuSuborExportRok",
-        "mnuSuborZmenaSysCasu",
-        "mnuIneHladajMeno",
-        "mnuIneHladajZnamenie",
-        "mnuIneVypisMesiac",
-        "mnuIneVypisPismeno",
-        "mnuIneKlasickeZnamenia",
-        "mnuIneCinskeZnamenia",
-        "mnuIneVelkonocne",
-        "mnuRozsireneVelkyRezim",
-        "mnuStatistickePocetDni",
-        "mnuStatistickePocetPracovnuchDni",
-        "mnuRozsireneVypocet",
-        "mnuRozsirenePrepocet",
-        "mnuRozsireneFazy",
-        "mnuRozsireneInfoODni",
-        "mnuSluzbyKondiciogram",
-        "mnuSluzbyPriSpusteni",
-        "mnuSluzbyUpozornit",
-        "mnuRozsireneInfoCasoveP",
-        "mnuRozsireneInfoMesiac",
-        "mnuRozsireneInfoZorvanik",
-        "mnuRozsireneInfoFazy",
-        "mnuRozsireneZaujimavostiZnovu",
-        "mnuRozsireneZaujimavostiOriginalne",
-        "mnuRozsireneZmenaCasu",
-        "mnuRozsireneVyznamMien",
-        "mnuRozsireneDruhyCasu",
-        "mnuRozsireneVelkaNoc",
-        "mnuRozsireneDobaVianocna",
-        "mnuPomocOAutorovi",
-        "mnuPomocOPrograme",
+        "mnuSuborImportPoznamok", "mnuSuborExportPoznamok", "mnuSuborZmazatPoznamky",
+        "mnuSuborExportovatMena", "mnuSuborExportMesiac",   "mnuSuborExportRok",
+        "mnuSuborZmenaSysCasu",   "mnuIneHladajMeno",       "mnuIneHladajZnamenie",
+        "mnuIneVypisMesiac",      "mnuIneVypisPismeno",     "mnuIneVelkonocne",
+        "mnuRozsireneVelkyRezim", "mnuStatistickePocetDni", "mnuStatistickePocetPracovnuchDni",
+        "mnuRozsireneVypocet",    "mnuRozsirenePrepocet",   "mnuRozsireneFazy",
+        "mnuRozsireneInfoODni",   "mnuSluzbyKondiciogram",  "mnuSluzbyPriSpusteni",
+        "mnuSluzbyUpozornit",     "mnuRozsireneZmenaCasu",  "mnuRozsireneVyznamMien",
+        "mnuRozsireneDruhyCasu",  "mnuPomocOAutorovi",      "mnuPomocOPrograme",
         "mnuPomocNaInternete",
     };
     for (const char* name : waiting)
@@ -546,17 +527,17 @@ void TfrmMain::setStatusText(const QString& text)
 
 void TfrmMain::fitToContent()
 {
-    // The two day lines must hold the longest entry of either calendar without cutting it.
+    // The two day lines hold the longest texts of either calendar in either language, so that nothing
+    // is cut and the window keeps its width when the language changes.
     int widest = 0;
     const QFontMetrics names(stMain->font());
     const QFontMetrics next(stTomorow->font());
-    const QString prefix =
-        core::dayTexts(QDate(2024, 1, 1), m_nameCalendar, m_language).nextDay.section(u':', 0, 0);
-    for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
-        for (int month = 1; month <= 12; ++month) {
-            for (const namedays::MonthDay& day : namedays::NamesOfMonth(calendar, month)) {
-                widest = std::max(widest, names.horizontalAdvance(day.entry));
-                widest = std::max(widest, next.horizontalAdvance(prefix + QStringLiteral(": ") + day.entry));
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
+        for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
+            for (Language language : {Language::Slovak, Language::Czech}) {
+                const core::DayTexts texts = core::dayTexts(day, calendar, language);
+                widest = std::max(
+                    {widest, names.horizontalAdvance(texts.names), next.horizontalAdvance(texts.nextDay)});
             }
         }
     }
@@ -567,10 +548,7 @@ void TfrmMain::fitToContent()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QLayout* l = layout())
         l->activate();
-    QSize size = sizeHint();
-    // The menu bar wraps onto a second row when the window is narrower than its items.
-    size.setHeight(size.height() - menuBar()->sizeHint().height() + menuBar()->heightForWidth(size.width()));
-    setFixedSize(size);
+    setFixedSize(sizeHint());
 }
 
 void TfrmMain::LoadSettings()

@@ -491,14 +491,24 @@ TEST_F(WindowTest, WindowIsFixedAndHoldsItsTexts)
 {
     TfrmMain& w = open();
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    for (QLabel* line : {w.stMain, w.stTomorow}) {
+    const QSize slovak = w.size();
+    for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
         for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
-            for (int month = 1; month <= 12; ++month)
-                for (const namedays::MonthDay& day : namedays::NamesOfMonth(calendar, month))
-                    ASSERT_LE(line->fontMetrics().horizontalAdvance(day.entry), line->width())
-                        << day.entry.toStdString();
+            for (Language language : {Language::Slovak, Language::Czech}) {
+                const core::DayTexts texts = core::dayTexts(day, calendar, language);
+                ASSERT_LE(w.stMain->fontMetrics().horizontalAdvance(texts.names),
+                          w.stMain->contentsRect().width())
+                    << texts.names.toStdString();
+                ASSERT_LE(w.stTomorow->fontMetrics().horizontalAdvance(texts.nextDay),
+                          w.stTomorow->contentsRect().width())
+                    << texts.nextDay.toStdString();
+            }
         }
     }
+    // The window does not jump when the language changes.
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    EXPECT_EQ(w.size(), slovak);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
 }
 
 } // namespace
