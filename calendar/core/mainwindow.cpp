@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -567,7 +568,12 @@ void TfrmMain::LoadSettings()
     setNameCalendar(s.slovencina ? NameCalendar::Slovak : NameCalendar::Czech);
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
     m_menu->action("mnuSluzbyPriSpusteni")->setChecked(!s.link.isEmpty());
-    move(s.left, s.top);
+    // A place saved on a screen that is no longer there would hide the window.
+    const QPoint place(s.left, s.top);
+    if (QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty())
+        move(place);
+    else
+        move(core::defaultSettings().left, core::defaultSettings().top);
     m_periodSeconds = s.sekundy;
     tmrStavovy->setInterval(statusline::TimerInterval(s.sekundy));
 

@@ -110,6 +110,13 @@ TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
     EXPECT_TRUE(settingsBytes().startsWith("[Foreign]\nKey=stays\r\n"));
 }
 
+TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault)
+{
+    writeSettings("[Program]\nLeft=-30000\nTop=40000\n");
+    TfrmMain& w = open();
+    EXPECT_EQ(w.pos(), QPoint(50, 50));
+}
+
 TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpenOnce)
 {
     TfrmMain& w = open();
