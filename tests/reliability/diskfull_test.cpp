@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/resource.h>
 
 namespace
@@ -95,6 +96,12 @@ struct LimitRow {
     Size size;
     Limit limit;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const LimitRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const LimitRow kLimitRows[] = {
     {"NotesNothingFits", FileKind::Notes, Size::Large, Limit::Nothing},
@@ -206,6 +213,11 @@ struct DamagedRow {
     bool copyFits; // the copy of the damaged file fits, the save after it does not
 };
 
+void PrintTo(const DamagedRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const DamagedRow kDamagedRows[] = {
     {"NotesCopyDoesNotFit", FileKind::Notes, false},
     {"NotesCopyFitsSaveDoesNot", FileKind::Notes, true},
@@ -256,6 +268,11 @@ struct FullDiskRow {
     const char* name;
     FileKind kind;
 };
+
+void PrintTo(const FullDiskRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const FullDiskRow kFullDiskRows[] = {
     {"Notes", FileKind::Notes},

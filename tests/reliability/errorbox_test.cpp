@@ -15,6 +15,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <sys/resource.h>
 
 namespace
@@ -35,6 +36,12 @@ struct Row {
     Disk disk;
     Dispatch dispatch;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const Row kRows[] = {
     {"FileSizeLimitInATimer", Disk::FileSizeLimit, Dispatch::Timer},

@@ -45,8 +45,9 @@ template <typename Real> long around(const char* name, Real real)
     const int index = g_next++;
     if (index == g_plan.call && g_plan.phase == Phase::Before)
         die();
-    const long result = real();
-    const int error = result < 0 ? errno : 0;
+    const bool fail = index == g_plan.call && g_plan.phase == Phase::Fail;
+    const long result = fail ? -1 : real();
+    const int error = fail ? EIO : result < 0 ? errno : 0;
     g_armed = false; // recording allocates; nothing it calls must come back here
     g_calls.push_back(Call{name, result, error});
     g_armed = true;

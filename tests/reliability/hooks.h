@@ -2,7 +2,8 @@
 // The C library calls of a save (write, fdatasync, fsync, linkat, rename, renameat, renameat2, close),
 // interposed by this test binary: the binary defines them, so Qt's calls reach them before the C
 // library's. They pass every call through unchanged until a child process arms them; then they record
-// each call and can end the process with SIGKILL at one chosen call, as a crash at that instant would.
+// each call and can end the process with SIGKILL at one chosen call, as a crash at that instant would,
+// or make that call fail as a failing disk would.
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ enum class Phase {
     Before, // killed before the call reaches the system
     Midway, // a write: half of its bytes written, then killed
     After,  // the call done, killed before it returns to Qt
+    Fail,   // not killed: the call fails with EIO without reaching the system
 };
 
 struct Plan {

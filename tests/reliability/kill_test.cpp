@@ -1,14 +1,18 @@
 // A save killed at any instant leaves the old file or the new one, whole, for each of the user's four
 // files and the program's own saver. Two ways to kill: at measured delays after the save starts, from
-// the parent; and at each C library call of the save, from inside the child (see hooks.h).
+// the parent; and at each C library call of the save, from inside the child (see hooks.h). Last, each
+// of those calls made to fail, as on a failing disk.
 #include "child.h"
 #include "hooks.h"
+#include "ioerror.h"
 #include "scene.h"
 
 #include <QDir>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <signal.h>
 
 namespace
@@ -18,6 +22,12 @@ struct Row {
     const char* name;
     FileKind kind;
 };
+
+// Test names show the row's name, not its bytes.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const Row kRows[] = {
     {"Notes", FileKind::Notes},
@@ -98,32 +108,53 @@ TEST_P(KillDuringSave, AtAnyDelayTheFileIsTheOldOrTheNewVersion)
 {
     Scene scene(GetParam().kind, Size::Large, Start::Old);
     ASSERT_TRUE(scene.valid());
-    // From the instant the save starts to well past its end (the child's save is slower than the
-    // parent's warm one: its memory is copied on first write).
+    // How long the save takes in a child (longer than in the parent: the child's memory is copied on
+    // its first write), then kills from the instant the save starts to half as long again past its end.
+    Child calibration([&] {
+        const auto start = std::chrono::steady_clock::now();
+        scene.subject().saveNew();
+        return QByteArray::number(qint64((std::chrono::steady_clock::now() - start).count()));
+    });
+    const Child::Result timed = calibration.wait();
+    ASSERT_FALSE(timed.killed);
+    scene.restore();
+    const double childSeconds = timed.report.toLongLong() / 1e9;
+    ASSERT_GT(childSeconds, 0) << timed.report.toStdString();
     constexpr int kPoints = 48;
-    const double span = 2.0 * scene.saveSeconds();
+    const double span = 1.5 * childSeconds;
     Tally tally;
-    for (int i = 0; i < kPoints; ++i) {
-        const auto delay = std::chrono::nanoseconds(std::int64_t(span * 1e9 * i / (kPoints - 1)));
+    int kills = 0;
+    const auto killAfter = [&](double seconds) {
+        const auto delay = std::chrono::nanoseconds(std::int64_t(seconds * 1e9));
+        const std::string where = "delay " + std::to_string(delay.count()) + " ns";
         Child child([&] { return saveNew(scene); });
         ASSERT_TRUE(child.forked());
         ASSERT_TRUE(child.waitUntilStarted());
         spinFor(delay);
         const Child::Result result = child.kill();
+        ++kills;
         if (!result.killed) {
             ++tally.finished;
-            EXPECT_EQ(result.report, "saved") << "delay " << delay.count() << " ns";
+            EXPECT_EQ(result.report, "saved") << where;
         }
         const Scene::State state = scene.state();
         tally.count(state);
-        expectWhole(scene, state, "delay " + std::to_string(delay.count()) + " ns");
+        expectWhole(scene, state, where);
         tally.count(scene.sweep());
         scene.restore();
-    }
+    };
+    for (int i = 0; i < kPoints; ++i)
+        killAfter(span * i / (kPoints - 1));
+    // On a busy machine the children may all be slower than the calibration: a few longer delays, so
+    // that the sweep reaches past the end of the save.
+    for (int extra = 1; tally.finished < 3 && extra <= 12; ++extra)
+        killAfter(span * (1 + 0.5 * extra));
     std::printf(
-        "[ figures  ] %s, %lld bytes, save %.2f ms: %d kills over 0..%.2f ms, %d saves finished first: %s\n",
+        "[ figures  ] %s, %lld bytes, save %.2f ms (%.2f ms in a child): %d kills over 0..%.2f ms, %d "
+        "saves finished first: %s\n",
         fileNameOf(GetParam().kind), static_cast<long long>(scene.newBytes().size()),
-        scene.saveSeconds() * 1e3, kPoints, span * 1e3, tally.finished, tally.text().c_str());
+        scene.saveSeconds() * 1e3, childSeconds * 1e3, kills, span * 1e3, tally.finished,
+        tally.text().c_str());
     EXPECT_EQ(tally.torn, 0);
     EXPECT_EQ(tally.leftoverPartial, 0);
 }
@@ -258,5 +289,94 @@ TEST_P(KillDuringSave, DISABLED_NoTemporaryFileOutlivesAKill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, KillDuringSave, testing::ValuesIn(kRows), rowName);
+
+// A call of the save that fails, as on a failing disk: either the save throws IoError with the system's
+// message and the file stays the old version, or Qt finds another way (it tries a second temporary name
+// when linking the first one fails) and the file is the new version; nothing is left beside it.
+
+bool isDataSync(const hooks::Call& call)
+{
+    return call.name == "fdatasync" || call.name == "fsync";
+}
+
+// In a child: the save with the call `index` failing with EIO.
+std::string saveWithFailingCall(Scene& scene, int index)
+{
+    Child child([&] {
+        hooks::arm({index, hooks::Phase::Fail});
+        QByteArray outcome = "saved";
+        try {
+            scene.subject().saveNew();
+        } catch (const IoError& e) {
+            outcome = "IoError: " + e.message().toUtf8();
+        }
+        hooks::disarm();
+        return outcome;
+    });
+    const Child::Result result = child.wait();
+    return result.killed ? "killed" : result.report.toStdString();
+}
+
+class FailingCallInSave : public testing::TestWithParam<Row>
+{
+};
+
+TEST_P(FailingCallInSave, TheSaveThrowsTheSystemsMessageAndTheOldFileStays)
+{
+    if (!hooks::available())
+        GTEST_SKIP() << "the sanitizer's runtime owns the C library calls in this build";
+    Scene scene(GetParam().kind, Size::Large, Start::Old);
+    ASSERT_TRUE(scene.valid());
+    const std::vector<hooks::Call> calls = traceOfSave(scene);
+    ASSERT_FALSE(calls.empty());
+    const std::string eio = std::strerror(EIO);
+    int thrown = 0, saved = 0;
+    for (int i = 0; i < int(calls.size()); ++i) {
+        // A failing close() comes after the new version is complete; a failing data sync is below.
+        if (calls[size_t(i)].name == "close" || isDataSync(calls[size_t(i)]))
+            continue;
+        const std::string where = "call " + std::to_string(i) + " (" + calls[size_t(i)].name + ") failing";
+        const std::string outcome = saveWithFailingCall(scene, i);
+        if (outcome == "saved") {
+            ++saved;
+            EXPECT_STREQ(stateName(scene.state()), "new") << where << ": the save succeeded";
+        } else {
+            ++thrown;
+            EXPECT_EQ(outcome.rfind("IoError: ", 0), 0u) << where << ": " << outcome;
+            EXPECT_NE(outcome.find(eio), std::string::npos) << where << ": " << outcome;
+            EXPECT_STREQ(stateName(scene.state()), "old") << where;
+        }
+        const Scene::Leftovers left = scene.sweep();
+        EXPECT_TRUE(left.complete.isEmpty() && left.partial.isEmpty())
+            << where << ": " << (left.complete + left.partial).join(u' ').toStdString();
+        scene.restore();
+    }
+    std::printf("[ figures  ] %s: %d calls made to fail: %d saves threw IoError, %d found another way\n",
+                fileNameOf(GetParam().kind), thrown + saved, thrown, saved);
+    EXPECT_GT(thrown, 0);
+}
+
+// QSaveFile::commit() syncs the new file to the disk but ignores what the sync returns: when the disk
+// reports an error there (EIO: the data may never reach it), the save still succeeds and the new file
+// replaces the old one.
+TEST_P(FailingCallInSave, DISABLED_AFailedDataSyncFailsTheSave)
+{
+    if (!hooks::available())
+        GTEST_SKIP() << "the sanitizer's runtime owns the C library calls in this build";
+    Scene scene(GetParam().kind, Size::Large, Start::Old);
+    ASSERT_TRUE(scene.valid());
+    const std::vector<hooks::Call> calls = traceOfSave(scene);
+    for (int i = 0; i < int(calls.size()); ++i) {
+        if (!isDataSync(calls[size_t(i)]))
+            continue;
+        const std::string outcome = saveWithFailingCall(scene, i);
+        EXPECT_EQ(outcome.rfind("IoError: ", 0), 0u) << calls[size_t(i)].name << " failing: " << outcome;
+        EXPECT_STREQ(stateName(scene.state()), "old");
+        scene.sweep();
+        scene.restore();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailingCallInSave, testing::ValuesIn(kRows), rowName);
 
 } // namespace
