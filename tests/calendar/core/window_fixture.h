@@ -55,19 +55,30 @@ protected:
     }
 
     // Runs the action while a modal dialog of the given type is open: the step sees it, then closes it.
+    // The dialog is looked for until it is there (the action may do other work before it opens it).
     template <class Dialog>
     static void whileModal(const std::function<void()>& start, const std::function<void(Dialog&)>& step)
     {
         bool seen = false;
-        QTimer::singleShot(0, [&] {
+        QTimer poll;
+        poll.setInterval(5);
+        int tries = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            if (!dialog || !dialog->isVisible()) {
+                if (++tries > 2000)
+                    poll.stop(); // no such dialog: the expectation below fails
+                return;
+            }
+            poll.stop();
             seen = true;
             step(*dialog);
             if (dialog->isVisible())
                 dialog->reject();
         });
+        poll.start();
         start();
+        poll.stop();
         EXPECT_TRUE(seen);
     }
 
