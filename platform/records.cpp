@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-namespace records {
+namespace records
+{
 
 bool Reader::take(qsizetype count, const char** bytes)
 {
@@ -49,7 +54,10 @@ uint32_t Reader::u32()
     return v;
 }
 
-int32_t Reader::i32() { return int32_t(u32()); }
+int32_t Reader::i32()
+{
+    return int32_t(u32());
+}
 
 double Reader::f64()
 {
@@ -86,7 +94,10 @@ void Reader::skip(qsizetype count)
     take(count, &p);
 }
 
-void Writer::u8(uint8_t v) { m_data.append(char(v)); }
+void Writer::u8(uint8_t v)
+{
+    m_data.append(char(v));
+}
 
 void Writer::u16(uint16_t v)
 {
@@ -100,7 +111,10 @@ void Writer::u32(uint32_t v)
         u8(uint8_t(v >> (8 * i)));
 }
 
-void Writer::i32(int32_t v) { u32(uint32_t(v)); }
+void Writer::i32(int32_t v)
+{
+    u32(uint32_t(v));
+}
 
 void Writer::f64(double v)
 {
@@ -153,23 +167,137 @@ QByteArray readWholeFile(const QString& path, bool* exists)
     return data;
 }
 
+namespace
+{
+
+[[noreturn]] void throwSystemError(const QString& path, int error)
+{
+    throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                               QString::fromLocal8Bit(std::strerror(error))));
+}
+
+// Closes a descriptor once, on every path out of a save.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int release()
+    {
+        const int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+QByteArray temporaryNamePrefix(const QByteArray& fileName)
+{
+    return '.' + fileName + ".saving-";
+}
+
+QByteArray randomSuffix()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(6, '0');
+    for (char& c : suffix)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return suffix;
+}
+
+// A save killed between naming its finished temporary file and renaming it leaves that file behind;
+// the next save of the same file removes it. Only names of this exact form are touched.
+void removeLeftovers(const QString& folder, const QByteArray& fileName)
+{
+    const QString prefix = QFile::decodeName(temporaryNamePrefix(fileName));
+    const QStringList names = QDir(folder).entryList({prefix + QStringLiteral("??????")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        QFile::remove(folder + QLatin1Char('/') + name);
+}
+
+} // namespace
+
 void saveAtomically(const QString& path, const QByteArray& data)
 {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        throw IoError(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(info.absolutePath())));
-    QSaveFile file(path);
-    // Unbuffered: with a buffer, a write that fails when commit() flushes it goes unseen (Qt 6.4), and
-    // the short file would replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (file.write(data) != data.size()) {
-        const QString message = file.errorString();
-        file.cancelWriting();
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), message));
+    QFileInfo info(path);
+    // A link is followed, so that the file it points to is replaced and the link stays.
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+        info = QFileInfo(info.symLinkTarget());
+    const QString folder = info.absolutePath();
+    const QString target = info.absoluteFilePath();
+    if (!QDir().mkpath(folder))
+        throw IoError(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(folder)));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const QByteArray fileName = QFile::encodeName(info.fileName());
+    const QByteArray targetName = QFile::encodeName(target);
+    removeLeftovers(folder, fileName);
+
+    // The new contents go into an unnamed file in the same folder, which gets a name only once it is
+    // complete and on the disk; the rename over the old file is then the one step that publishes it.
+    // A crash at any point leaves the old file or the new one, never a torn one.
+    Descriptor file;
+    bool named = false;
+    QByteArray temporaryName;
+    file.fd = ::open(folderName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without unnamed files: a named temporary file from the start.
+        temporaryName = folderName + '/' + temporaryNamePrefix(fileName) + "XXXXXX";
+        file.fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
+        named = file.fd >= 0;
     }
-    if (!file.commit())
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (file.fd < 0)
+        throwSystemError(target, errno);
+    auto fail = [&](int error) {
+        if (named)
+            ::unlink(temporaryName.constData());
+        throwSystemError(target, error);
+    };
+
+    struct stat old {
+    };
+    if (::stat(targetName.constData(), &old) == 0)
+        ::fchmod(file.fd, old.st_mode & 07777);
+
+    // A write may take only part of the bytes (a full disk shows first as a short write).
+    const char* bytes = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(file.fd, bytes, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            fail(n < 0 ? errno : ENOSPC);
+        bytes += n;
+        left -= n;
+    }
+    if (::fdatasync(file.fd) != 0)
+        fail(errno);
+
+    if (!named) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
+        for (int attempt = 0;; ++attempt) {
+            temporaryName = folderName + '/' + temporaryNamePrefix(fileName) + randomSuffix();
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporaryName.constData(),
+                         AT_SYMLINK_FOLLOW) == 0)
+                break;
+            if (errno != EEXIST || attempt == 10)
+                throwSystemError(target, errno);
+        }
+        named = true;
+    }
+    if (::close(file.release()) != 0)
+        fail(errno);
+    if (::rename(temporaryName.constData(), targetName.constData()) != 0)
+        fail(errno);
+
+    // The new name itself reaches the disk with the folder.
+    const int dir = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 QString keepDamagedCopy(const QString& path)
@@ -178,7 +306,8 @@ QString keepDamagedCopy(const QString& path)
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged.%1").arg(n);
     if (!QFile::copy(path, copy))
-        throw IoError(QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
+        throw IoError(
+            QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
     return copy;
 }
 

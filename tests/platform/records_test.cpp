@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -102,4 +103,30 @@ TEST(Records, ShortStringBytesAreTheSameFieldWithoutTheCodePage)
     EXPECT_TRUE(r.ok());
     EXPECT_TRUE(r.shortStringBytes(4).isEmpty()); // past the end of the data
     EXPECT_FALSE(r.ok());
+}
+
+TEST(Records, AtomicSaveThroughALinkReplacesTheFileItPointsTo)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("elsewhere/notes.dat"));
+    records::saveAtomically(real, QByteArray("old"));
+    const QString link = dir.filePath(QStringLiteral("notes.dat"));
+    ASSERT_TRUE(QFile::link(real, link));
+    records::saveAtomically(link, QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(records::readWholeFile(real), QByteArray("new"));
+    // Nothing else is left in either folder.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(Records, AtomicSaveKeepsTheFilesPermissions)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zorvanik.ini"));
+    records::saveAtomically(path, QByteArray("a"));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    records::saveAtomically(path, QByteArray("b"));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(path) & others, QFile::ReadGroup);
 }

@@ -175,28 +175,14 @@ TEST_P(SaveUnderFileSizeLimit, ThrowsTheSystemsMessageAndKeepsTheOldFile)
     EXPECT_TRUE(report["first"].startsWith("IoError: " + nativePath(scene) + ": "))
         << "the message names the file";
     EXPECT_GT(report["first"].size(), ("IoError: " + nativePath(scene) + ": ").size()) << "and tells why";
-    // A write cut short part-way has no system message yet: see DISABLED_APartlyWrittenSave... below.
-    if (GetParam().limit == Limit::Nothing)
-        EXPECT_TRUE(report["first"].contains(systemMessage(EFBIG))) << "the message is the system's";
+    // Also when the limit is reached part-way: write() first takes what fits and returns a short count,
+    // and only the next write() tells the reason, which is what the user must be shown.
+    EXPECT_TRUE(report["first"].contains(systemMessage(EFBIG))) << "the message is the system's";
     EXPECT_EQ(report["state"], "old");
     EXPECT_EQ(report["listing"], "") << "nothing is left beside the file";
     EXPECT_EQ(report["second"], "saved");
     EXPECT_EQ(report["state after"], "new");
     EXPECT_EQ(scene.subject().reload(scene.path()), Version::New);
-}
-
-// When the disk fills part-way through the save, the C library's write() first writes what fits and
-// returns a short count, and only the next write() fails with the reason. Qt returns the short count with
-// no error set, and saveAtomically throws with QSaveFile::errorString(), which is then "Unknown error":
-// the user is told the save failed but not that the disk is full. Writing the rest once more (which fails
-// at once, with Qt's error set to the system's message) would tell the reason.
-TEST_P(SaveUnderFileSizeLimit, DISABLED_APartlyWrittenSaveGivesTheSystemsMessage)
-{
-    Scene scene(GetParam().kind, GetParam().size, Start::Old);
-    ASSERT_TRUE(scene.valid());
-    Child child([&] { return saveUnderLimit(scene, limitFor(GetParam().limit, scene.newBytes().size())); });
-    const auto report = Report::parse(child.wait().report);
-    EXPECT_TRUE(report["first"].contains(systemMessage(EFBIG))) << report["first"].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SaveUnderFileSizeLimit, testing::ValuesIn(kLimitRows),

@@ -212,7 +212,9 @@ const char* phaseName(hooks::Phase phase)
 
 // Kills the child inside each call of the save: before the call that publishes the new version the
 // file is the old one (or still missing), from then on the new one.
-void killAtEveryCall(Scene& scene, Tally* tally, std::vector<std::string>* leftovers)
+// With saveAgain, each kill is followed by an ordinary save, as the next run of the program makes, and
+// what is left beside the file is counted after that save.
+void killAtEveryCall(Scene& scene, Tally* tally, std::vector<std::string>* leftovers, bool saveAgain = false)
 {
     const std::vector<hooks::Call> calls = traceOfSave(scene);
     ASSERT_FALSE(calls.empty());
@@ -241,6 +243,14 @@ void killAtEveryCall(Scene& scene, Tally* tally, std::vector<std::string>* lefto
                                       : scene.oldBytes().isEmpty() ? Scene::State::Missing
                                                                    : Scene::State::Old;
         EXPECT_EQ(stateName(state), std::string(stateName(expected))) << where;
+        if (saveAgain) {
+            Child next([&] {
+                scene.subject().saveNew();
+                return QByteArray("saved");
+            });
+            EXPECT_FALSE(next.wait().killed) << where << ": the next save";
+            EXPECT_STREQ(stateName(scene.state()), "new") << where << ": the next save";
+        }
         const Scene::Leftovers left = scene.sweep();
         tally->count(left);
         for (const QString& name : left.complete + left.partial)
@@ -267,11 +277,10 @@ TEST_P(KillDuringSave, KilledInsideEachCallOfTheSaveTheFileIsTheOldOrTheNewVersi
     }
 }
 
-// QSaveFile replaces an existing file in two steps: it links its unnamed temporary file to a name
-// beside the file ("notes.dat.AbC123"), then renames that over the file. A kill between the two leaves
-// the temporary file behind, a whole copy of the new version that nothing ever removes; each such
-// crash leaves one more (5 MB for a full notes file).
-TEST_P(KillDuringSave, DISABLED_NoTemporaryFileOutlivesAKill)
+// A save names its finished temporary file (".notes.dat.saving-AbC123") and then renames it over the
+// file. A kill between the two leaves that file behind, a whole copy of the new version; the next save
+// of the same file removes it, so crashes never pile up copies beside the user's file.
+TEST_P(KillDuringSave, ALeftoverOfAKilledSaveIsRemovedByTheNextSave)
 {
     if (!hooks::available())
         GTEST_SKIP() << "the sanitizer's runtime owns the C library calls in this build";
@@ -279,7 +288,7 @@ TEST_P(KillDuringSave, DISABLED_NoTemporaryFileOutlivesAKill)
     ASSERT_TRUE(scene.valid());
     Tally tally;
     std::vector<std::string> leftovers;
-    killAtEveryCall(scene, &tally, &leftovers);
+    killAtEveryCall(scene, &tally, &leftovers, true);
     EXPECT_TRUE(leftovers.empty()) << [&] {
         std::string text;
         for (const std::string& line : leftovers)
@@ -294,9 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Files, KillDuringSave, testing::ValuesIn(kRows), rowNam
 // message and the file stays the old version, or Qt finds another way (it tries a second temporary name
 // when linking the first one fails) and the file is the new version; nothing is left beside it.
 
+// The sync of the new file's data, before it is published. (The folder is synced after the rename as
+// well, for the new name; the file is then already in place, so that sync cannot undo the save.)
 bool isDataSync(const hooks::Call& call)
 {
-    return call.name == "fdatasync" || call.name == "fsync";
+    return call.name == "fdatasync";
 }
 
 // In a child: the save with the call `index` failing with EIO.
@@ -356,10 +367,9 @@ TEST_P(FailingCallInSave, TheSaveThrowsTheSystemsMessageAndTheOldFileStays)
     EXPECT_GT(thrown, 0);
 }
 
-// QSaveFile::commit() syncs the new file to the disk but ignores what the sync returns: when the disk
-// reports an error there (EIO: the data may never reach it), the save still succeeds and the new file
-// replaces the old one.
-TEST_P(FailingCallInSave, DISABLED_AFailedDataSyncFailsTheSave)
+// When the disk reports an error as the new file is synced (EIO: the data may never reach it), the save
+// fails and the old file stays.
+TEST_P(FailingCallInSave, AFailedDataSyncFailsTheSave)
 {
     if (!hooks::available())
         GTEST_SKIP() << "the sanitizer's runtime owns the C library calls in this build";
