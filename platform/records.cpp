@@ -311,4 +311,57 @@ QString keepDamagedCopy(const QString& path)
     return copy;
 }
 
+RecordFile::Contents RecordFile::read(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Contents contents;
+    try {
+        contents.data = readWholeFile(path);
+    } catch (...) {
+        // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
+        m_notReadWhole.insert(absolute);
+        throw;
+    }
+    contents.records = contents.data.size() / m_recordSize;
+    contents.tail = contents.data.size() % m_recordSize;
+    if (contents.tail != 0)
+        m_notReadWhole.insert(absolute);
+    else
+        m_notReadWhole.remove(absolute);
+    return contents;
+}
+
+IoError RecordFile::brokenTail(const QString& path, const Contents& contents) const
+{
+    return IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
+                                  "bytes; whole records read before it: %4)")
+                       .arg(QDir::toNativeSeparators(path))
+                       .arg(contents.tail)
+                       .arg(m_recordSize)
+                       .arg(contents.records));
+}
+
+QString RecordFile::keepBeforeSave(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!m_notReadWhole.contains(absolute))
+        return {};
+    QString copy;
+    if (QFileInfo::exists(path))
+        copy = keepDamagedCopy(path);
+    m_notReadWhole.remove(absolute);
+    return copy;
+}
+
+void RecordFile::save(const QString& path, const QByteArray& data)
+{
+    keepBeforeSave(path);
+    saveAtomically(path, data);
+}
+
+bool RecordFile::lastLoadIncomplete(const QString& path) const
+{
+    return m_notReadWhole.contains(QFileInfo(path).absoluteFilePath());
+}
+
 } // namespace records

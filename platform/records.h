@@ -1,15 +1,20 @@
 #pragma once
 // Little-endian field-by-field reading and writing of the suite's fixed-size records, and whole-file
 // loading and atomic saving. Records are never copied as C++ structs.
+#include "ioerror.h"
+
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 
-namespace records {
+namespace records
+{
 
 // Reads fields from a byte buffer. Reading past the end sets a failure flag and gives zeros: the
 // caller checks ok() once after a record instead of before every field.
-class Reader {
+class Reader
+{
 public:
     explicit Reader(QByteArrayView data) : m_data(data) {}
     // The reader keeps a view of the bytes: they must outlive it, so a temporary array is refused.
@@ -40,7 +45,8 @@ private:
     bool m_ok = true;
 };
 
-class Writer {
+class Writer
+{
 public:
     void u8(uint8_t v);
     void u16(uint16_t v);
@@ -74,5 +80,36 @@ void saveAtomically(const QString& path, const QByteArray& data);
 // Keeps a copy of a file that could not be read completely beside it ("notes.dat.damaged", then
 // "notes.dat.damaged.2", ... so that an earlier copy is never replaced). Returns the copy's path.
 QString keepDamagedCopy(const QString& path);
+
+// A file of fixed-size records read and saved by one store, never losing what a load could not read.
+// It remembers every file whose last load did not read it whole (a read error, or an end inside a
+// record); the next save to such a file first keeps it beside itself (keepDamagedCopy), and a save that
+// cannot keep it is refused, so the file is never replaced by less than it held.
+class RecordFile
+{
+public:
+    explicit RecordFile(qsizetype recordSize) : m_recordSize(recordSize) {}
+
+    struct Contents {
+        QByteArray data;       // the whole file
+        qsizetype records = 0; // whole records at its start
+        qsizetype tail = 0;    // bytes after the last whole record
+    };
+    // Reads the whole file; a missing file is empty. Throws IoError when the file cannot be read.
+    Contents read(const QString& path);
+    // The input/output error of a file that ends inside a record.
+    IoError brokenTail(const QString& path, const Contents& contents) const;
+
+    // Keeps the file beside itself when its last load did not read it whole; returns the copy's path,
+    // or empty when none was needed. Throws IoError when the copy cannot be made.
+    QString keepBeforeSave(const QString& path);
+    // Saves atomically, after keepBeforeSave.
+    void save(const QString& path, const QByteArray& data);
+    bool lastLoadIncomplete(const QString& path) const;
+
+private:
+    qsizetype m_recordSize;
+    QSet<QString> m_notReadWhole; // absolute paths
+};
 
 } // namespace records

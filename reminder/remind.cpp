@@ -37,26 +37,14 @@ void TReminder::DeleteEvent(int Index)
 void TReminder::LoadFromFile(const QString& Path)
 {
     m_events.clear();
-    m_unreadPath.clear();
     m_damagedCopy.clear();
-    const QString absolute = QFileInfo(Path).absoluteFilePath();
-
-    QByteArray data;
-    try {
-        data = records::readWholeFile(Path);
-    } catch (const IoError&) {
-        m_unreadPath = absolute;
-        throw;
-    }
-
+    m_loadedPath = Path;
     // Whole records only: a trailing fragment of fewer than 282 bytes is not an alert.
-    const qsizetype count = data.size() / TEvent::RecordSize;
-    m_events.reserve(size_t(count));
-    records::Reader reader(data);
-    for (qsizetype i = 0; i < count; ++i)
+    const records::RecordFile::Contents contents = m_file.read(Path);
+    m_events.reserve(size_t(contents.records));
+    records::Reader reader(contents.data);
+    for (qsizetype i = 0; i < contents.records; ++i)
         m_events.push_back(readEvent(reader));
-    if (data.size() % TEvent::RecordSize != 0)
-        m_unreadPath = absolute;
 }
 
 void TReminder::SaveToFile(const QString& Path)
@@ -64,13 +52,9 @@ void TReminder::SaveToFile(const QString& Path)
     records::Writer writer;
     for (const TEvent& E : m_events)
         writeEvent(writer, E);
-
-    const QString absolute = QFileInfo(Path).absoluteFilePath();
-    if (!m_unreadPath.isEmpty() && absolute == m_unreadPath) {
-        if (QFileInfo::exists(Path))
-            m_damagedCopy = records::keepDamagedCopy(Path);
-        m_unreadPath.clear();
-    }
+    const QString copy = m_file.keepBeforeSave(Path);
+    if (!copy.isEmpty())
+        m_damagedCopy = copy;
     records::saveAtomically(Path, writer.data());
 }
 

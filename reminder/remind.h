@@ -7,6 +7,7 @@
 // original beside it as "reminder.dat.damaged" (or ".damaged.2", ...). If that copy cannot be made the
 // save is refused with IoError and the file stays as it is.
 #include "event.h"
+#include "records.h"
 
 #include <QString>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     void SaveToFile(const QString& Path);
 
     // True when the latest load left part of its file unread and no save has kept a copy of it yet.
-    bool loadWasIncomplete() const { return !m_unreadPath.isEmpty(); }
+    bool loadWasIncomplete() const { return m_file.lastLoadIncomplete(m_loadedPath); }
     // Where the latest save kept the damaged original; empty when it kept none.
     const QString& damagedCopy() const { return m_damagedCopy; }
 
@@ -47,7 +48,8 @@ public:
 
 private:
     std::vector<TEvent> m_events;
-    QString m_unreadPath; // absolute path of a file the latest load did not read completely
+    records::RecordFile m_file{TEvent::RecordSize};
+    QString m_loadedPath;
     QString m_damagedCopy;
 };
 

@@ -8,15 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace
 {
-
-QString absolute(const QString& path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
 
 QString recordForm(const QString& text)
 {
@@ -36,19 +30,10 @@ QString informacie::FilePath()
 void TInformacie::LoadFromFile(const QString& path)
 {
     m_items.clear();
-    const QString whole = absolute(path);
-    QByteArray data;
-    try {
-        data = records::readWholeFile(path);
-    } catch (...) {
-        // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
-        m_notReadWhole.insert(whole);
-        throw;
-    }
-    const qsizetype count = data.size() / informacie::kRecordSize;
-    m_items.reserve(count);
-    records::Reader reader(data);
-    for (qsizetype i = 0; i < count; ++i) {
+    const records::RecordFile::Contents contents = m_file.read(path);
+    m_items.reserve(contents.records);
+    records::Reader reader(contents.data);
+    for (qsizetype i = 0; i < contents.records; ++i) {
         TInformaciaRec record;
         record.EventKind = reader.u8();
         record.DayKind = reader.u8();
@@ -58,27 +43,8 @@ void TInformacie::LoadFromFile(const QString& path)
         reader.skip(5);
         m_items.append(record);
     }
-    const qsizetype tail = data.size() % informacie::kRecordSize;
-    if (tail != 0) {
-        m_notReadWhole.insert(whole);
-        throw IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
-                                     "bytes; whole records read before it: %4)")
-                          .arg(QDir::toNativeSeparators(path))
-                          .arg(tail)
-                          .arg(informacie::kRecordSize)
-                          .arg(count));
-    }
-    m_notReadWhole.remove(whole);
-}
-
-void TInformacie::keepIfNotReadWhole(const QString& path)
-{
-    const QString whole = absolute(path);
-    if (!m_notReadWhole.contains(whole))
-        return;
-    if (QFileInfo::exists(path))
-        records::keepDamagedCopy(path);
-    m_notReadWhole.remove(whole);
+    if (contents.tail != 0)
+        throw m_file.brokenTail(path, contents);
 }
 
 void TInformacie::SaveToFile(const QString& path)
@@ -92,8 +58,7 @@ void TInformacie::SaveToFile(const QString& path)
         writer.shortString(record.Text, informacie::kTextCapacity);
         writer.zeros(5);
     }
-    keepIfNotReadWhole(path);
-    records::saveAtomically(path, writer.data());
+    m_file.save(path, writer.data());
 }
 
 void TInformacie::SaveOrRemove(const QString& path)
@@ -102,7 +67,7 @@ void TInformacie::SaveOrRemove(const QString& path)
         SaveToFile(path);
         return;
     }
-    keepIfNotReadWhole(path);
+    m_file.keepBeforeSave(path);
     QFile file(path);
     if (file.exists() && !file.remove())
         throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));

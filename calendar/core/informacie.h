@@ -11,9 +11,9 @@
 //  67  5  unused
 // An empty list is stored as no file at all.
 #include "calendarkinds.h"
+#include "records.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <cstdint>
 
@@ -63,9 +63,6 @@ public:
     static QString ItemText(const TInformaciaRec& record, Language language);
 
 private:
-    void keepIfNotReadWhole(const QString& path);
-
     QList<TInformaciaRec> m_items;
-    // Files whose last load did not read them whole (absolute paths).
-    QSet<QString> m_notReadWhole;
+    records::RecordFile m_file{informacie::kRecordSize};
 };

@@ -5,19 +5,12 @@
 #include "ioerror.h"
 #include "records.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <bit>
 #include <cmath>
 
 namespace
 {
-
-QString absolute(const QString& path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
 
 // True when nothing is left after removing the characters 0..32 at both ends. In code page 1250 these
 // are the bytes 0..32 and no others.
@@ -143,37 +136,19 @@ QList<Poznamka> Poznamky::Items() const
 void Poznamky::LoadFromFile(const QString& path)
 {
     Clear();
-    const QString whole = absolute(path);
-    QByteArray data;
-    try {
-        data = records::readWholeFile(path);
-    } catch (...) {
-        // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
-        m_notReadWhole.insert(whole);
-        throw;
-    }
-    const qsizetype count = data.size() / notes::kRecordSize;
-    m_slots.reserve(size_t(count));
-    m_index.reserve(size_t(count));
-    records::Reader reader(data);
-    for (qsizetype i = 0; i < count; ++i) {
+    const records::RecordFile::Contents contents = m_file.read(path);
+    m_slots.reserve(size_t(contents.records));
+    m_index.reserve(size_t(contents.records));
+    records::Reader reader(contents.data);
+    for (qsizetype i = 0; i < contents.records; ++i) {
         const double datum = reader.f64();
         const uint8_t kind = reader.u8();
         QByteArray text = reader.shortStringBytes(notes::kTextCapacity).toByteArray();
         reader.skip(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
         append(datum, kind, std::move(text));
     }
-    const qsizetype tail = data.size() % notes::kRecordSize;
-    if (tail != 0) {
-        m_notReadWhole.insert(whole);
-        throw IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
-                                     "bytes; whole records read before it: %4)")
-                          .arg(QDir::toNativeSeparators(path))
-                          .arg(tail)
-                          .arg(notes::kRecordSize)
-                          .arg(count));
-    }
-    m_notReadWhole.remove(whole);
+    if (contents.tail != 0)
+        throw m_file.brokenTail(path, contents);
 }
 
 void Poznamky::SaveToFile(const QString& path)
@@ -188,13 +163,7 @@ void Poznamky::SaveToFile(const QString& path)
         writer.shortStringBytes(slot.text, notes::kTextCapacity);
         writer.zeros(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
     }
-    const QString whole = absolute(path);
-    if (m_notReadWhole.contains(whole)) {
-        if (QFileInfo::exists(path))
-            records::keepDamagedCopy(path);
-        m_notReadWhole.remove(whole);
-    }
-    records::saveAtomically(path, writer.data());
+    m_file.save(path, writer.data());
 }
 
 void Poznamky::SetNote(const Poznamka& note)

@@ -11,9 +11,10 @@
 // several entries of one day and kind; every operation treats them exactly as the ordered list would.
 // Lookups go through an index kept beside the ordered list, so they cost the same for ten notes or for
 // twenty thousand.
+#include "records.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QVarLengthArray>
 #include <cstdint>
@@ -104,6 +105,6 @@ private:
     std::vector<Slot> m_slots;
     Index m_index;
     qsizetype m_live = 0;
-    // Files whose last load did not read them whole (absolute paths).
-    QSet<QString> m_notReadWhole;
+    // notes.dat and the files whose last load did not read them whole.
+    records::RecordFile m_file{notes::kRecordSize};
 };

@@ -130,3 +130,32 @@ TEST(Records, AtomicSaveKeepsTheFilesPermissions)
     const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_EQ(QFile::permissions(path) & others, QFile::ReadGroup);
 }
+
+TEST(Records, RecordFileKeepsAFileItCouldNotReadWholeBeforeTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("inf.dat"));
+    records::RecordFile file(4);
+    records::saveAtomically(path, QByteArray("abcdefghij")); // two records and a 2-byte tail
+
+    const records::RecordFile::Contents contents = file.read(path);
+    EXPECT_EQ(contents.records, 2);
+    EXPECT_EQ(contents.tail, 2);
+    EXPECT_TRUE(file.lastLoadIncomplete(path));
+    EXPECT_NE(file.brokenTail(path, contents).message().indexOf(QStringLiteral("2 of its 4 bytes")), -1);
+
+    file.save(path, QByteArray("abcdefgh"));
+    EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged")), QByteArray("abcdefghij"));
+    EXPECT_FALSE(file.lastLoadIncomplete(path));
+    // The copy is made once: the next save replaces the file only.
+    file.save(path, QByteArray("abcd"));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".damaged.2")));
+
+    // A file that is read whole forgets an earlier failure of the same file.
+    records::saveAtomically(path, QByteArray("abcdef"));
+    file.read(path);
+    records::saveAtomically(path, QByteArray("abcd"));
+    file.read(path);
+    EXPECT_FALSE(file.lastLoadIncomplete(path));
+    EXPECT_TRUE(file.keepBeforeSave(path).isEmpty());
+}
