@@ -127,7 +127,7 @@ QIcon glyphIcon(Glyph glyph, const QColor& ink)
     return QIcon(pixmap);
 }
 
-struct ButtonSpec {
+struct ToolButtonEntry {
     const char* name;
     Glyph glyph;
     QToolButton* TfrmMain::*member;
@@ -192,7 +192,7 @@ void TfrmMain::buildToolbar()
     tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, tbMain);
 
-    static const ButtonSpec specs[] = {
+    static const ToolButtonEntry toolButtons[] = {
         {"tbPrevYear", Glyph::PrevYear, &TfrmMain::tbPrevYear, &TfrmMain::tbPrevYearClick},
         {"tbPrevMonth", Glyph::PrevMonth, &TfrmMain::tbPrevMonth, &TfrmMain::tbPrevMonthClick},
         {"tbPrevWeek", Glyph::PrevWeek, &TfrmMain::tbPrevWeek, &TfrmMain::tbPrevWeekClick},
@@ -205,18 +205,18 @@ void TfrmMain::buildToolbar()
         {"ToolButton1", Glyph::Switch, &TfrmMain::ToolButton1, nullptr},
     };
     const QColor ink = palette().color(QPalette::WindowText);
-    for (const ButtonSpec& spec : specs) {
+    for (const ToolButtonEntry& entry : toolButtons) {
         auto* button = new QToolButton(tbMain);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setIcon(glyphIcon(spec.glyph, ink));
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setIcon(glyphIcon(entry.glyph, ink));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
-        this->*spec.member = button;
-        if (spec.glyph == Glyph::Switch)
+        this->*entry.member = button;
+        if (entry.glyph == Glyph::Switch)
             tbMain->addSeparator();
         tbMain->addWidget(button);
-        if (spec.handler)
-            connect(button, &QToolButton::clicked, this, spec.handler);
+        if (entry.handler)
+            connect(button, &QToolButton::clicked, this, entry.handler);
     }
     // The large view comes with its own window; until then the switch does nothing and says so.
     ToolButton1->setEnabled(false);
