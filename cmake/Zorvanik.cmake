@@ -1,11 +1,16 @@
-# zorvanik_test(NAME <name> SOURCES <files...> LIBS <targets...>)
+# zorvanik_test(NAME <name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
-# so that no test depends on the machine it runs on.
+# so that no test depends on the machine it runs on. WINDOWS: the tests drive real windows and run in
+# one application object (tests/support/widget_test_main.cpp).
 include(GoogleTest OPTIONAL)
 function(zorvanik_test)
-    cmake_parse_arguments(ZT "" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ZT "WINDOWS" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${ZT_NAME} ${ZT_SOURCES})
-    target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main)
+    if(ZT_WINDOWS)
+        target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} widget_test_main GTest::gtest)
+    else()
+        target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main)
+    endif()
     set_target_properties(${ZT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${ZT_NAME}
         DISCOVERY_TIMEOUT 60

@@ -5,7 +5,7 @@ zorvanik_test(NAME test_calendar_core_logic
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp ${CMAKE_CURRENT_LIST_DIR}/navigation_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/captions_test.cpp
     LIBS calendar_core)
-zorvanik_test(NAME test_calendar_window
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_test_main.cpp ${CMAKE_CURRENT_LIST_DIR}/window_fixture.h
+zorvanik_test(NAME test_calendar_window WINDOWS
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_fixture.h
             ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy_test.cpp
     LIBS calendar_core Qt6::Test)

@@ -1,6 +1,5 @@
 // The main window's document items, used as a user would: each shows its document in the result
 // window, in the interface language.
-#include "application.h"
 #include "clock.h"
 #include "frminfo.h"
 #include "mainmenu.h"
@@ -73,12 +72,3 @@ TEST(DocumentMenu, EachItemShowsItsDocumentInTheInterfaceLanguage)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    return RUN_ALL_TESTS();
-}

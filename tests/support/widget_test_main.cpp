@@ -1,4 +1,4 @@
-// The window tests run in one application object, as the program does, on the offscreen platform.
+// Window tests run in one application object, as the programs do, on the offscreen platform.
 #include "application.h"
 
 #include <gtest/gtest.h>
