@@ -11,6 +11,7 @@ function(zorvanik_test)
     else()
         target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main)
     endif()
+    target_include_directories(${ZT_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     set_target_properties(${ZT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${ZT_NAME}
         DISCOVERY_TIMEOUT 60

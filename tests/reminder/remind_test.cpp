@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "testfiles.h"
+
 using namespace reminder;
 
 namespace
@@ -19,21 +21,6 @@ QString fixturePath(const char* name)
     return QStringLiteral(REMINDER_FIXTURES "/") + QLatin1String(name);
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 // A copy of a fixture as reminder.dat in a fresh folder, as the program would find it.
 struct DataFolder {
     QTemporaryDir dir;
@@ -42,7 +29,7 @@ struct DataFolder {
     explicit DataFolder(const char* fixture = nullptr)
     {
         if (fixture)
-            writeBytes(path, readBytes(fixturePath(fixture)));
+            writeFile(path, readFile(fixturePath(fixture)));
     }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };
@@ -90,14 +77,14 @@ TEST(ReminderFile, UnchangedListIsSavedByteForByte)
     };
     for (const RoundTripRow& row : rows) {
         SCOPED_TRACE(row.fixture);
-        const QByteArray original = readBytes(fixturePath(row.fixture));
+        const QByteArray original = readFile(fixturePath(row.fixture));
         ASSERT_TRUE(QFileInfo::exists(fixturePath(row.fixture)));
         DataFolder folder(row.fixture);
         TReminder list;
         list.LoadFromFile(folder.path);
         EXPECT_EQ(list.Count(), row.alerts);
         list.SaveToFile(folder.path);
-        EXPECT_EQ(readBytes(folder.path).toHex(' '), original.left(wholeRecords(original.size())).toHex(' '));
+        EXPECT_EQ(readFile(folder.path).toHex(' '), original.left(wholeRecords(original.size())).toHex(' '));
     }
 }
 
@@ -116,7 +103,7 @@ TEST(ReminderFile, FileNotReadWholeIsKeptBeforeTheFirstSave)
     };
     for (const DamageRow& row : rows) {
         SCOPED_TRACE(row.fixture);
-        const QByteArray original = readBytes(fixturePath(row.fixture));
+        const QByteArray original = readFile(fixturePath(row.fixture));
         DataFolder folder(row.fixture);
         TReminder list;
         list.LoadFromFile(folder.path);
@@ -129,7 +116,7 @@ TEST(ReminderFile, FileNotReadWholeIsKeptBeforeTheFirstSave)
             EXPECT_EQ(folder.files(),
                       (QStringList{QStringLiteral("reminder.dat"), QStringLiteral("reminder.dat.damaged")}));
             EXPECT_EQ(list.damagedCopy(), folder.path + QStringLiteral(".damaged"));
-            EXPECT_EQ(readBytes(folder.path + QStringLiteral(".damaged")), original);
+            EXPECT_EQ(readFile(folder.path + QStringLiteral(".damaged")), original);
         } else {
             EXPECT_EQ(folder.files(), QStringList{QStringLiteral("reminder.dat")});
             EXPECT_TRUE(list.damagedCopy().isEmpty());
@@ -147,13 +134,13 @@ TEST(ReminderFile, FileNotReadWholeIsKeptBeforeTheFirstSave)
 TEST(ReminderFile, EarlierDamagedCopyIsNeverReplaced)
 {
     DataFolder folder("truncated-record.dat");
-    writeBytes(folder.path + QStringLiteral(".damaged"), "from an earlier start");
+    writeFile(folder.path + QStringLiteral(".damaged"), "from an earlier start");
     TReminder list;
     list.LoadFromFile(folder.path);
     list.SaveToFile(folder.path);
-    EXPECT_EQ(readBytes(folder.path + QStringLiteral(".damaged")), QByteArray("from an earlier start"));
-    EXPECT_EQ(readBytes(folder.path + QStringLiteral(".damaged.2")),
-              readBytes(fixturePath("truncated-record.dat")));
+    EXPECT_EQ(readFile(folder.path + QStringLiteral(".damaged")), QByteArray("from an earlier start"));
+    EXPECT_EQ(readFile(folder.path + QStringLiteral(".damaged.2")),
+              readFile(fixturePath("truncated-record.dat")));
 }
 
 TEST(ReminderFile, SavingElsewhereKeepsNoCopyAndLeavesTheDamagedFileAlone)
@@ -165,7 +152,7 @@ TEST(ReminderFile, SavingElsewhereKeepsNoCopyAndLeavesTheDamagedFileAlone)
     list.SaveToFile(other);
     EXPECT_EQ(QFileInfo(other).size(), 2 * TEvent::RecordSize);
     EXPECT_TRUE(list.loadWasIncomplete());
-    EXPECT_EQ(readBytes(folder.path).size(), 565);
+    EXPECT_EQ(readFile(folder.path).size(), 565);
 }
 
 TEST(ReminderFile, UnreadableFileRaisesAnErrorAndIsNeverOverwritten)
@@ -194,7 +181,7 @@ TEST(ReminderFile, FileWithoutReadPermissionIsKeptWhole)
     EXPECT_THROW(list.LoadFromFile(folder.path), IoError);
     EXPECT_THROW(list.SaveToFile(folder.path), IoError);
     QFile::setPermissions(folder.path, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(readBytes(folder.path), readBytes(fixturePath("monday-0730-porada.dat")));
+    EXPECT_EQ(readFile(folder.path), readFile(fixturePath("monday-0730-porada.dat")));
 }
 
 TEST(ReminderFile, FailedSaveLeavesFileAndAlertsAsTheyWere)
@@ -205,10 +192,10 @@ TEST(ReminderFile, FailedSaveLeavesFileAndAlertsAsTheyWere)
     list.DeleteEvent(0);
     // The folder now cannot take the new file: a save into a folder where a plain file stands.
     const QString blocked = folder.dir.filePath(QStringLiteral("not-a-folder/reminder.dat"));
-    writeBytes(folder.dir.filePath(QStringLiteral("not-a-folder")), "x");
+    writeFile(folder.dir.filePath(QStringLiteral("not-a-folder")), "x");
     EXPECT_THROW(list.SaveToFile(blocked), IoError);
     EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(readBytes(folder.path).size(), 565);
+    EXPECT_EQ(readFile(folder.path).size(), 565);
 }
 
 TEST(ReminderFile, MissingFileGivesAnEmptyListAndAnEmptyFileThatCloseRemoves)
@@ -288,14 +275,14 @@ TEST(ReminderFile, OddKindsAndDatesNeverFireAndHaveSafeTexts)
 
 TEST(ReminderFile, GarbageNeverCrashesAndAnyCutKeepsTheWholeRecordsBeforeIt)
 {
-    const QByteArray garbage = readBytes(fixturePath("garbage.dat"));
+    const QByteArray garbage = readFile(fixturePath("garbage.dat"));
     ASSERT_EQ(garbage.size(), 3 * 282 + 17);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("reminder.dat"));
     TReminder whole;
     whole.LoadFromFile(fixturePath("garbage.dat"));
     for (qsizetype cut = 0; cut <= garbage.size(); ++cut) {
-        writeBytes(path, garbage.left(cut));
+        writeFile(path, garbage.left(cut));
         TReminder list;
         list.LoadFromFile(path);
         ASSERT_EQ(list.Count(), cut / 282) << cut;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "testfiles.h"
+
 // Fixtures (tests/calendar/core/fixtures), each a hand-made inf.dat:
 //   inf-three-informations.dat      Easter 18.4.2025 all days, Christmas 24.12.2024 working days,
 //                                   5.3.2025 "výročia" all days
@@ -26,21 +28,6 @@ constexpr double k24Dec2024 = 45650;
 QString fixture(const char* name)
 {
     return QStringLiteral(STATUS_FIXTURES "/") + QString::fromLatin1(name);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
 }
 
 TInformaciaRec info(uint8_t event, uint8_t days, double date, const QString& text)

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "testfiles.h"
 #include <limits>
 
 // Fixtures (tests/calendar/notes/fixtures), each a hand-made notes.dat:
@@ -30,21 +32,6 @@ constexpr double k14Nov2024 = 45610;
 QString fixture(const char* name)
 {
     return QStringLiteral(NOTES_FIXTURES "/") + QString::fromLatin1(name);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(data), data.size());
 }
 
 // One record built byte by byte, independently of the store's writer.
