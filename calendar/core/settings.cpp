@@ -21,15 +21,18 @@ constexpr int kWindow = 5;
 constexpr int kWindowText = 8;
 constexpr int kGradientActiveCaption = 27;
 
+// In the order the settings save writes them, so that a new file lists them as the other programs of
+// the suite expect: the options, the two languages, the biorhythm curves, the greeter, the window,
+// the colours and the large view.
 const std::array<SettingKey, 28> kKeys{{
     {"Moznosti", "CislovatTyzdne", &S::cislovatTyzdne, 0, true},
     {"Moznosti", "VypisatDnesnyDen", &S::vypisatDnesnyDen, 1, true},
     {"Moznosti", "ZakruzkovatDnesnyDen", &S::zakruzkovatDnesnyDen, 1, true},
+    {"Moznosti", "Slovencina", &S::slovencina, 1, true},
+    {"Moznosti", "PSlovencina", &S::pSlovencina, 1, true},
     {"Moznosti", "Fyz", &S::fyz, 1, true},
     {"Moznosti", "Psy", &S::psy, 1, true},
     {"Moznosti", "Dus", &S::dus, 1, true},
-    {"Moznosti", "Slovencina", &S::slovencina, 1, true},
-    {"Moznosti", "PSlovencina", &S::pSlovencina, 1, true},
     {"Meniny", "Link", &S::link, 0, true},
     {"Program", "Left", &S::left, 50, true},
     {"Program", "Top", &S::top, 50, true},

@@ -130,6 +130,21 @@ TEST(Settings, SaveKeepsWhatTheProgramDoesNotOwn)
     EXPECT_EQ(core::readSettings(after), s);
 }
 
+TEST(Settings, SaveIntoAnEmptyFileWritesTheKeysInTheirOrder)
+{
+    IniFile file;
+    core::writeSettings(file, core::defaultSettings());
+    const QByteArray expected = "[Moznosti]\nCislovatTyzdne=0\nVypisatDnesnyDen=1\nZakruzkovatDnesnyDen=1\n"
+                                "Slovencina=1\nPSlovencina=1\nFyz=1\nPsy=1\nDus=1\n"
+                                "[Meniny]\nLink=\n"
+                                "[Program]\nLeft=50\nTop=50\n"
+                                "[Colors]\nBack=16777215\nText=-2147483640\nTitleBack=-2147483646\n"
+                                "TitleText=16777215\nTrailingText=-2147483645\nEvenBack=-2147483643\n"
+                                "OddBack=-2147483621\nEvenText=0\nOddText=0\nHolidayText=255\n"
+                                "[Design]\nFormType=0\nBigLeft=50\nBigTop=50\nBigWidth=600\nBigHeight=400\n";
+    EXPECT_EQ(file.toBytes(), expected);
+}
+
 TEST(Settings, StatusLineDialogWritesOnlyItsTwoKeys)
 {
     IniFile file = IniFile::fromBytes("[Moznosti]\nCislovatTyzdne=1\n");
