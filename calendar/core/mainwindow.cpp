@@ -172,6 +172,9 @@ TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
         {defaults.back, defaults.text, defaults.titleBack, defaults.titleText, defaults.trailingText});
     setNameCalendar(NameCalendar::Slovak);
     setLanguage(Language::Slovak);
+    // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
+    // the activations' settings loads leave it alone.
+    m_largeMode = core::readSettings(IniFile(m_paths.settingsFile)).formType;
 
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
@@ -579,7 +582,6 @@ void TfrmMain::LoadSettings()
 
     mcMain->setColours({s.back, s.text, s.titleBack, s.titleText, s.trailingText});
     m_listColours = {s.evenBack, s.oddBack, s.evenText, s.oddText, s.holidayText};
-    m_largeMode = s.formType;
 }
 
 core::Settings TfrmMain::currentSettings() const

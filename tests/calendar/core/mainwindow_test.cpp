@@ -110,6 +110,21 @@ TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
     EXPECT_TRUE(settingsBytes().startsWith("[Foreign]\nKey=stays\r\n"));
 }
 
+TEST_F(WindowTest, LargeModeFlagIsReadAtStartOnlyAndSavedAsItStands)
+{
+    writeSettings("[Design]\nFormType=1\n");
+    TfrmMain& w = open();
+    EXPECT_TRUE(w.largeMode());
+
+    // A later activation reads the options again, but not the flag of the view the program started in.
+    writeSettings("[Design]\nFormType=0\n[Moznosti]\nCislovatTyzdne=1\n");
+    w.FormActivate();
+    EXPECT_TRUE(w.mcMain->weekNumbers());
+    EXPECT_TRUE(w.largeMode());
+    w.close();
+    EXPECT_EQ(IniFile(paths().settingsFile).readString("Design", "FormType"), QStringLiteral("1"));
+}
+
 TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault)
 {
     writeSettings("[Program]\nLeft=-30000\nTop=40000\n");
