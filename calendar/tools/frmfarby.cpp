@@ -160,6 +160,7 @@ void TfrmFarby::applyLanguage(bool slovak)
         QString name = label->text();
         name.chop(1);
         label->buddy()->setAccessibleName(group->title().chopped(1) + QStringLiteral(": ") + name);
+        static_cast<ColourBox*>(label->buddy())->setLanguage(slovak);
     }
 }
 

@@ -86,10 +86,25 @@ TEST(TfrmFarby, EveryBoxOffersTheNamedColours)
     for (ColourBox* box : dialog.findChildren<ColourBox*>()) {
         SCOPED_TRACE(box->objectName().toStdString());
         EXPECT_EQ(box->count(), 16 + 4 + 30);
-        for (const char* name : {"Black", "Maroon", "White", "Money Green", "Sky Blue", "Cream",
-                                 "Medium Gray", "Window Text", "Active Caption", "Gradient Active Caption"})
-            EXPECT_GE(box->findText(QLatin1String(name)), 0) << name;
+        for (const char16_t* name :
+             {u"Čierna", u"Gaštanová", u"Biela", u"Bledozelená", u"Nebeská modrá", u"Krémová",
+              u"Stredne sivá", u"Text okna", u"Aktívny nadpis okna", u"Prechod aktívneho nadpisu"})
+            EXPECT_GE(box->findText(QString::fromUtf16(name)), 0) << QString::fromUtf16(name).toStdString();
     }
+    // The names follow the interface language; what a box holds does not change.
+    dialog.colbPozadieNadpisu->setSelected(colours::systemColour(2));
+    dialog.applyLanguage(false);
+    EXPECT_EQ(dialog.colbPozadieNadpisu->currentText(), QStringLiteral("Aktivní titulek okna"));
+    EXPECT_EQ(dialog.colbPozadieNadpisu->selected(), colours::systemColour(2));
+    EXPECT_GE(dialog.colbText->findText(QStringLiteral("Černá")), 0);
+    EXPECT_GE(dialog.colbText->findText(QStringLiteral("Středně šedá")), 0);
+    dialog.applyLanguage(true);
+    EXPECT_EQ(dialog.colbPozadieNadpisu->currentText(), QStringLiteral("Aktívny nadpis okna"));
+    // A colour of no list keeps its number as its name in either language.
+    dialog.colbText->setSelected(0x563412);
+    EXPECT_EQ(dialog.colbText->currentText(), QStringLiteral("#123456"));
+    dialog.applyLanguage(false);
+    EXPECT_EQ(dialog.colbText->currentText(), QStringLiteral("#123456"));
     EXPECT_EQ(dialog.findChildren<ColourBox*>().size(), 10);
     // Without system colours (as the name tools' boxes are).
     ColourBox plain(false);
@@ -119,7 +134,7 @@ TEST(TfrmFarby, OkReturnsTheChoiceAndStornoChangesNothing)
 
     whenShown(dialog, [&] {
         dialog.colbPozadieNeparnej->setCurrentIndex(
-            dialog.colbPozadieNeparnej->findText(QStringLiteral("Lime")));
+            dialog.colbPozadieNeparnej->findText(QStringLiteral("Žltozelená")));
         dialog.btnOK->click();
     });
     const auto chosen = dialog.run(current, true);
@@ -129,7 +144,8 @@ TEST(TfrmFarby, OkReturnsTheChoiceAndStornoChangesNothing)
     EXPECT_EQ(*chosen, expected);
 
     whenShown(dialog, [&] {
-        dialog.colbPozadie->setCurrentIndex(dialog.colbPozadie->findText(QStringLiteral("Navy")));
+        dialog.colbPozadie->setCurrentIndex(dialog.colbPozadie->findText(QStringLiteral("Tmavě modrá")));
+        ASSERT_NE(dialog.colbPozadie->selected(), current.month.back);
         dialog.btnStorno->click();
     });
     EXPECT_FALSE(dialog.run(current, false).has_value());
