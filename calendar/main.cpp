@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     if (QDir().mkpath(data))
         QDir::setCurrent(data);
 
-    core::SystemClock clock;
+    SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
     window.show();
     return app.exec();

@@ -1,6 +1,5 @@
 # reminder_core: the alert model, its day and time rules, texts and file; Qt Core only, no widgets.
 add_library(reminder_core STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/clock.cpp ${CMAKE_CURRENT_LIST_DIR}/clock.h
     ${CMAKE_CURRENT_LIST_DIR}/event.cpp ${CMAKE_CURRENT_LIST_DIR}/event.h
     ${CMAKE_CURRENT_LIST_DIR}/remind.cpp ${CMAKE_CURRENT_LIST_DIR}/remind.h
     ${CMAKE_CURRENT_LIST_DIR}/rules.cpp ${CMAKE_CURRENT_LIST_DIR}/rules.h

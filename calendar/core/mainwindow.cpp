@@ -141,7 +141,7 @@ MainPaths MainPaths::standard()
     return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat"))};
 }
 
-TfrmMain::TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent)
+TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),

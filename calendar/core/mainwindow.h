@@ -36,7 +36,7 @@ class TfrmMain : public QMainWindow
 {
     Q_OBJECT
 public:
-    TfrmMain(const core::Clock& clock, MainPaths paths, QWidget* parent = nullptr);
+    TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     QDate selectedDate() const;
@@ -163,7 +163,7 @@ private:
     void applicationStateChanged(Qt::ApplicationState state);
     void showCountryDocument(int kind);
 
-    const core::Clock& m_clock;
+    const Clock& m_clock;
     MainPaths m_paths;
     TMainMenu* m_menu;
     QFrame* m_panel = nullptr;

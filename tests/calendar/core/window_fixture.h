@@ -83,7 +83,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    core::FixedClock clock{QDate(2024, 11, 13)};
+    FakeClock clock{QDate(2024, 11, 13)};
     std::unique_ptr<TfrmMain> window;
     QStringList errors;
 };

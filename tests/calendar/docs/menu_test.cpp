@@ -36,7 +36,7 @@ TEST(DocumentMenu, EachItemShowsItsDocumentInTheInterfaceLanguage)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    core::FixedClock clock(QDate(2024, 11, 13));
+    FakeClock clock(QDate(2024, 11, 13));
     TfrmMain w(clock,
                {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat"))});
     w.show();

@@ -2,9 +2,6 @@
 
 #include <QDateTime>
 
-namespace reminder
-{
-
 WallTime SystemClock::now() const
 {
     const QDateTime local = QDateTime::currentDateTime();
@@ -17,5 +14,3 @@ void FakeClock::advanceSeconds(qint64 seconds)
     const QDateTime moved = QDateTime(m_now.date, m_now.time, Qt::UTC).addSecs(seconds);
     m_now = {moved.date(), moved.time()};
 }
-
-} // namespace reminder
