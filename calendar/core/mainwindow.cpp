@@ -370,7 +370,20 @@ void TfrmMain::mcMainClick()
 void TfrmMain::mcMainDblClick()
 {
     mcMainClick();
-    setStatusText(statusline::DayOfYearText(datevalue::fromDate(selectedDate()), m_language));
+    m_statusIsDoubleClick = true;
+    m_statusDay = selectedDate();
+    setStatusText(statusline::DayOfYearText(datevalue::fromDate(m_statusDay), m_language));
+}
+
+void TfrmMain::refreshStatusText()
+{
+    if (m_statusText.isEmpty())
+        return;
+    if (m_statusIsDoubleClick)
+        setStatusText(statusline::DayOfYearText(datevalue::fromDate(m_statusDay), m_language));
+    else
+        setStatusText(
+            m_rotation.Shown(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar));
 }
 
 void TfrmMain::moveSelected(core::Move how)
@@ -438,24 +451,28 @@ void TfrmMain::mnuMoznostiCeskeMenaClick()
 {
     setNameCalendar(NameCalendar::Czech);
     mcMainClick();
+    refreshStatusText();
 }
 
 void TfrmMain::mnuMoznostiSlovenskeMenaClick()
 {
     setNameCalendar(NameCalendar::Slovak);
     mcMainClick();
+    refreshStatusText();
 }
 
 void TfrmMain::mnuMoznostiSlovenskaVPClick()
 {
     setLanguage(Language::Slovak);
     mcMainClick();
+    refreshStatusText();
 }
 
 void TfrmMain::mnuMoznostiCeskaVPClick()
 {
     setLanguage(Language::Czech);
     mcMainClick();
+    refreshStatusText();
 }
 
 void TfrmMain::setNameCalendar(NameCalendar calendar)
@@ -656,8 +673,10 @@ void TfrmMain::reloadStatusLine()
 
 void TfrmMain::tmrStavovyTimer()
 {
+    m_statusIsDoubleClick = false;
+    m_statusDay = selectedDate();
     setStatusText(
-        m_rotation.Tick(m_informacie, datevalue::fromDate(selectedDate()), m_language, m_nameCalendar));
+        m_rotation.Tick(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar));
 }
 
 void TfrmMain::mnuRozsireneIVStavovomRClick()

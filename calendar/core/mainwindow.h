@@ -158,6 +158,8 @@ private:
     void setNameCalendar(NameCalendar calendar);
     void setLanguage(Language language);
     void setStatusText(const QString& text);
+    // Writes the text panel 1 shows again in the current language and name calendar.
+    void refreshStatusText();
     void applyWindowTexts();
     void fitToContent();
     void applicationStateChanged(Qt::ApplicationState state);
@@ -180,6 +182,9 @@ private:
     statusline::Rotation m_rotation;
     int m_periodSeconds = 5;
     QString m_statusText;
+    // What panel 1 shows: the day-of-year text of a double click or the rotation's text, for this day.
+    bool m_statusIsDoubleClick = false;
+    QDate m_statusDay;
 
     bool m_activatedOnce = false;
     bool m_leftProgram = false;

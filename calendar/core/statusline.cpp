@@ -72,13 +72,20 @@ QString Rotation::Tick(const TInformacie& informations, double selected, Languag
     const qsizetype count = informations.Count();
     if (m_position < 0 || m_position > count)
         m_position = 0;
-    const QString text = m_position == 0
-                             ? DayOfYearText(selected, language)
-                             : InformationText(informations.Item(m_position - 1), selected, language, names);
+    m_shown = m_position;
+    const QString text = Shown(informations, selected, language, names);
     ++m_position;
     if (m_position > count)
         m_position = 0;
     return text;
+}
+
+QString Rotation::Shown(const TInformacie& informations, double selected, Language language,
+                        NameCalendar names) const
+{
+    if (m_shown <= 0 || m_shown > informations.Count())
+        return DayOfYearText(selected, language);
+    return InformationText(informations.Item(m_shown - 1), selected, language, names);
 }
 
 int TimerInterval(int seconds)

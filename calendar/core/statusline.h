@@ -26,15 +26,26 @@ class Rotation
 {
 public:
     // After each reload of the list the next tick shows the day-of-year text.
-    void Reset() { m_position = 0; }
+    void Reset()
+    {
+        m_position = 0;
+        m_shown = -1;
+    }
     int Position() const { return m_position; }
 
     // The text of the current position for the selected date, then the step to the next position
     // (after the last information back to 0). A position the list no longer reaches counts as 0.
     QString Tick(const TInformacie& informations, double selected, Language language, NameCalendar names);
 
+    // The text of the position the last tick showed, written again (after a change of the interface
+    // language or of the name calendar), without a step; the day-of-year text when no tick has shown
+    // anything since the last reset or the list no longer reaches that position.
+    QString Shown(const TInformacie& informations, double selected, Language language,
+                  NameCalendar names) const;
+
 private:
     int m_position = 0;
+    int m_shown = -1;
 };
 
 // The status-line timer's period for the setting Stavovy/Sekundy, in milliseconds; 0 when the timer is

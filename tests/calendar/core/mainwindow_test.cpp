@@ -262,6 +262,43 @@ TEST_F(WindowTest, StatusLineRotation)
                                   QStringLiteral("41 dní do Vianoc")}));
 }
 
+TEST_F(WindowTest, StatusLineSpeaksTheNewLanguageAtOnceWithoutLosingItsPlace)
+{
+    TInformacie list;
+    list.AddItem({1, 0, datevalue::fromDate(QDate(2024, 12, 24)), QStringLiteral("Vianoc")});
+    list.AddItem({3, 1, datevalue::fromDate(QDate(2024, 12, 24)), QStringLiteral("sviatkov")});
+    list.SaveToFile(paths().infFile);
+    writeSettings("[Stavovy]\nSekundy=0\n"); // the line stands still: only a switch can change it
+    TfrmMain& w = open();
+    w.tmrStavovyTimer();
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.statusText(), QStringLiteral("28 pracovných dní do sviatkov"));
+
+    struct Step {
+        const char* item;
+        QString shown;
+    };
+    const Step steps[] = {
+        {"mnuMoznostiCeskaVP", QStringLiteral("28 pracovních dnů do sviatkov")},
+        {"mnuMoznostiSlovenskaVP", QStringLiteral("28 pracovných dní do sviatkov")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.item);
+        item(w, step.item)->trigger();
+        EXPECT_EQ(w.statusText(), step.shown);
+    }
+    // The rotation goes on from where it stood.
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
+
+    // A double click's text is written again for its day, even after the selection moved on.
+    w.setSelectedDate(QDate(2024, 12, 31));
+    emit w.mcMain->activated(w.selectedDate());
+    w.tbNextDayClick();
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    EXPECT_EQ(w.statusText(), QStringLiteral("366.den / do konce roku 0 dní"));
+}
+
 TEST_F(WindowTest, LongInformationIsShortenedInThePanelButWholeInItsTooltip)
 {
     const QString text = QString(50, u'Ž');

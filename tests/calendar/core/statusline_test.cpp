@@ -130,6 +130,29 @@ TEST(StatusLine, RotationCyclesThroughTheInformations)
     EXPECT_EQ(rotation.Position(), 0);
 }
 
+TEST(StatusLine, RotationWritesWhatItShowedAgainWithoutAStep)
+{
+    TInformacie list;
+    list.AddItem(info(0, day(2024, 12, 24), QStringLiteral("Vianoc")));
+    const double seen = day(2024, 11, 13);
+    statusline::Rotation rotation;
+    const QString yearCz = QStringLiteral("318.den / do konce roku 48 dní");
+    // Nothing shown yet: the day-of-year text.
+    EXPECT_EQ(rotation.Shown(list, seen, Language::Czech, NameCalendar::Slovak), yearCz);
+    rotation.Tick(list, seen, Language::Slovak, NameCalendar::Slovak);
+    rotation.Tick(list, seen, Language::Slovak, NameCalendar::Slovak);
+    EXPECT_EQ(rotation.Shown(list, seen, Language::Czech, NameCalendar::Slovak),
+              QStringLiteral("41 dnů do Vianoc"));
+    EXPECT_EQ(rotation.Position(), 0);
+    EXPECT_EQ(rotation.Shown(list, seen, Language::Czech, NameCalendar::Slovak),
+              QStringLiteral("41 dnů do Vianoc"));
+    // An information the list lost, or a reload, gives the day-of-year text.
+    TInformacie none;
+    EXPECT_EQ(rotation.Shown(none, seen, Language::Czech, NameCalendar::Slovak), yearCz);
+    rotation.Reset();
+    EXPECT_EQ(rotation.Shown(list, seen, Language::Czech, NameCalendar::Slovak), yearCz);
+}
+
 TEST(StatusLine, TimerInterval)
 {
     struct Row {
