@@ -1,5 +1,6 @@
 #include "pnrok.h"
 
+#include "application.h"
 #include "navigation.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,18 @@ TfrmPNRok::TfrmPNRok(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
     layout->addLayout(buttons);
 
+    // What the user typed, judged before the spin box corrects it.
+    if (auto* field = seRok->findChild<QLineEdit*>()) {
+        connect(field, &QLineEdit::textEdited, this, [this] {
+            bool whole = false;
+            const int typed = seRok->cleanText().trimmed().toInt(&whole);
+            m_typedYear = whole && typed >= seRok->minimum() && typed <= seRok->maximum();
+        });
+    }
+    // A new value (the arrows, or a typed year taken on Enter) is a year; without keyboard tracking
+    // the spin box's putting back of its old value on Enter announces no value.
+    seRok->setKeyboardTracking(false);
+    connect(seRok, &QSpinBox::valueChanged, this, [this] { m_typedYear = true; });
     connect(btnOK, &QPushButton::clicked, this, &TfrmPNRok::btnOKClick);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     // Enter in the year field presses "&OK" (the default button); Escape is the dialog's cancel.
@@ -63,15 +76,32 @@ void TfrmPNRok::prepare(Language language, const QDate& selected)
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), QFontMetrics(titleFont).horizontalAdvance(shown) + 96),
                  hint.height());
+    m_language = language;
     m_selected = selected;
     m_chosen = QDate();
     seRok->setValue(selected.year());
+    m_typedYear = true;
     seRok->selectAll();
     seRok->setFocus();
 }
 
 void TfrmPNRok::btnOKClick()
 {
+    // An empty field or a number the field cannot hold is answered with a message and the dialog stays
+    // open for a new try (the spin box has put back the year it had by now, on Enter or leaving it).
+    if (!m_typedYear) {
+        m_typedYear = true;
+        Application::showError(m_language == Language::Slovak
+                                   ? QStringLiteral("Rok musí byť celé číslo od %1 do %2.")
+                                         .arg(seRok->minimum())
+                                         .arg(seRok->maximum())
+                                   : QStringLiteral("Rok musí být celé číslo od %1 do %2.")
+                                         .arg(seRok->minimum())
+                                         .arg(seRok->maximum()));
+        seRok->setFocus();
+        seRok->selectAll();
+        return;
+    }
     seRok->interpretText();
     if (const auto day = core::sameDayInYear(m_selected, seRok->value())) {
         m_chosen = *day;

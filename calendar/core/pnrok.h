@@ -1,7 +1,7 @@
 #pragma once
 // The go-to-year dialog of the calendar's pop-up menu: a year from 1900 to 5000; "&OK" moves the
 // selected day to that year (29 February becoming 28 February in a common year), "&Storno" changes
-// nothing.
+// nothing. A year field that holds no year in that range is reported and the dialog stays open.
 #include "calendarkinds.h"
 
 #include <QDate>
@@ -31,6 +31,8 @@ private slots:
 
 private:
     QLabel* m_lblRok;
+    Language m_language = Language::Slovak;
+    bool m_typedYear = true; // the field's text, as last typed, is a year of the field's range
     QDate m_selected;
     QDate m_chosen;
 };

@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -230,6 +231,41 @@ TEST_F(WindowTest, GoToYearDialog)
                               QTest::mouseClick(d.btnStorno, Qt::LeftButton);
                           });
     EXPECT_EQ(w.selectedDate(), QDate(2023, 2, 28));
+}
+
+TEST_F(WindowTest, GoToYearDialogReportsAFieldWithoutAYearAndStaysOpen)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 7, 10));
+    struct Row {
+        const char* typed;
+        bool accepted;
+    };
+    const Row rows[] = {{"", false}, {"19", false}, {"1899", false}, {"1900", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        errors.clear();
+        bool open = true;
+        whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+                              [&](TfrmPNRok& d) {
+                                  auto* field = d.seRok->findChild<QLineEdit*>();
+                                  ASSERT_NE(field, nullptr);
+                                  field->selectAll();
+                                  QTest::keyClick(field, Qt::Key_Backspace);
+                                  QTest::keyClicks(field, QString::fromLatin1(row.typed));
+                                  QTest::keyClick(d.seRok, Qt::Key_Return);
+                                  open = d.isVisible();
+                              });
+        EXPECT_EQ(open, !row.accepted);
+        if (row.accepted) {
+            EXPECT_TRUE(errors.isEmpty());
+            EXPECT_EQ(w.selectedDate(), QDate(1900, 7, 10));
+        } else {
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.first(), QStringLiteral("Rok musí byť celé číslo od 1900 do 5000."));
+            EXPECT_EQ(w.selectedDate(), QDate(2024, 7, 10));
+        }
+    }
 }
 
 TEST_F(WindowTest, DoubleClickShowsTheDayOfTheYear)
