@@ -2,7 +2,9 @@
 
 #include "ioerror.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace {
 Application::ErrorSink& sink()
@@ -23,6 +25,23 @@ void Application::showError(const QString& message)
         return;
     }
     QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+}
+
+void Application::setToolkitLanguage(const QString& language)
+{
+    static QTranslator* translator = nullptr;
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+        translator = nullptr;
+    }
+    auto* next = new QTranslator;
+    if (next->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(next);
+        translator = next;
+    } else {
+        delete next;
+    }
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -14,4 +14,8 @@ public:
     using ErrorSink = std::function<void(const QString& message)>;
     static void setErrorSink(ErrorSink sink);
     static void showError(const QString& message);
+
+    // Qt's own texts (the buttons of message boxes, the file and print dialogs) in the interface
+    // language: "sk" or "cs". Without the translations installed they stay in English.
+    static void setToolkitLanguage(const QString& language);
 };

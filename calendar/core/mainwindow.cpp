@@ -521,6 +521,7 @@ void TfrmMain::applyWindowTexts()
         b->setAccessibleName(text);
     }
     const bool sk = m_language == Language::Slovak;
+    Application::setToolkitLanguage(sk ? QStringLiteral("sk") : QStringLiteral("cs"));
     // Month and weekday names of the calendar in the interface language.
     mcMain->setLocale(sk ? QLocale(QLocale::Slovak, QLocale::Slovakia)
                          : QLocale(QLocale::Czech, QLocale::CzechRepublic));
