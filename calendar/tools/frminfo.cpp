@@ -191,6 +191,27 @@ QString TfrmInfo::documentName(const QString& slovakName, const QString& czechNa
     return !czechName.isEmpty() && !m_slovak ? czechName : slovakName;
 }
 
+namespace
+{
+
+// Removes a temporary document file when it goes out of scope, also when loading it failed.
+struct RemoveOnExit {
+    QString path;
+    ~RemoveOnExit() { QFile::remove(path); }
+};
+
+// Writes a temporary document file, replacing an old file of that name. The file is created anew, so a
+// link of that name is removed and never written through.
+void writeTemporaryDocument(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+} // namespace
+
 void TfrmInfo::loadDocument(const QString& slovakName, const QString& czechName)
 {
     const QString name = documentName(slovakName, czechName);
@@ -198,9 +219,12 @@ void TfrmInfo::loadDocument(const QString& slovakName, const QString& czechName)
     if (!bytes)
         throw IoError(m_slovak ? QStringLiteral("Dokument %1 sa nenašiel.").arg(name)
                                : QStringLiteral("Dokument %1 nebyl nalezen.").arg(name));
+    // The document passes through "~" + its Slovak name + ".rtf" in the current folder (the program's
+    // data folder), which lives only while the document is loaded.
+    const RemoveOnExit file{QDir::current().absoluteFilePath(QLatin1Char('~') + slovakName + QStringLiteral(".rtf"))};
+    writeTemporaryDocument(file.path, *bytes);
     m_reset = false;
-    rtf::read(*bytes, memMain->document());
-    memMain->setTextCursor(QTextCursor(memMain->document()));
+    loadRtfFile(file.path);
 }
 
 void TfrmInfo::ShowDocument(const QString& slovakName, const QString& czechName)
@@ -225,14 +249,10 @@ void TfrmInfo::showCountryDocument(int kind, const std::function<void(std::uint8
 {
     if (extract)
         extract(static_cast<std::uint8_t>(kind));
-    const QString path = QDir::current().absoluteFilePath(QStringLiteral("pamstat.rtf"));
     // The temporary file goes once the window has closed, and also when it could not be shown.
-    struct Remove {
-        QString path;
-        ~Remove() { QFile::remove(path); }
-    } remove{path};
+    const RemoveOnExit file{QDir::current().absoluteFilePath(QStringLiteral("pamstat.rtf"))};
     m_reset = false;
-    loadRtfFile(path);
+    loadRtfFile(file.path);
     exec();
 }
 

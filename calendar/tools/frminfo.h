@@ -46,7 +46,8 @@ public:
     // The resource ShowDocument shows: the Czech name when one is given and the interface is Czech,
     // otherwise the Slovak name.
     QString documentName(const QString& slovakName, const QString& czechName) const;
-    // Loads the document into the view (throws IoError when there is no such document).
+    // Loads the document into the view through its temporary file "~" + Slovak name + ".rtf" in the
+    // current folder, deleted once loaded (throws IoError when there is no such document).
     void loadDocument(const QString& slovakName, const QString& czechName = {});
     // Loads the document and shows the window modally; a missing document stops with an error and the
     // window is not shown.

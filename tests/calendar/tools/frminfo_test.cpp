@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -261,6 +262,40 @@ TEST(TfrmInfo, DocumentNamesFollowTheInterfaceLanguage)
         EXPECT_EQ(asked, QStringList{QLatin1String(row.shown)});
         EXPECT_EQ(info.memMain->toPlainText(), QLatin1String(row.shown));
     }
+}
+
+// A program document passes through "~" + its Slovak name + ".rtf" in the current folder, also when the
+// Czech version is shown, and the file is gone once the document is loaded.
+TEST(TfrmInfo, DocumentPassesThroughATemporaryFileNamedAfterItsSlovakName)
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    TfrmInfo info;
+    info.applyLanguage(false);
+    info.setDocumentSource([](const QString& name) -> std::optional<QByteArray> {
+        return QByteArray("{\\rtf1 ") + name.toLatin1() + "}";
+    });
+    const QString temporary = dir.filePath(QStringLiteral("~VELKASK.rtf"));
+
+    // An old file of that name is replaced, and a link of that name is not written through.
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    records::saveAtomically(elsewhere, QByteArray("keep"));
+    ASSERT_TRUE(QFile::link(elsewhere, temporary));
+    info.loadDocument(QStringLiteral("VELKASK"), QStringLiteral("VELKACZ"));
+    EXPECT_EQ(info.memMain->toPlainText(), QStringLiteral("VELKACZ"));
+    EXPECT_FALSE(QFileInfo(temporary).exists() || QFileInfo(temporary).isSymLink());
+    EXPECT_EQ(records::readWholeFile(elsewhere), QByteArray("keep"));
+
+    // Where that name cannot be a file, the error names it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("~VELKASK.rtf")));
+    try {
+        info.loadDocument(QStringLiteral("VELKASK"), QStringLiteral("VELKACZ"));
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("~VELKASK.rtf"))) << e.message().toStdString();
+    }
+    QDir::setCurrent(before);
 }
 
 TEST(TfrmInfo, MissingDocumentStopsWithAnErrorAndShowsNothing)
