@@ -35,23 +35,25 @@ uint8_t Reader::u8()
     return take(1, &p) ? uint8_t(p[0]) : 0;
 }
 
-uint16_t Reader::u16()
+uint64_t Reader::littleEndian(int count)
 {
     const char* p = nullptr;
-    if (!take(2, &p))
+    if (!take(count, &p))
         return 0;
-    return uint16_t(uint8_t(p[0]) | uint16_t(uint8_t(p[1])) << 8);
+    uint64_t v = 0;
+    for (int i = count - 1; i >= 0; --i)
+        v = v << 8 | uint8_t(p[i]);
+    return v;
+}
+
+uint16_t Reader::u16()
+{
+    return uint16_t(littleEndian(2));
 }
 
 uint32_t Reader::u32()
 {
-    const char* p = nullptr;
-    if (!take(4, &p))
-        return 0;
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = v << 8 | uint8_t(p[i]);
-    return v;
+    return uint32_t(littleEndian(4));
 }
 
 int32_t Reader::i32()
@@ -61,22 +63,7 @@ int32_t Reader::i32()
 
 double Reader::f64()
 {
-    const char* p = nullptr;
-    if (!take(8, &p))
-        return 0;
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = v << 8 | uint8_t(p[i]);
-    return std::bit_cast<double>(v);
-}
-
-QString Reader::shortString(int capacity)
-{
-    const int length = u8();
-    const char* p = nullptr;
-    if (!take(capacity, &p))
-        return {};
-    return cp1250::decode(QByteArrayView(p, qMin(length, capacity)));
+    return std::bit_cast<double>(littleEndian(8));
 }
 
 QByteArrayView Reader::shortStringBytes(int capacity)
@@ -86,6 +73,11 @@ QByteArrayView Reader::shortStringBytes(int capacity)
     if (!take(capacity, &p))
         return {};
     return QByteArrayView(p, qMin(length, capacity));
+}
+
+QString Reader::shortString(int capacity)
+{
+    return cp1250::decode(shortStringBytes(capacity));
 }
 
 void Reader::skip(qsizetype count)
@@ -99,16 +91,20 @@ void Writer::u8(uint8_t v)
     m_data.append(char(v));
 }
 
+void Writer::littleEndian(uint64_t v, int count)
+{
+    for (int i = 0; i < count; ++i)
+        u8(uint8_t(v >> (8 * i)));
+}
+
 void Writer::u16(uint16_t v)
 {
-    u8(uint8_t(v));
-    u8(uint8_t(v >> 8));
+    littleEndian(v, 2);
 }
 
 void Writer::u32(uint32_t v)
 {
-    for (int i = 0; i < 4; ++i)
-        u8(uint8_t(v >> (8 * i)));
+    littleEndian(v, 4);
 }
 
 void Writer::i32(int32_t v)
@@ -118,21 +114,12 @@ void Writer::i32(int32_t v)
 
 void Writer::f64(double v)
 {
-    const uint64_t bits = std::bit_cast<uint64_t>(v);
-    for (int i = 0; i < 8; ++i)
-        u8(uint8_t(bits >> (8 * i)));
+    littleEndian(std::bit_cast<uint64_t>(v), 8);
 }
 
 void Writer::shortString(const QString& text, int capacity)
 {
-    QByteArray bytes = cp1250::encode(text);
-    if (bytes.size() > capacity)
-        bytes.truncate(capacity);
-    if (bytes.size() > 255)
-        bytes.truncate(255);
-    u8(uint8_t(bytes.size()));
-    m_data.append(bytes);
-    zeros(capacity - bytes.size());
+    shortStringBytes(cp1250::encode(text), capacity);
 }
 
 void Writer::shortStringBytes(QByteArrayView bytes, int capacity)

@@ -40,6 +40,8 @@ public:
 
 private:
     bool take(qsizetype count, const char** bytes);
+    // The next `count` bytes (at most 8) as a little-endian number; 0 past the end.
+    uint64_t littleEndian(int count);
     QByteArrayView m_data;
     qsizetype m_pos = 0;
     bool m_ok = true;
@@ -66,6 +68,7 @@ public:
     const QByteArray& data() const { return m_data; }
 
 private:
+    void littleEndian(uint64_t v, int count);
     QByteArray m_data;
 };
 
