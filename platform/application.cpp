@@ -29,7 +29,13 @@ void Application::showError(const QString& message)
 
 void Application::setToolkitLanguage(const QString& language)
 {
+    // Every activation of the main window applies the settings again: the same language keeps the
+    // catalogue it has instead of reading it from the disk and retranslating every window.
+    static QString current;
     static QTranslator* translator = nullptr;
+    if (language == current)
+        return;
+    current = language;
     if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
