@@ -547,7 +547,7 @@ void TfrmMain::setStatusText(const QString& text)
     emit statusTextChanged(text);
 }
 
-void TfrmMain::fitToContent()
+int TfrmMain::dayLineWidth() const
 {
     // The two day lines hold the longest texts of either calendar in either language, so that nothing
     // is cut and the window keeps its width when the language changes.
@@ -563,8 +563,17 @@ void TfrmMain::fitToContent()
             }
         }
     }
-    stMain->setMinimumWidth(widest + 8);
-    stTomorow->setMinimumWidth(widest + 8);
+    return widest + 8;
+}
+
+void TfrmMain::fitToContent()
+{
+    // The lines' fonts never change, so their width is measured once.
+    if (m_dayLineWidth == 0) {
+        m_dayLineWidth = dayLineWidth();
+        stMain->setMinimumWidth(m_dayLineWidth);
+        stTomorow->setMinimumWidth(m_dayLineWidth);
+    }
 
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -595,8 +604,7 @@ void TfrmMain::LoadSettings()
         move(place);
     else
         move(core::defaultSettings().left, core::defaultSettings().top);
-    m_periodSeconds = s.sekundy;
-    tmrStavovy->setInterval(statusline::TimerInterval(s.sekundy));
+    setStatusPeriod(s.sekundy);
 
     mcMain->setColours({s.back, s.text, s.titleBack, s.titleText, s.trailingText});
     m_listColours = {s.evenBack, s.oddBack, s.evenText, s.oddText, s.holidayText};
@@ -647,7 +655,7 @@ void TfrmMain::FormActivate()
 
     QString error;
     try {
-        reloadStatusLine();
+        restartRotation();
     } catch (const IoError& e) {
         // The records before a broken tail are in the list; the rotation runs with them.
         error = e.message();
@@ -663,12 +671,20 @@ void TfrmMain::FormActivate()
 
 void TfrmMain::reloadStatusLine()
 {
-    m_rotation.Reset();
-    const IniFile file(m_paths.settingsFile);
-    m_periodSeconds = core::readSettings(file).sekundy;
-    tmrStavovy->setInterval(statusline::TimerInterval(m_periodSeconds));
+    setStatusPeriod(core::readSettings(IniFile(m_paths.settingsFile)).sekundy);
+    restartRotation();
+}
+
+void TfrmMain::setStatusPeriod(int seconds)
+{
+    tmrStavovy->setInterval(statusline::TimerInterval(seconds));
     if (tmrStavovy->interval() == 0)
         tmrStavovy->stop();
+}
+
+void TfrmMain::restartRotation()
+{
+    m_rotation.Reset();
     m_informacie.LoadFromFile(m_paths.infFile);
 }
 

@@ -158,10 +158,17 @@ private:
     void setNameCalendar(NameCalendar calendar);
     void setLanguage(Language language);
     void setStatusText(const QString& text);
+    // The status-line timer's period from the setting Stavovy/Sekundy; a period of 0 stops the timer.
+    void setStatusPeriod(int seconds);
+    // Reads inf.dat again and starts the rotation from the day-of-year text. Throws IoError as
+    // TInformacie::LoadFromFile does.
+    void restartRotation();
     // Writes the text panel 1 shows again in the current language and name calendar.
     void refreshStatusText();
     void applyWindowTexts();
     void fitToContent();
+    // The width that the longest day texts need in the day lines' fonts.
+    int dayLineWidth() const;
     void applicationStateChanged(Qt::ApplicationState state);
     void showCountryDocument(int kind);
 
@@ -169,6 +176,7 @@ private:
     MainPaths m_paths;
     TMainMenu* m_menu;
     QFrame* m_panel = nullptr;
+    int m_dayLineWidth = 0; // measured on the first fit
 
     Language m_language = Language::Slovak;
     NameCalendar m_nameCalendar = NameCalendar::Slovak;
@@ -180,7 +188,6 @@ private:
 
     TInformacie m_informacie;
     statusline::Rotation m_rotation;
-    int m_periodSeconds = 5;
     QString m_statusText;
     // What panel 1 shows: the day-of-year text of a double click or the rotation's text, for this day.
     bool m_statusIsDoubleClick = false;
