@@ -1,5 +1,6 @@
 #include "namedays.h"
 
+#include "civil.h"
 #include "nametables.h"
 
 namespace namedays
@@ -7,7 +8,8 @@ namespace namedays
 namespace
 {
 
-constexpr int kMonthLengths[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The name-day calendars give every month its days in a leap year.
+constexpr int kLeapYear = 2000;
 
 const tables::MonthTable& calendarTable(NameCalendar calendar)
 {
@@ -63,7 +65,7 @@ QStringList SplitNameDayEntry(const QString& entry)
 
 int MonthLength(int month)
 {
-    return month >= 1 && month <= 12 ? kMonthLengths[month - 1] : 0;
+    return month >= 1 && month <= 12 ? civil::daysInMonth(kLeapYear, month) : 0;
 }
 
 QList<DayText> FindNameDays(NameCalendar calendar, const QString& query)
