@@ -361,9 +361,6 @@ void TfrmMain::mcMainClick()
     stTomorow->setText(texts.nextDay);
     stMain->setAccessibleName(texts.names);
     stTomorow->setAccessibleName(texts.nextDay);
-    // Weeks begin on Monday whatever happened to the calendar before.
-    mcMain->setFirstDayOfWeek(Qt::Sunday);
-    mcMain->setFirstDayOfWeek(Qt::Monday);
     emit selectedDateChanged(day);
 }
 

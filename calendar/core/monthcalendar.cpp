@@ -24,7 +24,6 @@ TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
     m_todayLine->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->addWidget(m_todayLine);
-    setToday(QDate::currentDate());
 }
 
 void TMonthCalendar::setToday(const QDate& today)
@@ -108,6 +107,9 @@ void TMonthCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date)
 void TMonthCalendar::changeEvent(QEvent* event)
 {
     QCalendarWidget::changeEvent(event);
+    // A new locale brings its own first day of the week; weeks begin on Monday in every language.
+    if (event->type() == QEvent::LocaleChange)
+        setFirstDayOfWeek(Qt::Monday);
     // System colours follow the desktop's palette.
     if (event->type() == QEvent::PaletteChange && !m_applying) {
         m_applying = true;

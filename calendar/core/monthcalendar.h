@@ -15,6 +15,7 @@ class TMonthCalendar : public QCalendarWidget
 public:
     explicit TMonthCalendar(QWidget* parent = nullptr);
 
+    // Until the owner sets it there is no today: no circle, an empty today line.
     void setToday(const QDate& today);
     QDate today() const { return m_today; }
 

@@ -196,6 +196,17 @@ TEST_F(WindowTest, DayLinesFollowTheSelectedDayAcrossTheYear)
     EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Následující den: Karina"));
 }
 
+TEST_F(WindowTest, WeeksBeginOnMondayWhateverLocaleTheCalendarGets)
+{
+    TfrmMain& w = open();
+    EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
+    // A locale whose weeks begin on Sunday, then a switch of language: the calendar keeps Monday.
+    w.mcMain->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
+    item(w, "mnuMoznostiCeskaVP")->trigger();
+    EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
+}
+
 TEST_F(WindowTest, PopupMenuJumps)
 {
     TfrmMain& w = open();
