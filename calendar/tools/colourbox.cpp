@@ -103,7 +103,6 @@ ColourBox::ColourBox(bool withSystemColours, QWidget* parent) : QComboBox(parent
     if (withSystemColours)
         for (const auto& c : colours::systemColours())
             addColour(c.value, localName(c.value, m_slovak));
-    m_listed = count();
     setCurrentIndex(0);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { emit selectedChanged(selected()); });
 }

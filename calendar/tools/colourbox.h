@@ -30,5 +30,4 @@ private:
     void addColour(colours::Stored value, const QString& name);
     void refreshSwatches();
     bool m_slovak = true;
-    int m_listed = 0; // entries before any entry of an unlisted colour
 };

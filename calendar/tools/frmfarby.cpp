@@ -82,13 +82,14 @@ TfrmFarby::TfrmFarby(QWidget* parent) : QDialog(parent)
         new QGridLayout(group);
         return group;
     };
+    // Every box offers the system colours as well.
     auto addRow = [](QGroupBox* group, QLabel*& label, const char* labelName, ColourBox*& box,
-                     const char* boxName, bool system) {
+                     const char* boxName) {
         auto* grid = static_cast<QGridLayout*>(group->layout());
         const int row = grid->rowCount();
         label = new QLabel(group);
         label->setObjectName(QLatin1String(labelName));
-        box = new ColourBox(system, group);
+        box = new ColourBox(true, group);
         box->setObjectName(QLatin1String(boxName));
         box->setMinimumWidth(190);
         label->setBuddy(box);
@@ -97,20 +98,18 @@ TfrmFarby::TfrmFarby(QWidget* parent) : QDialog(parent)
     };
 
     gbZorvanik = makeGroup("gbZorvanik");
-    addRow(gbZorvanik, lblPozadie, "lblPozadie", colbPozadie, "colbPozadie", true);
-    addRow(gbZorvanik, lblText, "lblText", colbText, "colbText", true);
-    addRow(gbZorvanik, lblPozadieNadpisu, "lblPozadieNadpisu", colbPozadieNadpisu, "colbPozadieNadpisu",
-           true);
-    addRow(gbZorvanik, lblNadpis, "lblNadpis", colbNadpis, "colbNadpis", true);
-    addRow(gbZorvanik, lblCislaDni, "lblCislaDni", colbCislaDni, "colbCislaDni", true);
+    addRow(gbZorvanik, lblPozadie, "lblPozadie", colbPozadie, "colbPozadie");
+    addRow(gbZorvanik, lblText, "lblText", colbText, "colbText");
+    addRow(gbZorvanik, lblPozadieNadpisu, "lblPozadieNadpisu", colbPozadieNadpisu, "colbPozadieNadpisu");
+    addRow(gbZorvanik, lblNadpis, "lblNadpis", colbNadpis, "colbNadpis");
+    addRow(gbZorvanik, lblCislaDni, "lblCislaDni", colbCislaDni, "colbCislaDni");
 
     gbRozsireny = makeGroup("gbRozsireny");
-    addRow(gbRozsireny, lblPozadieNeparnej, "lblPozadieNeparnej", colbPozadieNeparnej, "colbPozadieNeparnej",
-           true);
-    addRow(gbRozsireny, lblTextNeparnej, "lblTextNeparnej", colbTextNeparnej, "colbTextNeparnej", true);
-    addRow(gbRozsireny, lblPozadieParnej, "lblPozadieParnej", colbPozadieParnej, "colbPozadieParnej", true);
-    addRow(gbRozsireny, lblTextParnej, "lblTextParnej", colbTextParnej, "colbTextParnej", true);
-    addRow(gbRozsireny, lblTextSviatkov, "lblTextSviatkov", colbTextSviatkov, "colbTextSviatkov", true);
+    addRow(gbRozsireny, lblPozadieNeparnej, "lblPozadieNeparnej", colbPozadieNeparnej, "colbPozadieNeparnej");
+    addRow(gbRozsireny, lblTextNeparnej, "lblTextNeparnej", colbTextNeparnej, "colbTextNeparnej");
+    addRow(gbRozsireny, lblPozadieParnej, "lblPozadieParnej", colbPozadieParnej, "colbPozadieParnej");
+    addRow(gbRozsireny, lblTextParnej, "lblTextParnej", colbTextParnej, "colbTextParnej");
+    addRow(gbRozsireny, lblTextSviatkov, "lblTextSviatkov", colbTextSviatkov, "colbTextSviatkov");
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
