@@ -41,8 +41,13 @@ const Reverse& reverse()
     return table;
 }
 
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+// True when a character outside the Basic Multilingual Plane (a surrogate pair) starts at i: it is one
+// character, one "?" in code page 1250.
+bool pairAt(QStringView text, qsizetype i)
+{
+    return QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+           QChar::isLowSurrogate(text[i + 1].unicode());
+}
 
 } // namespace
 
@@ -74,8 +79,7 @@ QByteArray encode(QStringView text)
             bytes.append('\0');
             continue;
         }
-        // A character outside the Basic Multilingual Plane is one character: one "?".
-        if (isHighSurrogate(c) && i + 1 < text.size() && isLowSurrogate(text[i + 1].unicode()))
+        if (pairAt(text, i))
             ++i;
         const char b = encodeChar(c);
         bytes.append(b != 0 ? b : '?');
@@ -96,7 +100,7 @@ qsizetype byteLength(QStringView text)
 {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++n) {
-        if (isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && isLowSurrogate(text[i + 1].unicode()))
+        if (pairAt(text, i))
             ++i;
     }
     return n;
@@ -107,7 +111,7 @@ QString truncated(const QString& text, qsizetype maxBytes)
     qsizetype n = 0;
     qsizetype i = 0;
     while (i < text.size() && n < maxBytes) {
-        if (isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && isLowSurrogate(text[i + 1].unicode()))
+        if (pairAt(text, i))
             ++i;
         ++i;
         ++n;
