@@ -25,9 +25,8 @@
 //
 // The C++ source defines `const resources::Resource NS::resource_NAME` of type TYPE and name NAME.
 #include "markup.h"
+#include "records.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 #include <cstdio>
@@ -41,11 +40,6 @@ int fail(const QString& message)
     return 1;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 bool isNamespace(const QString& ns)
 {
@@ -95,10 +89,15 @@ int main(int argc, char** argv)
         (!docgen::isIdentifier(name) || !docgen::isIdentifier(type) || !isNamespace(cppNamespace)))
         return fail(QStringLiteral("--name, --type and --namespace must be C++ identifiers"));
 
-    QFile file(input);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(input, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    try {
+        bool exists = false;
+        bytes = records::readWholeFile(input, &exists);
+        if (!exists)
+            return fail(QStringLiteral("%1: no such file").arg(input));
+    } catch (const IoError& e) {
+        return fail(e.message());
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
@@ -109,11 +108,15 @@ int main(int argc, char** argv)
         return fail(
             QStringLiteral("%1:%2: %3").arg(input).arg(result.error->line).arg(result.error->message));
 
-    if (!rtfPath.isEmpty() && !writeFile(rtfPath, result.rtf))
-        return fail(QStringLiteral("%1: cannot write").arg(rtfPath));
-    const QString origin = input.section(u'/', -1);
-    if (!cppPath.isEmpty() &&
-        !writeFile(cppPath, docgen::resourceSource(result.rtf, cppNamespace, type, name, origin)))
-        return fail(QStringLiteral("%1: cannot write").arg(cppPath));
+    try {
+        if (!rtfPath.isEmpty())
+            records::saveAtomically(rtfPath, result.rtf);
+        const QString origin = input.section(u'/', -1);
+        if (!cppPath.isEmpty())
+            records::saveAtomically(cppPath,
+                                    docgen::resourceSource(result.rtf, cppNamespace, type, name, origin));
+    } catch (const IoError& e) {
+        return fail(e.message());
+    }
     return 0;
 }
