@@ -40,7 +40,6 @@ int fail(const QString& message)
     return 1;
 }
 
-
 bool isNamespace(const QString& ns)
 {
     const QStringList parts = ns.split(QStringLiteral("::"));
