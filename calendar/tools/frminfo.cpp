@@ -105,12 +105,6 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
     layout->addWidget(memMain);
     layout->addLayout(buttons);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setNameFilters(saveFilters());
-
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
         if (m_help)
@@ -292,6 +286,18 @@ void TfrmInfo::reject()
     done(QDialog::Accepted);
 }
 
+QFileDialog* TfrmInfo::SaveDialog1()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this);
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters(saveFilters());
+    }
+    return m_saveDialog;
+}
+
 void TfrmInfo::btnSaveClick()
 {
     QString folder = m_saveFolder;
@@ -299,13 +305,14 @@ void TfrmInfo::btnSaveClick()
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    SaveDialog1->setDirectory(folder);
-    if (SaveDialog1->exec() != QDialog::Accepted)
+    QFileDialog* dialog = SaveDialog1();
+    dialog->setDirectory(folder);
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const QStringList files = SaveDialog1->selectedFiles();
+    const QStringList files = dialog->selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return;
-    const bool asRtf = SaveDialog1->selectedNameFilter() == saveFilters().at(1);
+    const bool asRtf = dialog->selectedNameFilter() == saveFilters().at(1);
     saveTo(files.first(), asRtf);
 }
 

@@ -81,7 +81,8 @@ public:
     QPushButton* btnOK;
     QPushButton* btnSave;
     QPushButton* btnTlac;
-    QFileDialog* SaveDialog1;
+    // The save dialog, made on first use: the window itself is made at start and most runs never save.
+    QFileDialog* SaveDialog1();
 
 public slots:
     void btnOKClick();
@@ -103,4 +104,5 @@ private:
     DocumentSource m_source;
     std::function<void()> m_help;
     QString m_saveFolder;
+    QFileDialog* m_saveDialog = nullptr;
 };

@@ -186,7 +186,7 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
     TfrmInfo info;
     writeResult(info);
     info.setSaveFolder(dir.path());
-    info.SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    info.SaveDialog1()->setOption(QFileDialog::DontUseNativeDialog);
     struct Row {
         const char* filter;
         const char* file;
@@ -201,14 +201,15 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.filter);
         const QString path = dir.filePath(QLatin1String(row.file));
-        QTimer::singleShot(0, info.SaveDialog1, [&] {
-            EXPECT_EQ(QDir(info.SaveDialog1->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-            info.SaveDialog1->selectNameFilter(QLatin1String(row.filter));
+        QTimer::singleShot(0, info.SaveDialog1(), [&] {
+            EXPECT_EQ(QDir(info.SaveDialog1()->directory()).canonicalPath(),
+                      QDir(dir.path()).canonicalPath());
+            info.SaveDialog1()->selectNameFilter(QLatin1String(row.filter));
             // Typed into the name field, as the user would.
-            auto* name = info.SaveDialog1->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* name = info.SaveDialog1()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
             name->setText(path);
-            static_cast<QDialog*>(info.SaveDialog1)->accept();
+            static_cast<QDialog*>(info.SaveDialog1())->accept();
         });
         info.btnSaveClick();
         const QByteArray saved = records::readWholeFile(path);
@@ -218,7 +219,7 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
     }
     // Cancelling writes nothing.
     const qsizetype files = QDir(dir.path()).entryList(QDir::Files).size();
-    QTimer::singleShot(0, info.SaveDialog1, [&] { info.SaveDialog1->reject(); });
+    QTimer::singleShot(0, info.SaveDialog1(), [&] { info.SaveDialog1()->reject(); });
     info.btnSaveClick();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files);
 }
