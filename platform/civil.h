@@ -50,11 +50,14 @@ constexpr Ymd civilFromEpoch1970(int64_t z)
 // 30 December 1899 is 25569 days before 1 January 1970.
 inline constexpr int64_t kEpochOffset = 25569;
 
-// Day number (days since 30 December 1899) of a civil date.
-constexpr int32_t dayNumber(int32_t y, int32_t m, int32_t d)
+// Day number (days since 30 December 1899) of a civil date of any int32 year.
+constexpr int64_t wideDayNumber(int32_t y, int32_t m, int32_t d)
 {
-    return int32_t(daysFromEpoch1970(y, m, d) + kEpochOffset);
+    return daysFromEpoch1970(y, m, d) + kEpochOffset;
 }
+
+// The same as a 32-bit day number, for years within about 5.8 million years of 1899.
+constexpr int32_t dayNumber(int32_t y, int32_t m, int32_t d) { return int32_t(wideDayNumber(y, m, d)); }
 constexpr int32_t dayNumber(const Ymd& ymd) { return dayNumber(ymd.year, ymd.month, ymd.day); }
 
 constexpr Ymd fromDayNumber(int32_t n) { return civilFromEpoch1970(int64_t(n) - kEpochOffset); }

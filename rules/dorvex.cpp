@@ -39,12 +39,12 @@ double NextEaster(double date)
 
 double NextChristmas(double date)
 {
-    return nextDay(date, [](int32_t year) { return dorvex::dayNumber(year, 12, 24); });
+    return nextDay(date, [](int32_t year) { return civil::wideDayNumber(year, 12, 24); });
 }
 
 double NextNewYear(double date)
 {
-    return nextDay(date, [](int32_t year) { return dorvex::dayNumber(year, 12, 31); });
+    return nextDay(date, [](int32_t year) { return civil::wideDayNumber(year, 12, 31); });
 }
 
 uint16_t ActualYear(void)

@@ -4,7 +4,6 @@
 #include "easter.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace dorvex
 {
@@ -41,18 +40,13 @@ std::optional<int32_t> calendarDay(double date)
 {
     if (!(date > double(kFirstDay) - 1.0 && date < double(kLastDay) + 1.0))
         return std::nullopt;
-    return int32_t(std::trunc(date));
-}
-
-int64_t dayNumber(int32_t year, int32_t month, int32_t day)
-{
-    return civil::daysFromEpoch1970(year, month, day) + civil::kEpochOffset;
+    return civil::wholeDay(date);
 }
 
 int64_t easterSundayDay(int32_t year)
 {
     const MonthDay easter = easterSunday(year);
-    return dayNumber(year, easter.month, easter.day);
+    return civil::wideDayNumber(year, easter.month, easter.day);
 }
 
 bool isWeekend(int32_t day)

@@ -14,8 +14,7 @@ inline constexpr int32_t kLastDay = 2958465;
 // years 1 to 9999 (or not a number).
 std::optional<int32_t> calendarDay(double date);
 
-// Day number of a date of any 32-bit year (far years lie outside 32-bit day numbers).
-int64_t dayNumber(int32_t year, int32_t month, int32_t day);
+// Day number of Easter Sunday of any 32-bit year (far years lie outside 32-bit day numbers).
 int64_t easterSundayDay(int32_t year);
 
 bool isWeekend(int32_t day);
