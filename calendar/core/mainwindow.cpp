@@ -758,19 +758,11 @@ void TfrmMain::mnuSuborFarbyClick()
 {
     if (!m_farby)
         m_farby = new TfrmFarby(this);
-    tools::ColourSettings current;
-    current.month = mcMain->colours();
-    current.oddBack = m_listColours.oddBack;
-    current.evenBack = m_listColours.evenBack;
-    current.oddText = m_listColours.oddText;
-    current.evenText = m_listColours.evenText;
-    current.holidayText = m_listColours.holidayText;
-    const auto chosen = m_farby->run(current, m_language == Language::Slovak);
+    const auto chosen = m_farby->run({mcMain->colours(), m_listColours}, m_language == Language::Slovak);
     if (!chosen)
         return;
     mcMain->setColours(chosen->month);
-    m_listColours = {chosen->evenBack, chosen->oddBack, chosen->evenText, chosen->oddText,
-                     chosen->holidayText};
+    m_listColours = chosen->list;
 }
 
 void TfrmMain::showCountryDocument(int kind)

@@ -3,6 +3,7 @@
 // next, the status bar with the name calendar and the rotating status line, the main menu and the
 // calendar's pop-up menu. It owns the program's settings while it runs: they are read from
 // zorvanik.ini each time the program becomes active and written when the window closes.
+#include "calendarcolours.h"
 #include "calendarkinds.h"
 #include "clock.h"
 #include "informacie.h"
@@ -55,10 +56,7 @@ public:
     // The whole text of panel 1 (the panel shows it shortened when it is too long).
     const QString& statusText() const { return m_statusText; }
     // The large view's list colours (the month calendar keeps its own five).
-    struct ListColours {
-        core::StoredColour evenBack, oddBack, evenText, oddText, holidayText;
-    };
-    const ListColours& listColours() const { return m_listColours; }
+    const tools::ListColours& listColours() const { return m_listColours; }
 
     // The settings read from the file and applied; the settings collected from the windows and written.
     void LoadSettings();
@@ -184,7 +182,7 @@ private:
     core::Settings m_loaded;
     bool m_largeMode = false;
     bool m_biorhythmReset = false;
-    ListColours m_listColours{};
+    tools::ListColours m_listColours;
 
     TInformacie m_informacie;
     statusline::Rotation m_rotation;

@@ -18,6 +18,16 @@ struct MonthColours {
     bool operator==(const MonthColours&) const = default;
 };
 
+// The five colours of the large view's day list, in the stored encoding, at the settings file's defaults.
+struct ListColours {
+    colours::Stored evenBack = colours::systemColour(5); // rows of even days: window
+    colours::Stored oddBack = colours::systemColour(27); // rows of odd days: gradient active caption
+    colours::Stored evenText = 0;
+    colours::Stored oddText = 0;
+    colours::Stored holidayText = 255; // red
+    bool operator==(const ListColours&) const = default;
+};
+
 // Colours a calendar: month background and day text in its grid and header row, the title bar in the
 // title colours, the days of the neighbouring months in the trailing colour. The calendar's outer
 // background is left as it is. System colours resolve in the calendar's palette.

@@ -170,11 +170,11 @@ void TfrmFarby::setColours(const tools::ColourSettings& c)
     colbPozadieNadpisu->setSelected(c.month.titleBack);
     colbNadpis->setSelected(c.month.titleText);
     colbCislaDni->setSelected(c.month.trailingText);
-    colbPozadieNeparnej->setSelected(c.oddBack);
-    colbTextNeparnej->setSelected(c.oddText);
-    colbPozadieParnej->setSelected(c.evenBack);
-    colbTextParnej->setSelected(c.evenText);
-    colbTextSviatkov->setSelected(c.holidayText);
+    colbPozadieNeparnej->setSelected(c.list.oddBack);
+    colbTextNeparnej->setSelected(c.list.oddText);
+    colbPozadieParnej->setSelected(c.list.evenBack);
+    colbTextParnej->setSelected(c.list.evenText);
+    colbTextSviatkov->setSelected(c.list.holidayText);
 }
 
 tools::ColourSettings TfrmFarby::colours() const
@@ -185,11 +185,11 @@ tools::ColourSettings TfrmFarby::colours() const
     c.month.titleBack = colbPozadieNadpisu->selected();
     c.month.titleText = colbNadpis->selected();
     c.month.trailingText = colbCislaDni->selected();
-    c.oddBack = colbPozadieNeparnej->selected();
-    c.oddText = colbTextNeparnej->selected();
-    c.evenBack = colbPozadieParnej->selected();
-    c.evenText = colbTextParnej->selected();
-    c.holidayText = colbTextSviatkov->selected();
+    c.list.oddBack = colbPozadieNeparnej->selected();
+    c.list.oddText = colbTextNeparnej->selected();
+    c.list.evenBack = colbPozadieParnej->selected();
+    c.list.evenText = colbTextParnej->selected();
+    c.list.holidayText = colbTextSviatkov->selected();
     return c;
 }
 

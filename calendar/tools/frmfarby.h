@@ -16,12 +16,8 @@ namespace tools
 
 // The ten colours of the settings file's Colors section, in the stored encoding, at their defaults.
 struct ColourSettings {
-    MonthColours month;                                  // Back, Text, TitleBack, TitleText, TrailingText
-    colours::Stored oddBack = colours::systemColour(27); // OddBack: rows of odd days
-    colours::Stored evenBack = colours::systemColour(5); // EvenBack: rows of even days
-    colours::Stored oddText = 0;                         // OddText
-    colours::Stored evenText = 0;                        // EvenText
-    colours::Stored holidayText = 255;                   // HolidayText: red
+    MonthColours month; // Back, Text, TitleBack, TitleText, TrailingText
+    ListColours list;   // EvenBack, OddBack, EvenText, OddText, HolidayText
     bool operator==(const ColourSettings&) const = default;
 };
 

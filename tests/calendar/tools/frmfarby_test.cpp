@@ -117,11 +117,11 @@ TEST(TfrmFarby, ColoursGoInAndComeOutUnchanged)
     EXPECT_EQ(dialog.colours(), tools::ColourSettings{}); // the defaults of the settings file
     tools::ColourSettings c;
     c.month = {0x0000FF, colours::systemColour(13), 0xF0CAA6, colours::systemColour(8), 0x123456};
-    c.oddBack = colours::systemColour(27);
-    c.evenBack = 0xA4A0A0;
-    c.oddText = 0x00FFFF;
-    c.evenText = colours::systemColour(5);
-    c.holidayText = 0x654321; // not in the lists: kept as an entry of its own
+    c.list.oddBack = colours::systemColour(27);
+    c.list.evenBack = 0xA4A0A0;
+    c.list.oddText = 0x00FFFF;
+    c.list.evenText = colours::systemColour(5);
+    c.list.holidayText = 0x654321; // not in the lists: kept as an entry of its own
     dialog.setColours(c);
     EXPECT_EQ(dialog.colours(), c);
     EXPECT_EQ(dialog.colbTextSviatkov->currentText(), QStringLiteral("#214365"));
@@ -140,7 +140,7 @@ TEST(TfrmFarby, OkReturnsTheChoiceAndStornoChangesNothing)
     const auto chosen = dialog.run(current, true);
     ASSERT_TRUE(chosen.has_value());
     tools::ColourSettings expected = current;
-    expected.oddBack = 0x00FF00;
+    expected.list.oddBack = 0x00FF00;
     EXPECT_EQ(*chosen, expected);
 
     whenShown(dialog, [&] {
