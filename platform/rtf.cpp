@@ -319,12 +319,9 @@ bool Reader::run(QString* error)
     }
     if (!m_stack.empty())
         fail("unbalanced braces: the document is truncated");
-    if (m_paragraphPending) {
-        flushText();
-    } else {
-        flushText();
+    flushText();
+    if (!m_paragraphPending)
         m_cursor.setBlockFormat(blockFormat(m_cur.para));
-    }
     if (error)
         *error = m_error;
     return m_error.isEmpty();
