@@ -10,9 +10,23 @@ jobs=$(nproc)
 echo "== tests"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANIK_TESTS=ON >/dev/null
 cmake --build build-test --parallel "$jobs"
-ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300
+ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300 | tee build-test/ctest.log
+
+# "N tests failed out of M" of each CTest run, added up into one closing line.
+summary() {
+    local passed=0 failed=0 line total bad
+    for log in "$@"; do
+        line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+        bad=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+        total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+        passed=$((passed + total - bad))
+        failed=$((failed + bad))
+    done
+    echo "summary: $passed passed, $failed failed"
+}
 
 if [[ ${ZORVANIK_QUICK:-0} == 1 ]]; then
+    summary build-test/ctest.log
     exit 0
 fi
 
@@ -23,7 +37,8 @@ cmake --build build-asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600 | tee build-asan/ctest.log
 
 echo "== fuzz smoke runs"
 scripts/fuzz.sh smoke
+summary build-test/ctest.log build-asan/ctest.log
