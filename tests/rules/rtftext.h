@@ -1,7 +1,7 @@
 #pragma once
-// Reads back the paragraphs of the simple RTF the documents are written in: their text (code page 1250
-// escapes decoded, \tab as a tab) with the font size and weight in force at the paragraph's first
-// character. Enough to check the documents; not a general RTF reader.
+// Reads back the paragraphs of a document with the suite's RTF reader, as the programs show it: their
+// text (code page 1250 escapes decoded, \tab as a tab) with the font size and weight in force at the
+// paragraph's first character. RTF that the reader finds malformed fails the test.
 #include <QByteArray>
 #include <QList>
 #include <QString>
