@@ -4,6 +4,7 @@
 #include "child.h"
 #include "ioerror.h"
 #include "scene.h"
+#include "testfiles.h"
 #include "tmpfs.h"
 
 #include <QDir>
@@ -48,12 +49,6 @@ QByteArray attempt(Scene& scene)
     } catch (const IoError& e) {
         return "IoError: " + e.message().toUtf8().replace('\n', ' ');
     }
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The other files of the folder, each with what it holds: "notes.dat.damaged=old".

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "ioerror.h"
 #include "poznamky.h"
+#include "testfiles.h"
 #include "tmpfs.h"
 
 #include <QDir>
@@ -96,12 +97,6 @@ public:
 private:
     std::function<void()> m_save;
 };
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ErrorBox : public testing::TestWithParam<Row>
 {

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "clock.h"
 #include "mainwindow.h"
+#include "testfiles.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,17 +35,8 @@ protected:
         return {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat"))};
     }
 
-    void writeSettings(const QByteArray& bytes)
-    {
-        QFile f(paths().settingsFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray settingsBytes() const
-    {
-        QFile f(paths().settingsFile);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void writeSettings(const QByteArray& bytes) { writeFile(paths().settingsFile, bytes); }
+    QByteArray settingsBytes() const { return readFile(paths().settingsFile); }
 
     // Creates and shows the window, which runs the activation steps once.
     TfrmMain& open()
