@@ -1,8 +1,6 @@
-# cmake -DNM=<nm> -DLIBRARY=<libdorvex.so> -P check_exports.cmake
-# Fails unless `nm -D --defined-only` lists exactly the library's fifteen functions, all as code.
-set(expected
-    ActualYear DatumSviatkov DaysToWD DaysToYD DaysToYWD EasterSunday ExtractResourceFile IsCZHoliday
-    IsEaster IsSKHoliday IsWeekDay NextChristmas NextEaster NextNewYear NumberOfDays)
+# cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<list of names> -P check_exports.cmake
+# Fails unless `nm -D --defined-only` lists exactly the expected names, all as code: a shared library
+# of the suite exports its C functions and nothing else.
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
     OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
@@ -19,10 +17,11 @@ foreach(line IN LISTS lines)
         endif()
     endif()
 endforeach()
+set(expected ${EXPECTED})
 list(SORT names)
 list(SORT expected)
 if(NOT names STREQUAL expected)
-    message(FATAL_ERROR "libdorvex.so exports\n  ${names}\ninstead of\n  ${expected}")
+    message(FATAL_ERROR "${LIBRARY} exports\n  ${names}\ninstead of\n  ${expected}")
 endif()
 if(notCode)
     message(FATAL_ERROR "exports that are not functions: ${notCode}")
