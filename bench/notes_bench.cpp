@@ -1,6 +1,7 @@
 // The notes store with 20,000 notes (a private and a business note on every day of 27 years): lookups
 // and changes must not grow with the store, and loading, saving and deleting ten years of notes must
 // each stay well inside one screen frame (16 ms).
+#include "civil.h"
 #include "poznamky.h"
 
 #include <QTemporaryDir>
@@ -9,8 +10,8 @@
 namespace
 {
 
-constexpr double kFirstDay = 36892; // 1.1.2001
-constexpr int kDays = 10000;        // two notes a day: 20,000 notes
+constexpr double kFirstDay = civil::dayNumber(2001, 1, 1);
+constexpr int kDays = 10000; // two notes a day: 20,000 notes
 
 Poznamky fullStore()
 {

@@ -1,5 +1,7 @@
 #include "moon.h"
 
+#include "civil.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -9,12 +11,12 @@ namespace
 using Real = long double;
 
 constexpr Real kDegree = std::numbers::pi_v<Real> / 180;
-constexpr Real kDateOf2000 = 36526;           // 1 January 2000 as a date value
-constexpr Real kJulianDayOf2000 = 2451544.5L; // its Julian Day
+constexpr Real kDateOf2000 = civil::dayNumber(2000, 1, 1);
+constexpr Real kJulianDayOf2000 = 2451544.5L; // Julian Day of 1 January 2000
 constexpr Real kJ2000 = 2451545;
 constexpr Real kJulianCentury = 36525;
 constexpr Real kGregorianStart = 2299160.5L; // Julian Day of 15 October 1582
-constexpr Real kFirstGregorianDay = -115858; // 15 October 1582 as a date value
+constexpr Real kFirstGregorianDay = civil::dayNumber(1582, 10, 15);
 
 // Before 30 December 1899 a date value's fraction counts forward from midnight of its (negative) day,
 // so -1.25 is 29 December 06:00. The arithmetic here runs on a plain linear day count instead, in which
