@@ -20,8 +20,8 @@
 //
 // The RTF: {\rtf1\ansi\ansicpg1250 ...} with one font, Arial (\fcharset238); each line is
 // \pard\plain\f0\fs26\b (heading), \pard\plain\f0\fs22\fi-140\li140 \'95 (bullet line) or
-// \pard\plain\f0\fs22 (others), its text, \par. Letters above 0x7F are written as \'xx escapes of
-// their code page 1250 byte.
+// \pard\plain\f0\fs22 (others), its text, \par. The text is escaped as the suite's RTF writer does it
+// (rtf::escapeText): letters above 0x7F as \'xx escapes of their code page 1250 byte.
 //
 // The C++ source defines `const resources::Resource NS::resource_NAME` of type TYPE and name NAME.
 #include "markup.h"

@@ -1,6 +1,7 @@
 #include "markup.h"
 
 #include "cp1250.h"
+#include "rtf.h"
 
 #include <QStringList>
 
@@ -43,20 +44,11 @@ std::optional<QString> appendText(QByteArray& out, QStringView text, bool headin
             continue;
         }
         const QChar literal = text[i];
-        if (literal.unicode() < 0x20 || literal.unicode() == 0x7F)
+        if (literal.unicode() < 0x20 || (literal.unicode() >= 0x7F && literal.unicode() < 0xA0))
             return QStringLiteral("control character U+%1").arg(literal.unicode(), 4, 16, QChar(u'0'));
-        const char byte = cp1250::encodeChar(literal.unicode());
-        if (byte == 0)
+        if (cp1250::encodeChar(literal.unicode()) == 0)
             return QStringLiteral("\"%1\" has no code page 1250 form").arg(literal);
-        const auto u = static_cast<unsigned char>(byte);
-        if (byte == '\\' || byte == '{' || byte == '}') {
-            out += '\\';
-            out += byte;
-        } else if (u >= 0x80) {
-            out += QByteArray("\\'") + QByteArray::number(u, 16).rightJustified(2, '0');
-        } else {
-            out += byte;
-        }
+        out += rtf::escapeText(QStringView(&literal, 1));
     }
     if (bold)
         return QStringLiteral("\"**\" is not closed on this line");

@@ -45,6 +45,7 @@ TEST(DocgenMarkup, LinesBecomeParagraphs)
         {"dash without blank is text", "-1", "\\pard\\plain\\f0\\fs22 -1\\par\n"},
         {"escaped dash is text", "\\- x", "\\pard\\plain\\f0\\fs22 - x\\par\n"},
         {"Czech letters as cp1250 escapes", "Štědrý", "\\pard\\plain\\f0\\fs22 \\'8at\\'ecdr\\'fd\\par\n"},
+        {"no-break space as RTF's own", "Jan\xC2\xA0Hus", "\\pard\\plain\\f0\\fs22 Jan\\~Hus\\par\n"},
         {"empty source", "", ""},
     };
     for (const Case& c : cases) {
@@ -64,6 +65,7 @@ TEST(DocgenMarkup, FaultsNameTheirLine)
         {"unclosed italic", "*a", 1},
         {"character without cp1250 form", "a\n\nЖ", 3},
         {"control character", "a\x01", 1},
+        {"C1 control character", "a\xC2\x81", 1},
         {"trailing backslash", "a\\", 1},
     };
     for (const auto& c : cases) {
