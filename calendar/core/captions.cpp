@@ -145,7 +145,7 @@ struct ButtonRow {
     const char16_t* czech;
 };
 
-constexpr std::array<ButtonRow, 10> kButtons{{
+constexpr std::array<ButtonRow, 11> kButtons{{
     {"tbPrevYear", u"Predchádzajúci rok", u"Předchozí rok"},
     {"tbPrevMonth", u"Predchádzajúci mesiac", u"Předchozí měsíc"},
     {"tbPrevWeek", u"Predchádzajúci týždeň", u"Předchozí týden"},
@@ -156,6 +156,8 @@ constexpr std::array<ButtonRow, 10> kButtons{{
     {"tbNextMonth", u"Nasledujúci mesiac", u"Následující měsíc"},
     {"tbNextYear", u"Nasledujúci rok", u"Následující rok"},
     {"ToolButton1", u"Prepnúť do veľkého režimu", u"Přepnout do velkého režimu"},
+    // The toolbar's own button for the buttons that do not fit.
+    {"qt_toolbar_ext_button", u"Ďalšie tlačidlá", u"Další tlačítka"},
 }};
 
 } // namespace

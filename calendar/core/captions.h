@@ -27,8 +27,8 @@ inline constexpr const char16_t* kDruhyCasuCaption = u"Druhy času";
 
 inline constexpr const char16_t* kProgramTitle = u"Zorvanik Pro 2.0";
 
-// Image-only tool buttons of the main window: their command in words, for tooltips and screen
-// readers. Keys are the buttons' object names.
+// Image-only tool buttons of the main window (and the toolbar's button for the buttons that do not
+// fit): their command in words, for tooltips and screen readers. Keys are the buttons' object names.
 QString toolButtonText(Language language, const char* button);
 
 // "SK" or "CZ": the name calendar, as the first panel of the status bars shows it.

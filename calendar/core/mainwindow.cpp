@@ -508,10 +508,7 @@ void TfrmMain::PCestina()
 void TfrmMain::applyWindowTexts()
 {
     for (QToolButton* b : tbMain->findChildren<QToolButton*>()) {
-        QString text = core::toolButtonText(m_language, b->objectName().toLatin1().constData());
-        if (b->objectName() == QLatin1String("qt_toolbar_ext_button"))
-            text = m_language == Language::Slovak ? QStringLiteral("Ďalšie tlačidlá")
-                                                  : QStringLiteral("Další tlačítka");
+        const QString text = core::toolButtonText(m_language, b->objectName().toLatin1().constData());
         if (text.isEmpty())
             continue;
         b->setToolTip(text);
