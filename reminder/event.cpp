@@ -16,9 +16,7 @@ QString TShortMessage::text() const
 
 void TShortMessage::setText(const QString& text)
 {
-    QByteArray encoded = cp1250::encode(text);
-    if (encoded.size() > Capacity)
-        encoded.truncate(Capacity);
+    const QByteArray encoded = cp1250::encode(text).left(Capacity);
     bytes.fill(0);
     std::copy(encoded.begin(), encoded.end(), bytes.begin());
     length = uint8_t(encoded.size());

@@ -14,10 +14,7 @@ namespace
 
 QString recordForm(const QString& text)
 {
-    QByteArray bytes = cp1250::encode(text);
-    if (bytes.size() > informacie::kTextCapacity)
-        bytes.truncate(informacie::kTextCapacity);
-    return cp1250::decode(bytes);
+    return cp1250::decode(cp1250::encode(text).left(informacie::kTextCapacity));
 }
 
 } // namespace

@@ -26,10 +26,7 @@ bool isBlank(QByteArrayView text)
 // The text as a record holds it.
 QByteArray recordBytes(const QString& text)
 {
-    QByteArray bytes = cp1250::encode(text);
-    if (bytes.size() > notes::kTextCapacity)
-        bytes.truncate(notes::kTextCapacity);
-    return bytes;
+    return cp1250::encode(text).left(notes::kTextCapacity);
 }
 
 // Day numbers up to 2^53 step by one exactly.
