@@ -204,6 +204,22 @@ void removeLeftovers(const QString& folder, const QByteArray& fileName)
         QFile::remove(folder + QLatin1Char('/') + name);
 }
 
+// The mode open() gives a new file: 0666 less the process's umask, read from /proc (umask() itself
+// would change the mask for a moment). Owner-only when the mask cannot be read.
+mode_t newFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            bool ok = false;
+            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
+            if (ok)
+                return 0666 & ~mode_t(mask);
+        }
+    }
+    return 0600;
+}
+
 } // namespace
 
 void saveAtomically(const QString& path, const QByteArray& data)
@@ -242,10 +258,11 @@ void saveAtomically(const QString& path, const QByteArray& data)
         throwSystemError(target, error);
     };
 
+    // The temporary file is owner-only; the saved one keeps the old file's mode, and a new one gets the
+    // mode any new file would.
     struct stat old {
     };
-    if (::stat(targetName.constData(), &old) == 0)
-        ::fchmod(file.fd, old.st_mode & 07777);
+    ::fchmod(file.fd, ::stat(targetName.constData(), &old) == 0 ? old.st_mode & 07777 : newFileMode());
 
     // A write may take only part of the bytes (a full disk shows first as a short write).
     const char* bytes = data.constData();

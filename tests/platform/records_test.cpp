@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Records, FieldsAreLittleEndian)
 {
@@ -129,6 +130,20 @@ TEST(Records, AtomicSaveKeepsTheFilesPermissions)
     records::saveAtomically(path, QByteArray("b"));
     const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_EQ(QFile::permissions(path) & others, QFile::ReadGroup);
+}
+
+// A file the program creates (an export, a first settings file) gets the mode of any new file, not the
+// owner-only mode of the temporary file it is written as.
+TEST(Records, AtomicSaveGivesANewFileTheUsualMode)
+{
+    QTemporaryDir dir;
+    const mode_t before = ::umask(022);
+    const QString path = dir.filePath(QStringLiteral("export.html"));
+    records::saveAtomically(path, QByteArray("a"));
+    ::umask(before);
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(path) & others, QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(QFile::permissions(path) & QFile::WriteOwner);
 }
 
 TEST(Records, RecordFileKeepsAFileItCouldNotReadWholeBeforeTheNextSave)
