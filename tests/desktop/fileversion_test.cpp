@@ -1,4 +1,5 @@
 #include "fileversion.h"
+#include "testfiles.h"
 #include "versionrecord.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ protected:
     QString write(const char* name, const QByteArray& bytes)
     {
         const QString path = dir.filePath(QString::fromLatin1(name));
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        writeFile(path, bytes);
         return path;
     }
     QTemporaryDir dir;

@@ -2,9 +2,9 @@
 #include "civil.h"
 #include "dorvex.h"
 #include "rtftext.h"
+#include "testfiles.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <filesystem>
@@ -33,18 +33,6 @@ protected:
         fs::current_path(m_previous);
         fs::remove_all(m_folder);
     }
-    static QByteArray readAll(const fs::path& path)
-    {
-        QFile file(QString::fromStdString(path.string()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    static void writeAll(const fs::path& path, const QByteArray& bytes)
-    {
-        QFile file(QString::fromStdString(path.string()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     fs::path m_previous;
     fs::path m_folder;
 };
@@ -138,10 +126,7 @@ const QList<Document>& documents()
 QByteArray extracted(uint8_t kind)
 {
     ExtractResourceFile(kind);
-    QFile file("pamstat.rtf");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return readFile(QStringLiteral("pamstat.rtf"));
 }
 
 using Documents = InEmptyFolder;
@@ -176,7 +161,7 @@ TEST_F(Documents, AreDocgensRtfByteForByte)
     for (const Document& doc : documents()) {
         SCOPED_TRACE(doc.name);
         const QByteArray expected =
-            readAll(fs::path(DORVEX_DOCUMENTS_DIR) / (std::string(doc.name) + ".rtf"));
+            readFile(QStringLiteral(DORVEX_DOCUMENTS_DIR "/%1.rtf").arg(QLatin1String(doc.name)));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_EQ(extracted(doc.kind), expected);
         EXPECT_EQ(fs::file_size("pamstat.rtf"), std::uintmax_t(expected.size()));
@@ -218,10 +203,10 @@ TEST_F(Documents, KindsOutsideOneToFourWriteNothing)
 
 TEST_F(Documents, AnExistingFileIsNeverReplaced)
 {
-    writeAll("pamstat.rtf", "the user's own file");
+    writeFile(QStringLiteral("pamstat.rtf"), "the user's own file");
     for (const uint8_t kind : {1, 2, 3, 4})
         ExtractResourceFile(kind);
-    EXPECT_EQ(readAll("pamstat.rtf"), QByteArray("the user's own file"));
+    EXPECT_EQ(readFile(QStringLiteral("pamstat.rtf")), QByteArray("the user's own file"));
 
     fs::remove("pamstat.rtf");
     EXPECT_FALSE(extracted(3).isEmpty()) << "after deletion the next request writes a fresh file";
