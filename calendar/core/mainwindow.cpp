@@ -694,7 +694,13 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
 {
     if (!m_stavovy)
         m_stavovy = new TfrmStavovy(m_paths.infFile, m_paths.settingsFile, m_clock.today(), this);
-    m_stavovy->prepare(m_language, mcMain->colours(), m_clock.today());
+    try {
+        m_stavovy->prepare(m_language, mcMain->colours(), m_clock.today());
+    } catch (const IoError& e) {
+        // The dialog still opens with the whole records it could read, so that the user can mend the
+        // list; its "&OK" keeps the damaged file beside the new one before it writes.
+        Application::showError(e.message());
+    }
     if (m_stavovy->exec() != QDialog::Accepted)
         return;
     reloadStatusLine();

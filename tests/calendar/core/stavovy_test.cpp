@@ -180,4 +180,25 @@ TEST_F(StavovyTest, RemovingEveryInformationDeletesTheFile)
     EXPECT_EQ(window->statusText(), QStringLiteral("318.deň / do konca roka 48 dní"));
 }
 
+TEST_F(StavovyTest, BrokenFileIsReportedAndCanBeMendedWithoutLosingIt)
+{
+    TInformacie list;
+    list.AddItem({3, 0, datevalue::fromDate(QDate(2024, 11, 20)), QStringLiteral("skúšky")});
+    list.SaveToFile(paths().infFile);
+    QByteArray broken = readFile(paths().infFile);
+    broken += "tail";
+    writeFile(paths().infFile, broken);
+    open();
+    errors.clear();
+    withDialog([](TfrmStavovy& d) {
+        ASSERT_EQ(d.lbInformacie->count(), 1);
+        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("20.11.2024 : skúšky - Všetky dni"));
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(readFile(paths().infFile + QStringLiteral(".damaged")), broken);
+    EXPECT_EQ(onDisk().Items(), list.Items());
+}
+
 } // namespace
