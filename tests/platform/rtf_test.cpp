@@ -1,3 +1,4 @@
+#include "guiapp.h"
 #include "rtf.h"
 
 #include <QElapsedTimer>
@@ -11,20 +12,6 @@
 
 namespace
 {
-
-// Fonts need a QGuiApplication; the tests of this binary share one.
-bool ensureGuiApp()
-{
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 class Rtf : public ::testing::Test
 {

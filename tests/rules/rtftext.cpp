@@ -1,33 +1,16 @@
 #include "rtftext.h"
 
+#include "guiapp.h"
 #include "rtf.h"
 
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-namespace
-{
-
-// The RTF reader needs fonts, so a QGuiApplication; the tests of this binary share one.
-void ensureGuiApp()
-{
-    static int argc = 1;
-    static char name[] = "test_rules";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
-}
-
-} // namespace
-
 QList<RtfParagraph> rtfParagraphs(const QByteArray& rtf)
 {
-    ensureGuiApp();
+    if (!ensureGuiApp())
+        ADD_FAILURE() << "the RTF reader needs a QGuiApplication";
     QTextDocument document;
     QString error;
     if (!rtf::read(rtf, &document, &error))
