@@ -282,7 +282,7 @@ void TfrmMain::buildCentral()
     sbMain->addWidget(sbMainPanel1, 1);
     setStatusBar(sbMain);
 
-    connect(mcMain, &QCalendarWidget::clicked, this, &TfrmMain::mcMainClick);
+    // A click on another day changes the selection; a click on the selected day changes nothing.
     connect(mcMain, &QCalendarWidget::selectionChanged, this, &TfrmMain::mcMainClick);
     connect(mcMain, &QCalendarWidget::activated, this, &TfrmMain::mcMainDblClick);
     connect(mcMain, &QWidget::customContextMenuRequested, this,

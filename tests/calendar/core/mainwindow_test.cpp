@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
@@ -205,6 +206,21 @@ TEST_F(WindowTest, WeeksBeginOnMondayWhateverLocaleTheCalendarGets)
     EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
     item(w, "mnuMoznostiCeskaVP")->trigger();
     EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
+}
+
+TEST_F(WindowTest, ClickOnADayWritesItsLinesOnce)
+{
+    TfrmMain& w = open();
+    auto* view = w.mcMain->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(view, nullptr);
+    QSignalSpy refreshed(&w, &TfrmMain::selectedDateChanged);
+    // A cell in the middle of the grid: a day of the shown month other than the selected one.
+    const QModelIndex cell = view->model()->index(4, 3);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    ASSERT_NE(w.selectedDate(), QDate(2024, 11, 13));
+    EXPECT_EQ(refreshed.count(), 1);
+    EXPECT_EQ(w.stMain->text(),
+              namedays::NameDayEntry(NameCalendar::Slovak, w.selectedDate().month(), w.selectedDate().day()));
 }
 
 TEST_F(WindowTest, PopupMenuJumps)
