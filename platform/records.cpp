@@ -195,13 +195,16 @@ QByteArray randomSuffix()
 
 // A save killed between naming its finished temporary file and renaming it leaves that file behind;
 // the next save of the same file removes it. Only names of this exact form are touched.
+// The names are compared as they are: a wildcard filter would match without regard to case and read
+// brackets in the file's name as a pattern, and so reach the leftovers of other files.
 void removeLeftovers(const QString& folder, const QByteArray& fileName)
 {
     const QString prefix = QFile::decodeName(temporaryNamePrefix(fileName));
-    const QStringList names = QDir(folder).entryList({prefix + QStringLiteral("??????")},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        QFile::remove(folder + QLatin1Char('/') + name);
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix))
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
 }
 
 // The mode open() gives a new file: 0666 less the process's umask, read from /proc (umask() itself

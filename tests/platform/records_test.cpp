@@ -132,6 +132,31 @@ TEST(Records, AtomicSaveKeepsTheFilesPermissions)
     EXPECT_EQ(QFile::permissions(path) & others, QFile::ReadGroup);
 }
 
+// A save removes what a killed save of the same file left behind, and nothing of another file's.
+TEST(Records, AtomicSaveRemovesOnlyItsOwnLeftovers)
+{
+    struct Row {
+        const char* name;
+        const char* file;
+        const char* leftover;
+        bool removed;
+    };
+    const Row rows[] = {
+        {"its own leftover", "notes.dat", ".notes.dat.saving-Ab12Cd", true},
+        {"a name that differs in case only", "Notes.dat", ".notes.dat.saving-Ab12Cd", false},
+        {"brackets in the name are no pattern", "notes[1].dat", ".notes1.dat.saving-Ab12Cd", false},
+        {"a longer suffix", "notes.dat", ".notes.dat.saving-Ab12Cd7", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QString leftover = dir.filePath(QString::fromLatin1(row.leftover));
+        records::saveAtomically(leftover, QByteArray("left"));
+        records::saveAtomically(dir.filePath(QString::fromLatin1(row.file)), QByteArray("new"));
+        EXPECT_EQ(QFile::exists(leftover), !row.removed);
+    }
+}
+
 // A file the program creates (an export, a first settings file) gets the mode of any new file, not the
 // owner-only mode of the temporary file it is written as.
 TEST(Records, AtomicSaveGivesANewFileTheUsualMode)
