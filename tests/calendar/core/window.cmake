@@ -1,5 +1,5 @@
-# The main program's core: settings table, moves and day texts, caption tables (no widgets), and the
 find_package(Qt6 REQUIRED COMPONENTS Test)
+# The main program's core: settings table, moves and day texts, caption tables (no widgets), and the
 # main window, its menus and dialogs driven as a user would (offscreen).
 zorvanik_test(NAME test_calendar_core_logic
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp ${CMAKE_CURRENT_LIST_DIR}/navigation_test.cpp
