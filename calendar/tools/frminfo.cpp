@@ -86,10 +86,10 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setAutoDefault(true);
-    btnSave = new QPushButton(QStringLiteral("&Uložiť"), this);
+    btnSave = new QPushButton(this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setAutoDefault(false);
-    btnTlac = new QPushButton(QStringLiteral("&Tlač"), this);
+    btnTlac = new QPushButton(this);
     btnTlac->setObjectName(QStringLiteral("btnTlac"));
     btnTlac->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TfrmInfo::btnOKClick);
@@ -111,9 +111,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
             m_help();
     });
 
-    m_defaultFormat = arial(11, false);
-    memMain->setCurrentCharFormat(m_defaultFormat);
-    m_reset = true; // FormCreate
+    setDefaultFormat(arial(11, false));
     applyLanguage(true);
 }
 
