@@ -15,8 +15,10 @@ constexpr Real kDateOf2000 = civil::dayNumber(2000, 1, 1);
 constexpr Real kJulianDayOf2000 = 2451544.5L; // Julian Day of 1 January 2000
 constexpr Real kJ2000 = 2451545;
 constexpr Real kJulianCentury = 36525;
-constexpr Real kGregorianStart = 2299160.5L; // Julian Day of 15 October 1582
 constexpr Real kFirstGregorianDay = civil::dayNumber(1582, 10, 15);
+// Julian Day of 15 October 1582 (2299160.5).
+constexpr Real kGregorianStart = kFirstGregorianDay - kDateOf2000 + kJulianDayOf2000;
+static_assert(kGregorianStart == 2299160.5L);
 
 // Before 30 December 1899 a date value's fraction counts forward from midnight of its (negative) day,
 // so -1.25 is 29 December 06:00. The arithmetic here runs on a plain linear day count instead, in which
