@@ -228,8 +228,9 @@ mode_t newFileMode()
 void saveAtomically(const QString& path, const QByteArray& data)
 {
     QFileInfo info(path);
-    // A link is followed, so that the file it points to is replaced and the link stays.
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty())
+    // A link is followed to the end of its chain (symLinkTarget() takes one step), so that the file it
+    // points to is replaced and the links stay. 40 steps, as the system itself follows.
+    for (int step = 0; step < 40 && info.isSymLink() && !info.symLinkTarget().isEmpty(); ++step)
         info = QFileInfo(info.symLinkTarget());
     const QString folder = info.absolutePath();
     const QString target = info.absoluteFilePath();

@@ -121,6 +121,21 @@ TEST(Records, AtomicSaveThroughALinkReplacesTheFileItPointsTo)
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST(Records, AtomicSaveThroughAChainOfLinksReplacesTheFileAtItsEnd)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    const QString middle = dir.filePath(QStringLiteral("middle.ini"));
+    const QString link = dir.filePath(QStringLiteral("zorvanik.ini"));
+    records::saveAtomically(real, QByteArray("old"));
+    ASSERT_TRUE(QFile::link(real, middle));
+    ASSERT_TRUE(QFile::link(middle, link));
+    records::saveAtomically(link, QByteArray("new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo(middle).isSymLink());
+    EXPECT_EQ(records::readWholeFile(real), QByteArray("new"));
+}
+
 TEST(Records, AtomicSaveKeepsTheFilesPermissions)
 {
     QTemporaryDir dir;
