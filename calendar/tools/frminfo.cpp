@@ -19,6 +19,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -227,12 +229,11 @@ void TfrmInfo::ShowDocument(const QString& slovakName, const QString& czechName)
 
 void TfrmInfo::loadRtfFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    bool exists = false;
+    const QByteArray bytes = records::readWholeFile(path, &exists);
+    if (!exists)
+        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
+                                                   QString::fromLocal8Bit(std::strerror(ENOENT))));
     rtf::read(bytes, memMain->document());
     memMain->setTextCursor(QTextCursor(memMain->document()));
 }

@@ -387,6 +387,15 @@ TEST(TfrmInfo, CountryDocumentIsShownFromTheCurrentFolderAndDeleted)
     EXPECT_THROW(info.showCountryDocument(0, [](std::uint8_t) {}), IoError);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown);
+    // The error names the file and the system's reason.
+    const QString missing = dir.filePath(QStringLiteral("missing.rtf"));
+    try {
+        info.loadRtfFile(missing);
+        ADD_FAILURE() << "a missing file loaded";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.message(),
+                  QDir::toNativeSeparators(missing) + QStringLiteral(": No such file or directory"));
+    }
 }
 
 TEST(TfrmInfo, PrintingUsesTheJobTitle)
