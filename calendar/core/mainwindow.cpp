@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "captions.h"
-#include "colours.h"
 #include "datevalue.h"
 #include "dorvex.h"
 #include "folders.h"
@@ -13,21 +12,19 @@
 #include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
-#include "namedays.h"
 #include "pnrok.h"
 #include "programdocuments.h"
 #include "stavovy.h"
-#include <QMessageBox>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -35,7 +32,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
