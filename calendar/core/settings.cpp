@@ -1,5 +1,6 @@
 #include "settings.h"
 
+#include "calendarcolours.h"
 #include "inifile.h"
 
 #include <array>
@@ -11,15 +12,9 @@ namespace
 {
 
 using S = Settings;
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kBlack = 0;
-constexpr int kRed = 255;
-// System colour indexes of the stored encoding.
-constexpr int kActiveCaption = 2;
-constexpr int kInactiveCaption = 3;
-constexpr int kWindow = 5;
-constexpr int kWindowText = 8;
-constexpr int kGradientActiveCaption = 27;
+// The colours' defaults are those of the calendar's and the list's colour sets.
+constexpr tools::MonthColours kMonth{};
+constexpr tools::ListColours kList{};
 
 // In the order the settings save writes them, so that a new file lists them as the other programs of
 // the suite expect: the options, the two languages, the biorhythm curves, the greeter, the window,
@@ -38,16 +33,16 @@ const std::array<SettingKey, 28> kKeys{{
     {"Program", "Top", &S::top, 50, true},
     {"Stavovy", "Sekundy", &S::sekundy, 5, false},
     {"Stavovy", "Meniny", &S::stavovyMeniny, 1, false},
-    {"Colors", "Back", &S::back, kWhite, true},
-    {"Colors", "Text", &S::text, systemColour(kWindowText), true},
-    {"Colors", "TitleBack", &S::titleBack, systemColour(kActiveCaption), true},
-    {"Colors", "TitleText", &S::titleText, kWhite, true},
-    {"Colors", "TrailingText", &S::trailingText, systemColour(kInactiveCaption), true},
-    {"Colors", "EvenBack", &S::evenBack, systemColour(kWindow), true},
-    {"Colors", "OddBack", &S::oddBack, systemColour(kGradientActiveCaption), true},
-    {"Colors", "EvenText", &S::evenText, kBlack, true},
-    {"Colors", "OddText", &S::oddText, kBlack, true},
-    {"Colors", "HolidayText", &S::holidayText, kRed, true},
+    {"Colors", "Back", &S::back, kMonth.back, true},
+    {"Colors", "Text", &S::text, kMonth.text, true},
+    {"Colors", "TitleBack", &S::titleBack, kMonth.titleBack, true},
+    {"Colors", "TitleText", &S::titleText, kMonth.titleText, true},
+    {"Colors", "TrailingText", &S::trailingText, kMonth.trailingText, true},
+    {"Colors", "EvenBack", &S::evenBack, kList.evenBack, true},
+    {"Colors", "OddBack", &S::oddBack, kList.oddBack, true},
+    {"Colors", "EvenText", &S::evenText, kList.evenText, true},
+    {"Colors", "OddText", &S::oddText, kList.oddText, true},
+    {"Colors", "HolidayText", &S::holidayText, kList.holidayText, true},
     {"Design", "FormType", &S::formType, 0, true},
     {"Design", "BigLeft", &S::bigLeft, 50, true},
     {"Design", "BigTop", &S::bigTop, 50, true},

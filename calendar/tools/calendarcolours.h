@@ -8,7 +8,8 @@ class QDateEdit;
 namespace tools
 {
 
-// In the stored encoding; the defaults are those of the settings file.
+// In the stored encoding. The defaults here and in ListColours are the settings file's: its key table
+// (calendar/core/settings.cpp) takes them from these two structs.
 struct MonthColours {
     colours::Stored back = 0xFFFFFF;                         // background of the month area
     colours::Stored text = colours::systemColour(8);         // day numbers: window text
@@ -18,7 +19,7 @@ struct MonthColours {
     bool operator==(const MonthColours&) const = default;
 };
 
-// The five colours of the large view's day list, in the stored encoding, at the settings file's defaults.
+// The five colours of the large view's day list, in the stored encoding.
 struct ListColours {
     colours::Stored evenBack = colours::systemColour(5); // rows of even days: window
     colours::Stored oddBack = colours::systemColour(27); // rows of odd days: gradient active caption
