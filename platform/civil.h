@@ -4,6 +4,7 @@
 // Algorithms after Howard Hinnant's days_from_civil / civil_from_days.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace civil {
 
@@ -72,6 +73,15 @@ constexpr int32_t weekday(int32_t n)
 // The whole day of a date value: the time of day is cut toward zero, as the suite's rules do
 // (a date value before 1899 with a time of day still names its calendar day by truncation).
 inline int32_t wholeDay(double value) { return int32_t(std::trunc(value)); }
+
+// The whole day of any date value, or nothing for one that names no day (NaN, infinite, or beyond
+// about 8000 years either side of 1899, where a file holds garbage rather than a date).
+inline std::optional<int32_t> checkedWholeDay(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 3.0e6)
+        return std::nullopt;
+    return wholeDay(value);
+}
 
 static_assert(dayNumber(1899, 12, 30) == 0);
 static_assert(dayNumber(1900, 1, 1) == 2);

@@ -26,9 +26,10 @@ double fromDateTime(const QDateTime& dateTime)
 
 QDate toDate(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > 3.0e6)
+    const std::optional<int32_t> day = civil::checkedWholeDay(value);
+    if (!day)
         return {};
-    const civil::Ymd ymd = civil::fromDayNumber(civil::wholeDay(value));
+    const civil::Ymd ymd = civil::fromDayNumber(*day);
     return QDate(ymd.year, ymd.month, ymd.day);
 }
 

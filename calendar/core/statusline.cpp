@@ -4,34 +4,15 @@
 #include "dorvex.h"
 
 #include <climits>
-#include <cmath>
 
 namespace statusline
 {
 
-namespace
-{
-
-// Day numbers of years -6000 to 10000, well inside the range of the date arithmetic.
-constexpr double kDayRange = 3.0e6;
-
-// The whole day of a date value; false for a value that names no such day (NaN, infinite, far out).
-bool wholeDay(double value, int64_t* day)
-{
-    if (!std::isfinite(value) || std::fabs(value) > kDayRange)
-        return false;
-    *day = int64_t(std::trunc(value));
-    return true;
-}
-
-} // namespace
-
 QString DayOfYearText(double selected, Language language)
 {
     int32_t year = 1899;
-    int64_t day = 0;
-    if (wholeDay(selected, &day))
-        year = civil::fromDayNumber(int32_t(day)).year;
+    if (const std::optional<int32_t> day = civil::checkedWholeDay(selected))
+        year = civil::fromDayNumber(*day).year;
     const double first = civil::dayNumber(year, 1, 1);
     const double last = civil::dayNumber(year, 12, 31);
     const int32_t n = NumberOfDays(first, selected, 1, 1);
@@ -46,9 +27,9 @@ QString InformationText(const TInformaciaRec& information, double day, Language 
     const bool calendarDays = information.DayKind == 0;
     const int32_t count =
         NumberOfDays(information.Date, day, calendarDays ? 1 : 0, names == NameCalendar::Slovak ? 1 : 0) - 1;
-    int64_t seen = 0;
-    int64_t target = 0;
-    const bool since = wholeDay(day, &seen) && wholeDay(information.Date, &target) && seen > target;
+    const std::optional<int32_t> seen = civil::checkedWholeDay(day);
+    const std::optional<int32_t> target = civil::checkedWholeDay(information.Date);
+    const bool since = seen && target && *seen > *target;
     QString connective;
     if (language == Language::Slovak) {
         if (calendarDays)
