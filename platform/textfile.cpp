@@ -1,0 +1,26 @@
+#include "textfile.h"
+
+#include "cp1250.h"
+#include "records.h"
+
+namespace textfile
+{
+
+void Lines::add(QStringView line)
+{
+    m_bytes += cp1250::encode(line);
+    m_bytes += "\r\n";
+}
+
+void Lines::addEncoded(QByteArrayView line)
+{
+    m_bytes += line;
+    m_bytes += "\r\n";
+}
+
+void Lines::save(const QString& path) const
+{
+    records::saveAtomically(path, m_bytes);
+}
+
+} // namespace textfile
