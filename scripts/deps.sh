@@ -10,6 +10,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth openbox imagemagick xdotool
     fonts-dejavu-core fonts-liberation
+    desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin
 )
 
 missing=()
