@@ -2,6 +2,7 @@
 
 #include "civil.h"
 #include "easter.h"
+#include "workingdays.h"
 
 #include <algorithm>
 
@@ -13,11 +14,6 @@ namespace
 static_assert(kFirstDay == civil::dayNumber(1, 1, 1));
 static_assert(kLastDay == civil::dayNumber(9999, 12, 31));
 
-struct DayMonth {
-    int32_t day;
-    int32_t month;
-};
-
 // The holiday tables valid on 18 November 2001; the holiday documents name each row.
 constexpr DayMonth kSlovakHolidays[] = {
     {1, 1},  {8, 5},  {5, 7},   {29, 8},  {1, 9},   {6, 1},   {1, 5},
@@ -26,6 +22,10 @@ constexpr DayMonth kSlovakHolidays[] = {
 constexpr DayMonth kCzechHolidays[] = {
     {1, 1}, {8, 5}, {5, 7}, {6, 7}, {28, 9}, {28, 10}, {17, 11}, {24, 12}, {25, 12}, {26, 12},
 };
+
+// The same tables with both Easter holidays, as the working-day count takes them.
+constexpr HolidayTable kSlovakWorkingDayTable{kSlovakHolidays, true, true};
+constexpr HolidayTable kCzechWorkingDayTable{kCzechHolidays, true, true};
 
 template <std::size_t N> bool inTable(const DayMonth (&table)[N], int32_t day)
 {
@@ -74,13 +74,10 @@ int32_t numberOfDays(int32_t first, int32_t second, bool calendarDays, bool slov
     const int32_t high = std::max(first, second);
     if (calendarDays)
         return high - low + 1;
-    int32_t count = 0;
-    for (int32_t t = low; t <= high; ++t) {
-        const bool free =
-            isWeekend(t) || (slovak ? isSlovakHoliday(t) : isCzechHoliday(t)) || isEasterHoliday(t);
-        count += free ? 0 : 1;
-    }
-    return count;
+    // Equal to the walk over every day from low to high that counts the days that are neither a weekend
+    // day, nor a holiday of the chosen table, nor an Easter holiday.
+    const HolidayTable& table = slovak ? kSlovakWorkingDayTable : kCzechWorkingDayTable;
+    return workingDays(low, high, [&](int32_t) -> const HolidayTable& { return table; });
 }
 
 } // namespace dorvex
