@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "folders.h"
 #include "mainwindow.h"
+#include "programicon.h"
 
 #include <QDir>
 
@@ -12,7 +13,8 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     app.setApplicationDisplayName(QString::fromUtf16(core::kProgramTitle));
-    app.setDesktopFileName(QStringLiteral("zorvanik"));
+    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
+    app.setWindowIcon(desktop::programIcon(QStringLiteral("sk.zorvanik.Zorvanik")));
 
     // Documents the rules library writes ("pamstat.rtf") go to the current folder: the data folder.
     const QString data = folders::dataDir();
