@@ -16,9 +16,15 @@ QString xdgDir(const char* variable, const char* fallbackUnderHome)
 
 } // namespace
 
-QString settingsDir() { return xdgDir("XDG_CONFIG_HOME", ".config") + QStringLiteral("/zorvanik"); }
+QString configHome() { return xdgDir("XDG_CONFIG_HOME", ".config"); }
 
-QString dataDir() { return xdgDir("XDG_DATA_HOME", ".local/share") + QStringLiteral("/zorvanik"); }
+QString dataHome() { return xdgDir("XDG_DATA_HOME", ".local/share"); }
+
+QString cacheHome() { return xdgDir("XDG_CACHE_HOME", ".cache"); }
+
+QString settingsDir() { return configHome() + QStringLiteral("/zorvanik"); }
+
+QString dataDir() { return dataHome() + QStringLiteral("/zorvanik"); }
 
 QString settingsFile() { return settingsDir() + QStringLiteral("/zorvanik.ini"); }
 

@@ -7,6 +7,12 @@
 
 namespace folders {
 
+// The XDG base folders themselves ($XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME, each with its
+// default under the home folder; a relative value is ignored, as the XDG rules say). Never empty.
+QString configHome();
+QString dataHome();
+QString cacheHome();
+
 QString settingsDir();
 QString dataDir();
 
