@@ -1,8 +1,9 @@
 // Working days by NumberOfDays (whole weeks and each year's holidays) side by side with the plain loop
 // over every day that it replaced (the same exports asked day by day), for one year and for 1,000 years.
-// Goals: one year within 3 us, 1,000 years within 30 us.
+// Goals: one year within 3 us, 1,000 years within 30 us, for the library's tables and the law's alike.
 #include "civil.h"
 #include "dorvex.h"
+#include "lawholidays.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,20 @@ void BM_NumberOfDays(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NumberOfDays)->ArgNames({"years", "slovak"})->ArgsProduct({{1, 1000}, {0, 1}});
+
+// The same count by the law of each year (the year-aware rule set beside the library).
+void BM_LawWorkingDays(benchmark::State& state)
+{
+    const Spans spans(int32_t(state.range(0)));
+    const auto country = state.range(1) != 0 ? holidaylaw::Country::Slovakia : holidaylaw::Country::Czechia;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(holidaylaw::workingDays(holidaylaw::RuleSet::Law, country, int32_t(spans.first[i]),
+                                                         int32_t(spans.last[i])));
+        i = (i + 1) % 64;
+    }
+}
+BENCHMARK(BM_LawWorkingDays)->ArgNames({"years", "slovak"})->ArgsProduct({{1, 1000}, {0, 1}});
 
 void BM_DayWalk(benchmark::State& state)
 {

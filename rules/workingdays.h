@@ -89,6 +89,12 @@ public:
         return count;
     }
 
+    // The entries, as days of the year (0 = 1 January) of a common or a leap year, and the Easter days.
+    constexpr std::size_t size() const { return m_count; }
+    constexpr int32_t dayOfYear(bool leapYear, std::size_t entry) const { return m_dayOfYear[leapYear][entry]; }
+    constexpr bool goodFriday() const { return m_goodFriday; }
+    constexpr bool easterMonday() const { return m_easterMonday; }
+
 private:
     // Days of the year (0 = 1 January) of 20 March and 26 April in a common and a leap year.
     static constexpr int32_t kFirstEasterHoliday[2] = {78, 79};
