@@ -84,6 +84,34 @@ QList<DayText> FindNameDays(NameCalendar calendar, const QString& query)
     return found;
 }
 
+QString FoldAccents(const QString& text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toCaseFolded();
+}
+
+QList<DayText> FindNameDaysIgnoringAccents(NameCalendar calendar, const QString& query)
+{
+    QList<DayText> found;
+    const QString needle = FoldAccents(query);
+    if (needle.isEmpty())
+        return found;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= MonthLength(month); ++day) {
+            const QString entry = NameDayEntry(calendar, month, day);
+            if (FoldAccents(entry).contains(needle, Qt::CaseSensitive))
+                found.append({day, month, entry});
+        }
+    }
+    return found;
+}
+
 QList<DayText> NamesByLetter(NameCalendar calendar, QChar letter)
 {
     QList<DayText> found;

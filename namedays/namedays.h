@@ -35,6 +35,15 @@ int MonthLength(int month);
 // matches part of a name and may span the ", " between names. An empty query finds nothing.
 QList<DayText> FindNameDays(NameCalendar calendar, const QString& query);
 
+// A text without accents and without case, for the search that finds "Ľubica" for "lubica" and
+// "Štěpán" for "stepan": each letter is decomposed (Unicode NFD), its combining marks are dropped and
+// its case is folded.
+QString FoldAccents(const QString& text);
+
+// As FindNameDays, but the query and each entry are compared after FoldAccents; the rows keep the
+// entry as it is written. An empty query (or one of marks only) finds nothing.
+QList<DayText> FindNameDaysIgnoringAccents(NameCalendar calendar, const QString& query);
+
 // Every single name whose first character is exactly the letter (case counts), in date order and,
 // within a day, in entry order. The row's text is the name.
 QList<DayText> NamesByLetter(NameCalendar calendar, QChar letter);

@@ -361,3 +361,64 @@ TEST(UpperAsciiLetters, OnlyAToZChange)
 {
     EXPECT_EQ(UpperAsciiLetters(u"abz AZ ľščťžýáíé Ľ 09,"_qs), u"ABZ AZ ľščťžýáíé Ľ 09,"_qs);
 }
+
+TEST(FindNameDaysIgnoringAccents, FindsNamesTypedWithoutAccents)
+{
+    const struct {
+        const char* row;
+        NameCalendar calendar;
+        QString query;
+        QList<QString> expected;
+    } cases[] = {
+        {"Lubica finds Ľubica", NameCalendar::Slovak, "Lubica", {u"17.3 Ľubica"_qs}},
+        {"small letters, no accents", NameCalendar::Slovak, "lubica", {u"17.3 Ľubica"_qs}},
+        {"stepan finds Štěpán", NameCalendar::Czech, "stepan", {u"26.12 Štěpán"_qs}},
+        {"accents typed still match", NameCalendar::Czech, u"ŠTĚPÁN"_qs, {u"26.12 Štěpán"_qs}},
+        {"a wrong accent matches too", NameCalendar::Czech, u"štépan"_qs, {u"26.12 Štěpán"_qs}},
+        {"empty query finds nothing", NameCalendar::Slovak, "", {}},
+        {"a lone mark finds nothing", NameCalendar::Slovak, QString(QChar(0x030C)), {}},
+        {"nothing found", NameCalendar::Czech, "qqq", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(texts(FindNameDaysIgnoringAccents(c.calendar, c.query)), c.expected) << c.row;
+}
+
+// Over both whole tables: every name, typed without accents, finds its day exactly once, with the entry
+// as written; every name folds to plain letters a user can type on any keyboard.
+TEST(FindNameDaysIgnoringAccents, NoNameLostOrDoubled)
+{
+    for (const NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
+        int names = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= MonthLength(month); ++day) {
+                const QString entry = NameDayEntry(calendar, month, day);
+                for (const QString& name : SplitNameDayEntry(entry)) {
+                    ++names;
+                    const QString folded = FoldAccents(name);
+                    for (const QChar c : folded)
+                        ASSERT_TRUE((c >= u'a' && c <= u'z') || c == u' ' || c == u'-' || c == u'.')
+                            << name.toStdString() << " folds to " << folded.toStdString();
+                    const QList<DayText> found = FindNameDaysIgnoringAccents(calendar, folded);
+                    const auto here = std::count_if(found.begin(), found.end(), [&](const DayText& row) {
+                        return row.day == day && row.month == month;
+                    });
+                    ASSERT_EQ(here, 1) << name.toStdString();
+                    for (const DayText& row : found)
+                        ASSERT_EQ(row.text, NameDayEntry(calendar, row.month, row.day));
+                }
+            }
+        }
+        EXPECT_GT(names, 300);
+    }
+}
+
+TEST(FindNameDaysIgnoringAccents, TheDescribedSearchStaysAsItWas)
+{
+    // The described search still tells accents apart; only the new one folds them.
+    EXPECT_TRUE(FindNameDays(NameCalendar::Slovak, "Lubica").isEmpty());
+    // Whatever the described search finds, the folding one finds too ("mil" also finds an "Míl...").
+    const QList<DayText> folded = FindNameDaysIgnoringAccents(NameCalendar::Slovak, "mil");
+    for (const DayText& row : FindNameDays(NameCalendar::Slovak, "mil"))
+        EXPECT_TRUE(folded.contains(row)) << row.text.toStdString();
+    EXPECT_GT(folded.size(), FindNameDays(NameCalendar::Slovak, "mil").size());
+}
