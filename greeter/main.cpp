@@ -1,8 +1,17 @@
-// Placeholder until the greeter's window exists.
-#include <cstdio>
+// meniny: the greeter shown at log-in with today's and tomorrow's names.
+#include "application.h"
+#include "clock.h"
+#include "frmmeniny.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("meniny: the greeter window is not built yet\n", stderr);
-    return 1;
+    Application app(argc, argv);
+    // No display name: X11 would append it to the window's title.
+    app.setApplicationName(QStringLiteral("meniny"));
+
+    SystemClock clock;
+    TfrmMeniny window(clock, GreeterPaths::standard());
+    QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
 }

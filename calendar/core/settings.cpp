@@ -105,6 +105,14 @@ void writeSettings(IniFile& file, const Settings& settings)
     }
 }
 
+void writeSetting(IniFile& file, const Settings& settings, SettingKey::Field field)
+{
+    for (const SettingKey& k : kKeys) {
+        if (k.field == field)
+            writeKey(file, k, settings);
+    }
+}
+
 void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter)
 {
     Settings s{};

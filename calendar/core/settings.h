@@ -48,9 +48,10 @@ struct Settings {
 
 // One row of the table. The default of a boolean is 0 or 1.
 struct SettingKey {
+    using Field = std::variant<bool Settings::*, int Settings::*, QString Settings::*>;
     const char* section;
     const char* key;
-    std::variant<bool Settings::*, int Settings::*, QString Settings::*> field;
+    Field field;
     int defaultValue;
     // True for the keys the settings save writes when a main window closes; the Stavovy keys belong
     // to the status-line dialog, which writes them at once.
@@ -68,6 +69,10 @@ Settings readSettings(const IniFile& file);
 // Writes the keys saved on close (every section but Stavovy) into the file in memory; other sections
 // and keys stay as they are. The caller saves the file.
 void writeSettings(IniFile& file, const Settings& settings);
+
+// Writes the one key of that field (for a program that owns a single key, as the greeter Meniny/Link);
+// the file's other keys stay as they are.
+void writeSetting(IniFile& file, const Settings& settings, SettingKey::Field field);
 
 // Writes the two Stavovy keys of the status-line dialog.
 void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter);

@@ -1,3 +1,12 @@
+# The key table of zorvanik.ini with the defaults, without widgets: the main window and the greeter read
+# the file through it.
+add_library(calendar_settings STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/settings.cpp ${CMAKE_CURRENT_LIST_DIR}/settings.h
+)
+target_include_directories(calendar_settings PUBLIC ${CMAKE_CURRENT_LIST_DIR}
+    PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tools)
+target_link_libraries(calendar_settings PUBLIC platform Qt6::Core)
+
 # calendar_core: the main window with its settings, menus and language tables, the month calendar,
 # the status-line dialog and the go-to-year dialog.
 add_library(calendar_core STATIC
@@ -7,8 +16,7 @@ add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.cpp ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.h
     ${CMAKE_CURRENT_LIST_DIR}/navigation.cpp ${CMAKE_CURRENT_LIST_DIR}/navigation.h
     ${CMAKE_CURRENT_LIST_DIR}/pnrok.cpp ${CMAKE_CURRENT_LIST_DIR}/pnrok.h
-    ${CMAKE_CURRENT_LIST_DIR}/settings.cpp ${CMAKE_CURRENT_LIST_DIR}/settings.h
     ${CMAKE_CURRENT_LIST_DIR}/stavovy.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy.h
 )
 target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(calendar_core PUBLIC status_info calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)
+target_link_libraries(calendar_core PUBLIC calendar_settings status_info calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)

@@ -1,0 +1,175 @@
+#include "frmmeniny.h"
+
+#include "application.h"
+#include "folders.h"
+#include "inifile.h"
+#include "ioerror.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QFont tahoma(int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Labels show names and the user's information texts: plain text, never markup.
+QLabel* centredLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(217);
+    return label;
+}
+
+} // namespace
+
+GreeterPaths GreeterPaths::standard()
+{
+    return {folders::settingsFile(), informacie::FilePath()};
+}
+
+TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_clock(clock),
+      m_paths(std::move(paths))
+{
+    setObjectName(QStringLiteral("frmMeniny"));
+    setWindowTitle(QStringLiteral("Zorvanik Pro 2.0 - Meniny:"));
+    setFont(tahoma(12));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    const auto nameGroup = [&](const char* name, QLabel*& today, const char* todayName, QLabel*& tomorrow,
+                               const char* tomorrowName) {
+        auto* group = new QGroupBox(this);
+        group->setObjectName(QString::fromLatin1(name));
+        auto* inner = new QVBoxLayout(group);
+        inner->setSpacing(2);
+        today = centredLabel(QString::fromLatin1(todayName), group);
+        tomorrow = centredLabel(QString::fromLatin1(tomorrowName), group);
+        tomorrow->setFont(tahoma(11));
+        inner->addWidget(today);
+        inner->addWidget(tomorrow);
+        layout->addWidget(group);
+        return group;
+    };
+    gbSK = nameGroup("gbSK", lblSK, "lblSK", lblSKZajtra, "lblSKZajtra");
+    gbCZ = nameGroup("gbCZ", lblCZ, "lblCZ", lblCZZajtra, "lblCZZajtra");
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* panel = new QHBoxLayout(Panel1);
+    panel->setContentsMargins(4, 2, 4, 2);
+    chkNezobrazovat = new QCheckBox(Panel1);
+    chkNezobrazovat->setObjectName(QStringLiteral("chkNezobrazovat"));
+    btnOK = new QPushButton(QStringLiteral("&OK"), Panel1);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    panel->addWidget(chkNezobrazovat);
+    panel->addStretch();
+    panel->addWidget(btnOK);
+    layout->addWidget(Panel1);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmMeniny::btnOKClick);
+
+    FormCreate();
+
+    adjustSize();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TfrmMeniny::FormCreate()
+{
+    m_settings = greeter::readGreeterSettings(IniFile(m_paths.settingsFile));
+    TInformacie informations;
+    if (m_settings.showInformations) {
+        try {
+            informations.LoadFromFile(m_paths.infFile);
+        } catch (const IoError& e) {
+            // The whole records before the damage are in the list and shown with the names.
+            m_loadError = e.message();
+        }
+    }
+    const greeter::Greeting g = greeter::MakeGreeting(m_clock.today(), m_settings, informations);
+    gbSK->setTitle(g.gbSK);
+    gbCZ->setTitle(g.gbCZ);
+    lblSK->setText(g.lblSK);
+    lblSKZajtra->setText(g.lblSKZajtra);
+    lblCZ->setText(g.lblCZ);
+    lblCZZajtra->setText(g.lblCZZajtra);
+    chkNezobrazovat->setText(g.chkNezobrazovat);
+    if (!g.informations.isEmpty())
+        addInformations(g.informations, g.informationsCaption);
+}
+
+void TfrmMeniny::addInformations(const QStringList& lines, const QString& caption)
+{
+    gbInformacie = new QGroupBox(caption, this);
+    gbInformacie->setObjectName(QStringLiteral("gbInformacie"));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(line) + 4);
+    const greeter::InformationGroup geometry =
+        greeter::InformationGroupGeometry(int(lines.size()), widest - 225);
+    gbInformacie->setFixedSize(geometry.group.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QLabel* label = centredLabel(QStringLiteral("lblInformacia%1").arg(i + 1), gbInformacie);
+        label->setMinimumWidth(0);
+        label->setText(lines.at(i));
+        // The design's 14 pixels, or what the font needs when it is taller.
+        QRect place = geometry.lines.at(i);
+        place.setHeight(std::max(place.height(), label->sizeHint().height()));
+        place.moveTop(place.top() - (place.height() - 14) / 2);
+        label->setGeometry(place);
+        lblInformacie.append(label);
+    }
+    layout()->addWidget(gbInformacie);
+}
+
+void TfrmMeniny::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_loadError.isEmpty()) {
+        const QString message = std::exchange(m_loadError, QString());
+        QTimer::singleShot(0, this, [message] { Application::showError(message); });
+    }
+}
+
+void TfrmMeniny::btnOKClick()
+{
+    accept();
+}
+
+void TfrmMeniny::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        FormClose();
+    }
+    QDialog::done(result);
+}
+
+void TfrmMeniny::FormClose()
+{
+    if (!chkNezobrazovat->isChecked())
+        return;
+    // TODO start-up entry
+}
