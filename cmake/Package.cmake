@@ -4,7 +4,7 @@ set(CPACK_PACKAGE_NAME zorvanik)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_VENDOR "The Zorvanik developers")
-set(CPACK_PACKAGE_CONTACT "The Zorvanik developers <zorvanik@zorvanik.sk>")
+set(CPACK_PACKAGE_CONTACT "The Zorvanik developers <${ZORVANIK_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calendar with Slovak and Czech name days and holidays")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Zorvanik is a month calendar for Slovak and Czech users. For the selected day
@@ -21,7 +21,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.zorvanik.sk/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZORVANIK_WEB_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The private libraries in lib/zorvanik are found by dpkg-shlibdeps through the programs' RUNPATH.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${ZORVANIK_INSTALL_LIBDIR})
