@@ -4,12 +4,15 @@
 #include "folders.h"
 #include "inifile.h"
 #include "ioerror.h"
+#include "settings.h"
+#include "shortcut.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -91,6 +94,12 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
 
     FormCreate();
 
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    const QMargins margins = layout->contentsMargins();
+    gbSK->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + 100 - margins.left() -
+                          margins.right());
     adjustSize();
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -171,5 +180,26 @@ void TfrmMeniny::FormClose()
 {
     if (!chkNezobrazovat->isChecked())
         return;
-    // TODO start-up entry
+    // Only the greeter's own entry, at its computed path, and only when it carries the suite's mark:
+    // Meniny/Link is a text another program could have changed, and it never chooses what is deleted.
+    try {
+        deleteStartupEntry(startupEntryPath(QStringLiteral("meniny")));
+    } catch (const IoError& e) {
+        // The entry is still there, so the greeter still starts: Link stays as it is.
+        QMessageBox::information(this, windowTitle(),
+                                 greeter::RemovalErrorText(m_settings.language) + u'\n' + e.message());
+        return;
+    }
+    // The entry is gone (or was never there): the greeter is off, and the main program shows it so.
+    try {
+        IniFile file(m_paths.settingsFile);
+        core::Settings off = core::readSettings(file);
+        if (off.link.isEmpty())
+            return;
+        off.link.clear();
+        core::writeSetting(file, off, &core::Settings::link);
+        file.save();
+    } catch (const IoError& e) {
+        Application::showError(e.message());
+    }
 }
