@@ -2,24 +2,18 @@
 #include "application.h"
 #include "captions.h"
 #include "clock.h"
-#include "folders.h"
 #include "mainwindow.h"
 #include "programicon.h"
-
-#include <QDir>
 
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
-    app.setApplicationDisplayName(QString::fromUtf16(core::kProgramTitle));
+    // The title of the error boxes. No application display name: Qt would append it to every window's
+    // title, and the titles are exactly the windows' captions.
+    Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
     app.setWindowIcon(desktop::programIcon(QStringLiteral("sk.zorvanik.Zorvanik")));
-
-    // Documents the rules library writes ("pamstat.rtf") go to the current folder: the data folder.
-    const QString data = folders::dataDir();
-    if (QDir().mkpath(data))
-        QDir::setCurrent(data);
 
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());

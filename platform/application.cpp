@@ -12,26 +12,53 @@ Application::ErrorSink& sink()
     static Application::ErrorSink s;
     return s;
 }
+
+// "sk" or "cs", as last set.
+QString& toolkitLanguage()
+{
+    static QString language;
+    return language;
+}
+
+QString& title()
+{
+    static QString t;
+    return t;
+}
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 void Application::setErrorSink(ErrorSink s) { sink() = std::move(s); }
 
-void Application::showError(const QString& message)
+void Application::setProgramTitle(const QString& t)
 {
+    title() = t;
+}
+
+QString Application::programTitle()
+{
+    return title();
+}
+
+void Application::showError(const QString& message, QWidget* window)
+{
+    QWidget* over = window ? window->window() : activeWindow();
     if (sink()) {
-        sink()(message);
+        sink()(message, over);
         return;
     }
-    QMessageBox::critical(activeWindow(), applicationDisplayName(), message);
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, over);
+    // The message holds file names: shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 void Application::setToolkitLanguage(const QString& language)
 {
     // Every activation of the main window applies the settings again: the same language keeps the
     // catalogue it has instead of reading it from the disk and retranslating every window.
-    static QString current;
+    QString& current = toolkitLanguage();
     static QTranslator* translator = nullptr;
     if (language == current)
         return;
@@ -55,7 +82,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const IoError& e) {
-        showError(e.message());
+        showError(e.text(toolkitLanguage() != QLatin1String("cs")));
     } catch (const std::exception& e) {
         showError(QString::fromLocal8Bit(e.what()));
     }

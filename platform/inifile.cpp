@@ -43,6 +43,8 @@ bool parseInteger(QStringView text, int* value)
     return true;
 }
 
+constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF", 3);
+
 } // namespace
 
 IniFile::IniFile(const QString& path) : m_path(path)
@@ -51,17 +53,30 @@ IniFile::IniFile(const QString& path) : m_path(path)
     try {
         bytes = records::readWholeFile(path);
     } catch (const IoError& e) {
-        m_loadError = e.message();
+        m_loadFailure = e;
         return;
     }
     IniFile parsed = fromBytes(bytes);
     m_lines = std::move(parsed.m_lines);
     m_newLine = parsed.m_newLine;
+    m_byteOrderMark = parsed.m_byteOrderMark;
+}
+
+const QString& IniFile::loadError() const
+{
+    static const QString none;
+    return m_loadFailure ? m_loadFailure->message() : none;
 }
 
 IniFile IniFile::fromBytes(QByteArrayView bytes)
 {
     IniFile ini;
+    // An editor may have put a UTF-8 byte order mark before the first section; in code page 1250 it
+    // would read as three letters in front of the section's name.
+    if (bytes.startsWith(kByteOrderMark)) {
+        ini.m_byteOrderMark = true;
+        bytes = bytes.sliced(3);
+    }
     const QString text = cp1250::decode(bytes);
     bool endingKnown = false;
     qsizetype start = 0;
@@ -95,7 +110,8 @@ QByteArray IniFile::toBytes() const
         text += line.text;
         text += line.ending;
     }
-    return cp1250::encode(text);
+    const QByteArray bytes = cp1250::encode(text);
+    return m_byteOrderMark ? kByteOrderMark.toByteArray() + bytes : bytes;
 }
 
 IniFile::Line IniFile::parseLine(const QString& text, const QString& ending)
@@ -235,8 +251,8 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value)
 
 void IniFile::save() const
 {
-    if (!m_loadError.isEmpty())
-        throw IoError(m_loadError);
+    if (m_loadFailure)
+        throw *m_loadFailure;
     if (m_path.isEmpty())
         throw IoError(QStringLiteral("The settings file has no name"));
     records::saveAtomically(m_path, toBytes());

@@ -8,11 +8,15 @@
 // written key changes. A new key goes after the last key of its section, a new section at the end of
 // the file. Where a section or key appears twice, the first one is read and written.
 //
-// The file is code page 1250. Line endings are kept as the file had them, line by line; lines that are
-// added take the file's first line ending, LF in a new file or one without line breaks. A file without a
-// final line break keeps it that way unless lines are added at its end.
+// The file is code page 1250; a UTF-8 byte order mark at its start is skipped and written back. Line endings
+// are kept as the file had them, line by line; lines that are added take the file's first line ending, LF in
+// a new file or one without line breaks. A file without a final line break keeps it that way unless lines are
+// added at its end.
+#include "ioerror.h"
+
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class IniFile
@@ -29,7 +33,9 @@ public:
 
     const QString& path() const { return m_path; }
     // The message of a failed load, empty when the file was read or did not exist.
-    const QString& loadError() const { return m_loadError; }
+    const QString& loadError() const;
+    // The failed load itself, to be shown in the interface language; nothing when the file was read.
+    const std::optional<IoError>& loadFailure() const { return m_loadFailure; }
 
     bool hasSection(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
@@ -68,7 +74,8 @@ private:
     void insertLine(qsizetype at, Line line);
 
     QString m_path;
-    QString m_loadError;
+    std::optional<IoError> m_loadFailure;
+    bool m_byteOrderMark = false; // a UTF-8 mark stood before the text; it is written back
     std::vector<Line> m_lines;
     QString m_newLine = QStringLiteral("\n");
 };

@@ -1,14 +1,56 @@
 #pragma once
-// The one exception type for input and output errors on the suite's files. It carries the system's
-// message; the application object shows it in an error box and the program goes on.
+// The one exception type for input and output errors on the suite's files. It carries what went wrong
+// in parts (what was done, the file, the system's reason, a copy of a damaged file kept aside), so that
+// the error box frames them in the interface language: text(slovak). message() is the same in English,
+// for logs and for errors that have no file behind them.
+//
+// A reader or writer throws IoError(IoError::Read, path, reason, errno); a window never builds the
+// sentence itself, it shows text() through the command helper (calendar/core/command.h).
 #include <QString>
 #include <stdexcept>
 
 class IoError : public std::runtime_error {
 public:
-    explicit IoError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    enum Action {
+        Other,   // a finished message only
+        Read,    // the file could not be read
+        Write,   // the file could not be written
+        Damaged, // the file was read, but it ends inside a record; the whole records before it were read
+    };
+
+    // An error with no file behind it: the message is shown as it stands.
+    explicit IoError(const QString& message);
+    // A failed read or write of a file, with the system's reason ("No such file or directory") and its
+    // errno (0 when the reason does not come from the system).
+    IoError(Action action, const QString& path, const QString& reason, int systemError = 0);
+    // A file that ends inside a record: `tail` bytes of a record of `recordSize`, after `records` whole ones.
+    static IoError damaged(const QString& path, qsizetype tail, qsizetype recordSize, qsizetype records);
+
+    // "path: reason" in English.
     const QString& message() const noexcept { return m_message; }
+    Action action() const noexcept { return m_action; }
+    const QString& path() const noexcept { return m_path; }
+    const QString& reason() const noexcept { return m_reason; }
+    int systemError() const noexcept { return m_systemError; }
+
+    // Where a damaged file was kept before it was replaced ("inf.dat.damaged"); empty when it was not.
+    const QString& keptAside() const noexcept { return m_keptAside; }
+    void setKeptAside(const QString& copy) { m_keptAside = copy; }
+
+    // The whole message in Slovak (true) or Czech: what failed, the file, the reason, and where a damaged
+    // file was kept.
+    QString text(bool slovak) const;
 
 private:
+    // The reason in the interface language where the platform knows the system's words for it, else as
+    // the system gave it.
+    QString reasonText(bool slovak) const;
+
+    Action m_action = Other;
+    QString m_path;
+    QString m_reason;
+    int m_systemError = 0;
+    qsizetype m_tail = 0, m_recordSize = 0, m_records = 0;
+    QString m_keptAside;
     QString m_message;
 };

@@ -147,10 +147,10 @@ QByteArray readWholeFile(const QString& path, bool* exists)
     if (exists)
         *exists = true;
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw IoError(IoError::Read, path, file.errorString());
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw IoError(IoError::Read, path, file.errorString());
     return data;
 }
 
@@ -159,8 +159,7 @@ namespace
 
 [[noreturn]] void throwSystemError(const QString& path, int error)
 {
-    throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
-                                               QString::fromLocal8Bit(std::strerror(error))));
+    throw IoError(IoError::Write, path, QString::fromLocal8Bit(std::strerror(error)), error);
 }
 
 // Closes a descriptor once, on every path out of a save.
@@ -234,8 +233,12 @@ void saveAtomically(const QString& path, const QByteArray& data)
         info = QFileInfo(info.symLinkTarget());
     const QString folder = info.absolutePath();
     const QString target = info.absoluteFilePath();
-    if (!QDir().mkpath(folder))
-        throw IoError(QStringLiteral("%1: cannot create the folder").arg(QDir::toNativeSeparators(folder)));
+    errno = 0;
+    if (!QDir().mkpath(folder)) {
+        // The failing mkdir() leaves its reason in errno.
+        const int error = errno != 0 ? errno : EACCES;
+        throw IoError(IoError::Write, target, QString::fromLocal8Bit(std::strerror(error)), error);
+    }
     const QByteArray folderName = QFile::encodeName(folder);
     const QByteArray fileName = QFile::encodeName(info.fileName());
     const QByteArray targetName = QFile::encodeName(target);
@@ -313,9 +316,9 @@ QString keepDamagedCopy(const QString& path)
     QString copy = path + QStringLiteral(".damaged");
     for (int n = 2; QFile::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged.%1").arg(n);
-    if (!QFile::copy(path, copy))
-        throw IoError(
-            QStringLiteral("%1: cannot keep a copy of the damaged file").arg(QDir::toNativeSeparators(path)));
+    QFile original(path);
+    if (!original.copy(copy))
+        throw IoError(IoError::Write, copy, original.errorString());
     return copy;
 }
 
@@ -341,12 +344,7 @@ RecordFile::Contents RecordFile::read(const QString& path)
 
 IoError RecordFile::brokenTail(const QString& path, const Contents& contents) const
 {
-    return IoError(QStringLiteral("%1: Read beyond end of file (the last record stops after %2 of its %3 "
-                                  "bytes; whole records read before it: %4)")
-                       .arg(QDir::toNativeSeparators(path))
-                       .arg(contents.tail)
-                       .arg(m_recordSize)
-                       .arg(contents.records));
+    return IoError::damaged(path, contents.tail, m_recordSize, contents.records);
 }
 
 QString RecordFile::keepBeforeSave(const QString& path)

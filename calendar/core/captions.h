@@ -1,8 +1,9 @@
 #pragma once
-// The caption tables of the main window's menus: one per interface language, the same 62 keys (the
-// object names of the menu items) in both, captions without accelerator marks. Besides them, the
+// The caption tables of the main window's menus: one per interface language, the same 62 items in
+// both, captions without accelerator marks. Besides them, the
 // texts of the main window that are not menu items, in both languages.
 #include "calendarkinds.h"
+#include "menuitems.h"
 
 #include <QString>
 
@@ -12,14 +13,14 @@ namespace core
 {
 
 struct CaptionRow {
-    const char* key;
+    MenuItem item;
     const char16_t* text;
 };
 
 std::span<const CaptionRow> captionTable(Language language);
 
-// The caption of one key; empty for a key that is not in the table.
-QString caption(Language language, const char* key);
+// The caption of one item; empty for an item that is not in the table.
+QString caption(Language language, MenuItem item);
 
 // The two items whose one caption serves both languages (they are in neither table).
 inline constexpr const char16_t* kKondiciogramCaption = u"&Kondiciogram";

@@ -67,7 +67,7 @@ void TInformacie::SaveOrRemove(const QString& path)
     m_file.keepBeforeSave(path);
     QFile file(path);
     if (file.exists() && !file.remove())
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw IoError(IoError::Write, path, file.errorString());
 }
 
 void TInformacie::AddItem(const TInformaciaRec& record)

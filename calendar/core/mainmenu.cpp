@@ -7,103 +7,120 @@
 #include <QMenu>
 #include <QMenuBar>
 
+std::span<const MenuDocument> menuDocuments()
+{
+    static constexpr MenuDocument kItems[] = {
+        {MenuItem::mnuRozsireneInfoMesiac, "MESIACSK", "MESIACCZ"},
+        {MenuItem::mnuRozsireneInfoZorvanik, "ZORVANIKSK", "ZORVANIKCZ"},
+        {MenuItem::mnuRozsireneInfoCasoveP, "CASOVESK", "CASOVECZ"},
+        {MenuItem::mnuRozsireneZaujimavostiOriginalne, "NAZVYSK", "NAZVYCZ"},
+        {MenuItem::mnuRozsireneZaujimavostiZnovu, "ZNOVUKALSK", "ZNOVUKALCZ"},
+        {MenuItem::mnuIneKlasickeZnamenia, "ZNAMENIA", ""},
+        {MenuItem::mnuIneCinskeZnamenia, "CZNAMENIA", ""},
+        {MenuItem::mnuRozsireneVelkaNoc, "VELKASK", "VELKACZ"},
+        {MenuItem::mnuRozsireneDobaVianocna, "VIANOCESK", "VIANOCECZ"},
+        {MenuItem::mnuRozsireneInfoFazy, "FAZYSK", "FAZYCZ"},
+    };
+    return kItems;
+}
+
 TMainMenu::TMainMenu(QObject* parent) : QObject(parent)
 {
-    auto top = [this](const char* name) {
+    auto top = [this](MenuItem name) {
         QMenu* m = addMenu(nullptr, name);
         m_mainMenus.append(m);
         return m;
     };
 
-    QMenu* subor = top("mnuSubor");
-    add(subor, "mnuSuborImportPoznamok");
-    add(subor, "mnuSuborExportPoznamok");
-    add(subor, "mnuSuborZmazatPoznamky");
+    QMenu* subor = top(MenuItem::mnuSubor);
+    add(subor, MenuItem::mnuSuborImportPoznamok);
+    add(subor, MenuItem::mnuSuborExportPoznamok);
+    add(subor, MenuItem::mnuSuborZmazatPoznamky);
     subor->addSeparator();
-    add(subor, "mnuSuborExportovatMena", Qt::Key_F10);
-    add(subor, "mnuSuborExportMesiac", Qt::Key_F11);
-    add(subor, "mnuSuborExportRok", Qt::Key_F12);
+    add(subor, MenuItem::mnuSuborExportovatMena, Qt::Key_F10);
+    add(subor, MenuItem::mnuSuborExportMesiac, Qt::Key_F11);
+    add(subor, MenuItem::mnuSuborExportRok, Qt::Key_F12);
     subor->addSeparator();
-    QAction* ceskeMena = add(subor, "mnuMoznostiCeskeMena", Qt::Key_F5);
-    QAction* slovenskeMena = add(subor, "mnuMoznostiSlovenskeMena", Qt::Key_F6);
+    QAction* ceskeMena = add(subor, MenuItem::mnuMoznostiCeskeMena, Qt::Key_F5);
+    QAction* slovenskeMena = add(subor, MenuItem::mnuMoznostiSlovenskeMena, Qt::Key_F6);
     subor->addSeparator();
-    add(subor, "mnuMoznostiCislovatTyzdne")->setCheckable(true);
-    add(subor, "mnuMoznostiVypisatDnesnyDen")->setCheckable(true);
-    add(subor, "mnuMoznostiZakruzkovatDnesnyDen")->setCheckable(true);
+    add(subor, MenuItem::mnuMoznostiCislovatTyzdne)->setCheckable(true);
+    add(subor, MenuItem::mnuMoznostiVypisatDnesnyDen)->setCheckable(true);
+    add(subor, MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setCheckable(true);
     subor->addSeparator();
-    QAction* ceskaVP = add(subor, "mnuMoznostiCeskaVP", QKeySequence(Qt::CTRL | Qt::Key_F5));
-    QAction* slovenskaVP = add(subor, "mnuMoznostiSlovenskaVP", QKeySequence(Qt::CTRL | Qt::Key_F6));
+    QAction* ceskaVP = add(subor, MenuItem::mnuMoznostiCeskaVP, QKeySequence(Qt::CTRL | Qt::Key_F5));
+    QAction* slovenskaVP = add(subor, MenuItem::mnuMoznostiSlovenskaVP, QKeySequence(Qt::CTRL | Qt::Key_F6));
     subor->addSeparator();
-    add(subor, "mnuSuborZmenaSysCasu");
-    add(subor, "mnuSuborFarby");
-    add(subor, "mnuSuborKoniec");
+    add(subor, MenuItem::mnuSuborZmenaSysCasu);
+    add(subor, MenuItem::mnuSuborFarby);
+    add(subor, MenuItem::mnuSuborKoniec);
 
-    QMenu* ine = top("mnuIne");
-    add(ine, "mnuIneHladajMeno", QKeySequence(Qt::CTRL | Qt::Key_F));
-    add(ine, "mnuIneHladajZnamenie");
+    QMenu* ine = top(MenuItem::mnuIne);
+    add(ine, MenuItem::mnuIneHladajMeno, QKeySequence(Qt::CTRL | Qt::Key_F));
+    add(ine, MenuItem::mnuIneHladajZnamenie);
     ine->addSeparator();
-    add(ine, "mnuIneVypisMesiac", QKeySequence(Qt::CTRL | Qt::Key_M));
-    add(ine, "mnuIneVypisPismeno", QKeySequence(Qt::CTRL | Qt::Key_P));
-    QMenu* znamenia = addMenu(ine, "mnuIneVypisZnamenia");
-    add(znamenia, "mnuIneKlasickeZnamenia");
-    add(znamenia, "mnuIneCinskeZnamenia");
+    add(ine, MenuItem::mnuIneVypisMesiac, QKeySequence(Qt::CTRL | Qt::Key_M));
+    add(ine, MenuItem::mnuIneVypisPismeno, QKeySequence(Qt::CTRL | Qt::Key_P));
+    QMenu* znamenia = addMenu(ine, MenuItem::mnuIneVypisZnamenia);
+    add(znamenia, MenuItem::mnuIneKlasickeZnamenia);
+    add(znamenia, MenuItem::mnuIneCinskeZnamenia);
     ine->addSeparator();
-    add(ine, "mnuIneStatneSviatkySR");
-    add(ine, "mnuInePamatneDniSR");
-    add(ine, "mnuIneStatneSviatkyCR");
-    add(ine, "mnuIneVyznamneDniCR");
-    add(ine, "mnuIneVelkonocne");
+    add(ine, MenuItem::mnuIneStatneSviatkySR);
+    add(ine, MenuItem::mnuInePamatneDniSR);
+    add(ine, MenuItem::mnuIneStatneSviatkyCR);
+    add(ine, MenuItem::mnuIneVyznamneDniCR);
+    add(ine, MenuItem::mnuIneVelkonocne);
 
-    QMenu* rozsirene = top("mnuRozsirene");
-    add(rozsirene, "mnuRozsireneVelkyRezim", QKeySequence(Qt::CTRL | Qt::Key_F1));
+    QMenu* rozsirene = top(MenuItem::mnuRozsirene);
+    add(rozsirene, MenuItem::mnuRozsireneVelkyRezim, QKeySequence(Qt::CTRL | Qt::Key_F1));
     rozsirene->addSeparator();
-    add(rozsirene, "mnuStatistickePocetDni", QKeySequence(Qt::CTRL | Qt::Key_D));
-    add(rozsirene, "mnuStatistickePocetPracovnuchDni", QKeySequence(Qt::CTRL | Qt::Key_E));
-    add(rozsirene, "mnuRozsireneVypocet");
-    add(rozsirene, "mnuRozsirenePrepocet");
+    add(rozsirene, MenuItem::mnuStatistickePocetDni, QKeySequence(Qt::CTRL | Qt::Key_D));
+    add(rozsirene, MenuItem::mnuStatistickePocetPracovnuchDni, QKeySequence(Qt::CTRL | Qt::Key_E));
+    add(rozsirene, MenuItem::mnuRozsireneVypocet);
+    add(rozsirene, MenuItem::mnuRozsirenePrepocet);
     rozsirene->addSeparator();
-    add(rozsirene, "mnuRozsireneFazy");
-    add(rozsirene, "mnuRozsireneInfoODni", QKeySequence(Qt::CTRL | Qt::Key_I));
-    add(rozsirene, "mnuSluzbyKondiciogram")->setText(QString::fromUtf16(core::kKondiciogramCaption));
+    add(rozsirene, MenuItem::mnuRozsireneFazy);
+    add(rozsirene, MenuItem::mnuRozsireneInfoODni, QKeySequence(Qt::CTRL | Qt::Key_I));
+    add(rozsirene, MenuItem::mnuSluzbyKondiciogram)->setText(QString::fromUtf16(core::kKondiciogramCaption));
     rozsirene->addSeparator();
-    add(rozsirene, "mnuRozsireneIVStavovomR");
-    add(rozsirene, "mnuSluzbyPriSpusteni")->setCheckable(true);
-    add(rozsirene, "mnuSluzbyUpozornit");
+    add(rozsirene, MenuItem::mnuRozsireneIVStavovomR);
+    add(rozsirene, MenuItem::mnuSluzbyPriSpusteni)->setCheckable(true);
+    add(rozsirene, MenuItem::mnuSluzbyUpozornit);
     rozsirene->addSeparator();
-    QMenu* zaujimavosti = addMenu(rozsirene, "mnuRozsireneZaujimavosti");
-    add(zaujimavosti, "mnuRozsireneInfoCasoveP");
-    add(zaujimavosti, "mnuRozsireneInfoMesiac");
-    add(zaujimavosti, "mnuRozsireneInfoZorvanik");
-    add(zaujimavosti, "mnuRozsireneInfoFazy");
+    QMenu* zaujimavosti = addMenu(rozsirene, MenuItem::mnuRozsireneZaujimavosti);
+    add(zaujimavosti, MenuItem::mnuRozsireneInfoCasoveP);
+    add(zaujimavosti, MenuItem::mnuRozsireneInfoMesiac);
+    add(zaujimavosti, MenuItem::mnuRozsireneInfoZorvanik);
+    add(zaujimavosti, MenuItem::mnuRozsireneInfoFazy);
     zaujimavosti->addSeparator();
-    add(zaujimavosti, "mnuRozsireneZaujimavostiZnovu");
-    add(zaujimavosti, "mnuRozsireneZaujimavostiOriginalne");
-    add(zaujimavosti, "mnuRozsireneZmenaCasu")->setVisible(false);
-    add(zaujimavosti, "mnuRozsireneVyznamMien")->setVisible(false);
+    add(zaujimavosti, MenuItem::mnuRozsireneZaujimavostiZnovu);
+    add(zaujimavosti, MenuItem::mnuRozsireneZaujimavostiOriginalne);
+    add(zaujimavosti, MenuItem::mnuRozsireneZmenaCasu)->setVisible(false);
+    add(zaujimavosti, MenuItem::mnuRozsireneVyznamMien)->setVisible(false);
     zaujimavosti->addSeparator();
-    QAction* druhyCasu = add(zaujimavosti, "mnuRozsireneDruhyCasu");
+    QAction* druhyCasu = add(zaujimavosti, MenuItem::mnuRozsireneDruhyCasu);
     druhyCasu->setText(QString::fromUtf16(core::kDruhyCasuCaption));
     druhyCasu->setVisible(false);
     zaujimavosti->addSeparator()->setVisible(false);
-    add(zaujimavosti, "mnuRozsireneVelkaNoc");
-    add(zaujimavosti, "mnuRozsireneDobaVianocna");
+    add(zaujimavosti, MenuItem::mnuRozsireneVelkaNoc);
+    add(zaujimavosti, MenuItem::mnuRozsireneDobaVianocna);
 
-    QMenu* pomoc = top("mnuPomoc");
-    add(pomoc, "mnuPomocPomoc", Qt::Key_F1);
+    QMenu* pomoc = top(MenuItem::mnuPomoc);
+    add(pomoc, MenuItem::mnuPomocPomoc, Qt::Key_F1);
     pomoc->addSeparator();
-    add(pomoc, "mnuPomocOAutorovi");
-    add(pomoc, "mnuPomocOPrograme");
+    add(pomoc, MenuItem::mnuPomocOAutorovi);
+    add(pomoc, MenuItem::mnuPomocOPrograme);
     pomoc->addSeparator();
-    add(pomoc, "mnuPomocNaInternete");
+    add(pomoc, MenuItem::mnuPomocNaInternete);
 
     m_popup = new QMenu;
     m_popup->setObjectName(QStringLiteral("pmMain"));
     m_ownedMenus.append(m_popup);
-    add(m_popup, "pmiPNaInyRok");
-    add(m_popup, "pmiPNaDnesnyDen");
-    add(m_popup, "pmiPNaVelkuNoc");
-    add(m_popup, "pmiPNaVianoce");
-    add(m_popup, "pmiPNaSilvester");
+    add(m_popup, MenuItem::pmiPNaInyRok);
+    add(m_popup, MenuItem::pmiPNaDnesnyDen);
+    add(m_popup, MenuItem::pmiPNaVelkuNoc);
+    add(m_popup, MenuItem::pmiPNaVianoce);
+    add(m_popup, MenuItem::pmiPNaSilvester);
 
     m_nameCalendars = new QActionGroup(this);
     m_nameCalendars->setExclusive(true);
@@ -118,6 +135,9 @@ TMainMenu::TMainMenu(QObject* parent) : QObject(parent)
         m_languages->addAction(a);
     }
 
+    // Every name of the list is an item of these menus.
+    for (std::size_t i = 0; i < menuitems::kCount; ++i)
+        Q_ASSERT_X(m_actions[i], "TMainMenu", menuitems::kObjectNames[i]);
     applyCaptions(Language::Slovak);
 }
 
@@ -126,41 +146,42 @@ TMainMenu::~TMainMenu()
     qDeleteAll(m_ownedMenus);
 }
 
-QMenu* TMainMenu::addMenu(QMenu* parentMenu, const char* name)
+QMenu* TMainMenu::addMenu(QMenu* parentMenu, MenuItem item)
 {
     auto* m = new QMenu;
-    m->setObjectName(QString::fromLatin1(name));
-    m->menuAction()->setObjectName(QString::fromLatin1(name));
+    const QString name = QString::fromLatin1(menuitems::objectName(item));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
     if (parentMenu)
         parentMenu->addMenu(m);
     m_ownedMenus.append(m);
-    m_menus.insert(QByteArray(name), m);
-    m_actions.insert(QByteArray(name), m->menuAction());
+    m_menus[index(item)] = m;
+    m_actions[index(item)] = m->menuAction();
     return m;
 }
 
-QAction* TMainMenu::add(QMenu* menu, const char* name, const QKeySequence& shortcut)
+QAction* TMainMenu::add(QMenu* menu, MenuItem item, const QKeySequence& shortcut)
 {
     auto* a = new QAction(this);
-    a->setObjectName(QString::fromLatin1(name));
+    a->setObjectName(QString::fromLatin1(menuitems::objectName(item)));
     if (!shortcut.isEmpty()) {
         a->setShortcut(shortcut);
         // The shortcuts work in every window that shows these menus.
         a->setShortcutContext(Qt::ApplicationShortcut);
     }
     menu->addAction(a);
-    m_actions.insert(QByteArray(name), a);
+    m_actions[index(item)] = a;
     return a;
 }
 
-QAction* TMainMenu::action(const char* name) const
+QAction* TMainMenu::action(MenuItem item) const
 {
-    return m_actions.value(QByteArray(name));
+    return m_actions[index(item)];
 }
 
-QMenu* TMainMenu::menu(const char* name) const
+QMenu* TMainMenu::menu(MenuItem item) const
 {
-    return m_menus.value(QByteArray(name));
+    return m_menus[index(item)];
 }
 
 void TMainMenu::populate(QMenuBar* bar) const
@@ -172,18 +193,14 @@ void TMainMenu::populate(QMenuBar* bar) const
 void TMainMenu::applyCaptions(Language language)
 {
     for (const core::CaptionRow& row : core::captionTable(language)) {
-        if (QAction* a = action(row.key)) {
-            a->setText(QString::fromUtf16(row.text));
-            if (QMenu* m = menu(row.key))
-                m->setTitle(a->text());
-        }
+        QAction* a = action(row.item);
+        a->setText(QString::fromUtf16(row.text));
+        if (QMenu* m = menu(row.item))
+            m->setTitle(a->text());
     }
 }
 
 QList<QAction*> TMainMenu::allActions() const
 {
-    QList<QAction*> list;
-    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it)
-        list.append(it.value());
-    return list;
+    return QList<QAction*>(m_actions.begin(), m_actions.end());
 }

@@ -1,18 +1,35 @@
 #pragma once
 // The actions of the main window's menus and of the calendar's pop-up menu, created once. Every window
-// that shows the main menu (the main window, later the large view) puts the same menus into its menu
-// bar, so that check marks, enabled states and captions agree everywhere.
+// that shows the main menu (the main window, the large view) puts the same menus into its menu bar
+// (populate), so that check marks, enabled states and captions agree everywhere.
+//
+// A window names an item through MenuItem (menuitems.h), which the compiler checks:
+//     connect(menu->action(MenuItem::mnuRozsireneFazy), &QAction::triggered, this, &TfrmX::handler);
+// action() never gives nullptr for an item of the list. A new item is added in menuitems.h and created
+// in the constructor (see there).
 #include "calendarkinds.h"
+#include "menuitems.h"
 
-#include <QHash>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+
+#include <array>
+#include <span>
 
 class QAction;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
+
+// The items that show one of the program's documents, with the Slovak and the Czech resource name;
+// the sign lists exist in one version, their Czech name is empty.
+struct MenuDocument {
+    MenuItem item;
+    const char* slovak; // "VELKASK"
+    const char* czech;  // "VELKACZ" or ""
+};
+std::span<const MenuDocument> menuDocuments();
 
 class TMainMenu : public QObject
 {
@@ -21,9 +38,10 @@ public:
     explicit TMainMenu(QObject* parent = nullptr);
     ~TMainMenu() override;
 
-    // The item of that object name (menus through their menu action); nullptr for an unknown name.
-    QAction* action(const char* name) const;
-    QMenu* menu(const char* name) const;
+    // The item's action (a submenu through its menu action); never nullptr.
+    QAction* action(MenuItem item) const;
+    // The submenu of a menu item (mnuSubor, mnuIneVypisZnamenia, ...); nullptr for a plain item.
+    QMenu* menu(MenuItem item) const;
 
     // The four main menus in their order on screen.
     const QList<QMenu*>& mainMenus() const { return m_mainMenus; }
@@ -36,15 +54,16 @@ public:
     // languages keep theirs). Nothing else changes.
     void applyCaptions(Language language);
 
-    // Every item with its object name, the separators left out.
+    // Every item, the separators left out.
     QList<QAction*> allActions() const;
 
 private:
-    QAction* add(QMenu* menu, const char* name, const QKeySequence& shortcut = {});
-    QMenu* addMenu(QMenu* parentMenu, const char* name);
+    QAction* add(QMenu* menu, MenuItem item, const QKeySequence& shortcut = {});
+    QMenu* addMenu(QMenu* parentMenu, MenuItem item);
+    static constexpr std::size_t index(MenuItem item) { return static_cast<std::size_t>(item); }
 
-    QHash<QByteArray, QAction*> m_actions;
-    QHash<QByteArray, QMenu*> m_menus;
+    std::array<QAction*, menuitems::kCount> m_actions{};
+    std::array<QMenu*, menuitems::kCount> m_menus{};
     QList<QMenu*> m_mainMenus;
     QList<QMenu*> m_ownedMenus;
     QMenu* m_popup = nullptr;

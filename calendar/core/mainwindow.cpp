@@ -2,13 +2,12 @@
 
 #include "application.h"
 #include "captions.h"
+#include "command.h"
 #include "datevalue.h"
-#include "dorvex.h"
 #include "folders.h"
 #include "frmfarby.h"
 #include "frminfo.h"
 #include "helppages.h"
-#include "inifile.h"
 #include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
@@ -141,7 +140,7 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      m_clock(clock), m_paths(std::move(paths)), m_menu(new TMainMenu(this))
+      m_clock(clock), m_paths(std::move(paths)), m_settings(m_paths.settingsFile), m_menu(new TMainMenu(this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
@@ -163,14 +162,13 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     mcMain->setSelectedDate(m_clock.today());
     // Until the first activation the window shows the defaults.
     const core::Settings defaults = core::defaultSettings();
-    m_loaded = defaults;
     mcMain->setColours(
         {defaults.back, defaults.text, defaults.titleBack, defaults.titleText, defaults.trailingText});
     setNameCalendar(NameCalendar::Slovak);
     setLanguage(Language::Slovak);
     // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
     // the activations' settings loads leave it alone.
-    m_largeMode = core::readSettings(IniFile(m_paths.settingsFile)).formType;
+    m_largeMode = m_settings.load().formType;
 
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
@@ -287,52 +285,76 @@ void TfrmMain::buildCentral()
 
 void TfrmMain::connectMenu()
 {
-    auto on = [this](const char* name, void (TfrmMain::*handler)()) {
-        connect(m_menu->action(name), &QAction::triggered, this, handler);
+    // Each command runs through the command helper: an error it throws is shown in the interface
+    // language over this window and goes no further.
+    auto on = [this](MenuItem item, void (TfrmMain::*handler)()) {
+        connect(m_menu->action(item), &QAction::triggered, this,
+                [this, handler] { core::runCommand(this, m_language, [&] { (this->*handler)(); }); });
     };
-    on("mnuSuborKoniec", &TfrmMain::mnuSuborKoniecClick);
-    on("mnuMoznostiCislovatTyzdne", &TfrmMain::mnuMoznostiCislovatTyzdneClick);
-    on("mnuMoznostiVypisatDnesnyDen", &TfrmMain::mnuMoznostiVypisatDnesnyDenClick);
-    on("mnuMoznostiZakruzkovatDnesnyDen", &TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick);
-    on("mnuMoznostiCeskeMena", &TfrmMain::mnuMoznostiCeskeMenaClick);
-    on("mnuMoznostiSlovenskeMena", &TfrmMain::mnuMoznostiSlovenskeMenaClick);
-    on("mnuMoznostiSlovenskaVP", &TfrmMain::mnuMoznostiSlovenskaVPClick);
-    on("mnuMoznostiCeskaVP", &TfrmMain::mnuMoznostiCeskaVPClick);
-    on("mnuRozsireneIVStavovomR", &TfrmMain::mnuRozsireneIVStavovomRClick);
-    on("mnuPomocPomoc", &TfrmMain::mnuPomocPomocClick);
-    on("mnuSuborFarby", &TfrmMain::mnuSuborFarbyClick);
-    on("mnuIneStatneSviatkySR", &TfrmMain::mnuIneStatneSviatkySRClick);
-    on("mnuInePamatneDniSR", &TfrmMain::mnuInePamatneDniSRClick);
-    on("mnuIneStatneSviatkyCR", &TfrmMain::mnuIneStatneSviatkyCRClick);
-    on("mnuIneVyznamneDniCR", &TfrmMain::mnuIneVyznamneDniCRClick);
-    on("pmiPNaInyRok", &TfrmMain::pmiPNaInyRokClick);
-    on("pmiPNaDnesnyDen", &TfrmMain::pmiPNaDnesnyDenClick);
-    on("pmiPNaVelkuNoc", &TfrmMain::pmiPNaVelkuNocClick);
-    on("pmiPNaVianoce", &TfrmMain::pmiPNaVianoceClick);
-    on("pmiPNaSilvester", &TfrmMain::pmiPNaSilvesterClick);
+    on(MenuItem::mnuSuborKoniec, &TfrmMain::mnuSuborKoniecClick);
+    on(MenuItem::mnuMoznostiCislovatTyzdne, &TfrmMain::mnuMoznostiCislovatTyzdneClick);
+    on(MenuItem::mnuMoznostiVypisatDnesnyDen, &TfrmMain::mnuMoznostiVypisatDnesnyDenClick);
+    on(MenuItem::mnuMoznostiZakruzkovatDnesnyDen, &TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick);
+    on(MenuItem::mnuMoznostiCeskeMena, &TfrmMain::mnuMoznostiCeskeMenaClick);
+    on(MenuItem::mnuMoznostiSlovenskeMena, &TfrmMain::mnuMoznostiSlovenskeMenaClick);
+    on(MenuItem::mnuMoznostiSlovenskaVP, &TfrmMain::mnuMoznostiSlovenskaVPClick);
+    on(MenuItem::mnuMoznostiCeskaVP, &TfrmMain::mnuMoznostiCeskaVPClick);
+    on(MenuItem::mnuRozsireneIVStavovomR, &TfrmMain::mnuRozsireneIVStavovomRClick);
+    on(MenuItem::mnuPomocPomoc, &TfrmMain::mnuPomocPomocClick);
+    on(MenuItem::mnuSuborFarby, &TfrmMain::mnuSuborFarbyClick);
+    on(MenuItem::mnuIneStatneSviatkySR, &TfrmMain::mnuIneStatneSviatkySRClick);
+    on(MenuItem::mnuInePamatneDniSR, &TfrmMain::mnuInePamatneDniSRClick);
+    on(MenuItem::mnuIneStatneSviatkyCR, &TfrmMain::mnuIneStatneSviatkyCRClick);
+    on(MenuItem::mnuIneVyznamneDniCR, &TfrmMain::mnuIneVyznamneDniCRClick);
+    on(MenuItem::pmiPNaInyRok, &TfrmMain::pmiPNaInyRokClick);
+    on(MenuItem::pmiPNaDnesnyDen, &TfrmMain::pmiPNaDnesnyDenClick);
+    on(MenuItem::pmiPNaVelkuNoc, &TfrmMain::pmiPNaVelkuNocClick);
+    on(MenuItem::pmiPNaVianoce, &TfrmMain::pmiPNaVianoceClick);
+    on(MenuItem::pmiPNaSilvester, &TfrmMain::pmiPNaSilvesterClick);
+
     // The information documents, each in the interface language (the sign lists have one version).
-    for (const docs::MenuDocument& d : docs::menuDocuments()) {
-        connect(m_menu->action(d.menuItem), &QAction::triggered, this, [this, d] {
-            m_info->applyLanguage(m_language == Language::Slovak);
-            m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
+    for (const MenuDocument& d : menuDocuments()) {
+        connect(m_menu->action(d.item), &QAction::triggered, this, [this, d] {
+            core::runCommand(this, m_language, [&] {
+                m_info->applyLanguage(m_language == Language::Slovak);
+                m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
+            });
         });
     }
 
     // Commands whose windows the program does not have yet: shown, never pretending to work.
-    static const char* const waiting[] = {
-        "mnuSuborImportPoznamok", "mnuSuborExportPoznamok", "mnuSuborZmazatPoznamky",
-        "mnuSuborExportovatMena", "mnuSuborExportMesiac",   "mnuSuborExportRok",
-        "mnuSuborZmenaSysCasu",   "mnuIneHladajMeno",       "mnuIneHladajZnamenie",
-        "mnuIneVypisMesiac",      "mnuIneVypisPismeno",     "mnuIneVelkonocne",
-        "mnuRozsireneVelkyRezim", "mnuStatistickePocetDni", "mnuStatistickePocetPracovnuchDni",
-        "mnuRozsireneVypocet",    "mnuRozsirenePrepocet",   "mnuRozsireneFazy",
-        "mnuRozsireneInfoODni",   "mnuSluzbyKondiciogram",  "mnuSluzbyPriSpusteni",
-        "mnuSluzbyUpozornit",     "mnuRozsireneZmenaCasu",  "mnuRozsireneVyznamMien",
-        "mnuRozsireneDruhyCasu",  "mnuPomocOAutorovi",      "mnuPomocOPrograme",
-        "mnuPomocNaInternete",
+    static constexpr MenuItem waiting[] = {
+        MenuItem::mnuSuborImportPoznamok,
+        MenuItem::mnuSuborExportPoznamok,
+        MenuItem::mnuSuborZmazatPoznamky,
+        MenuItem::mnuSuborExportovatMena,
+        MenuItem::mnuSuborExportMesiac,
+        MenuItem::mnuSuborExportRok,
+        MenuItem::mnuSuborZmenaSysCasu,
+        MenuItem::mnuIneHladajMeno,
+        MenuItem::mnuIneHladajZnamenie,
+        MenuItem::mnuIneVypisMesiac,
+        MenuItem::mnuIneVypisPismeno,
+        MenuItem::mnuIneVelkonocne,
+        MenuItem::mnuRozsireneVelkyRezim,
+        MenuItem::mnuStatistickePocetDni,
+        MenuItem::mnuStatistickePocetPracovnuchDni,
+        MenuItem::mnuRozsireneVypocet,
+        MenuItem::mnuRozsirenePrepocet,
+        MenuItem::mnuRozsireneFazy,
+        MenuItem::mnuRozsireneInfoODni,
+        MenuItem::mnuSluzbyKondiciogram,
+        MenuItem::mnuSluzbyPriSpusteni,
+        MenuItem::mnuSluzbyUpozornit,
+        MenuItem::mnuRozsireneZmenaCasu,
+        MenuItem::mnuRozsireneVyznamMien,
+        MenuItem::mnuRozsireneDruhyCasu,
+        MenuItem::mnuPomocOAutorovi,
+        MenuItem::mnuPomocOPrograme,
+        MenuItem::mnuPomocNaInternete,
     };
-    for (const char* name : waiting)
-        m_menu->action(name)->setEnabled(false);
+    for (MenuItem item : waiting)
+        m_menu->action(item)->setEnabled(false);
 }
 
 QDate TfrmMain::selectedDate() const
@@ -423,21 +445,24 @@ void TfrmMain::mnuSuborKoniecClick()
 void TfrmMain::mnuMoznostiCislovatTyzdneClick()
 {
     mcMain->setWeekNumbers(!mcMain->weekNumbers());
-    m_menu->action("mnuMoznostiCislovatTyzdne")->setChecked(mcMain->weekNumbers());
+    m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->setChecked(mcMain->weekNumbers());
     fitToContent();
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiVypisatDnesnyDenClick()
 {
     mcMain->setTodayLine(!mcMain->todayLine());
-    m_menu->action("mnuMoznostiVypisatDnesnyDen")->setChecked(mcMain->todayLine());
+    m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(mcMain->todayLine());
     fitToContent();
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick()
 {
     mcMain->setTodayCircle(!mcMain->todayCircle());
-    m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->setChecked(mcMain->todayCircle());
+    m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(mcMain->todayCircle());
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiCeskeMenaClick()
@@ -445,6 +470,7 @@ void TfrmMain::mnuMoznostiCeskeMenaClick()
     setNameCalendar(NameCalendar::Czech);
     mcMainClick();
     refreshStatusText();
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiSlovenskeMenaClick()
@@ -452,6 +478,7 @@ void TfrmMain::mnuMoznostiSlovenskeMenaClick()
     setNameCalendar(NameCalendar::Slovak);
     mcMainClick();
     refreshStatusText();
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiSlovenskaVPClick()
@@ -459,6 +486,7 @@ void TfrmMain::mnuMoznostiSlovenskaVPClick()
     setLanguage(Language::Slovak);
     mcMainClick();
     refreshStatusText();
+    SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiCeskaVPClick()
@@ -466,12 +494,15 @@ void TfrmMain::mnuMoznostiCeskaVPClick()
     setLanguage(Language::Czech);
     mcMainClick();
     refreshStatusText();
+    SaveSettings();
 }
 
 void TfrmMain::setNameCalendar(NameCalendar calendar)
 {
     m_nameCalendar = calendar;
-    m_menu->action(calendar == NameCalendar::Slovak ? "mnuMoznostiSlovenskeMena" : "mnuMoznostiCeskeMena")
+    m_menu
+        ->action(calendar == NameCalendar::Slovak ? MenuItem::mnuMoznostiSlovenskeMena
+                                                  : MenuItem::mnuMoznostiCeskeMena)
         ->setChecked(true);
     const QString mark = core::nameCalendarMark(calendar);
     sbMainPanel0->setText(mark);
@@ -486,7 +517,9 @@ void TfrmMain::setLanguage(Language language)
         PSlovencina();
     else
         PCestina();
-    m_menu->action(language == Language::Slovak ? "mnuMoznostiSlovenskaVP" : "mnuMoznostiCeskaVP")
+    m_menu
+        ->action(language == Language::Slovak ? MenuItem::mnuMoznostiSlovenskaVP
+                                              : MenuItem::mnuMoznostiCeskaVP)
         ->setChecked(true);
     applyWindowTexts();
 }
@@ -574,20 +607,18 @@ void TfrmMain::fitToContent()
 
 void TfrmMain::LoadSettings()
 {
-    const IniFile file(m_paths.settingsFile);
-    const core::Settings s = core::readSettings(file);
-    m_loaded = s;
+    const core::Settings& s = m_settings.load();
 
     mcMain->setWeekNumbers(s.cislovatTyzdne);
-    m_menu->action("mnuMoznostiCislovatTyzdne")->setChecked(s.cislovatTyzdne);
+    m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->setChecked(s.cislovatTyzdne);
     mcMain->setTodayLine(s.vypisatDnesnyDen);
-    m_menu->action("mnuMoznostiVypisatDnesnyDen")->setChecked(s.vypisatDnesnyDen);
+    m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(s.vypisatDnesnyDen);
     mcMain->setTodayCircle(s.zakruzkovatDnesnyDen);
-    m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->setChecked(s.zakruzkovatDnesnyDen);
+    m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(s.zakruzkovatDnesnyDen);
 
     setNameCalendar(s.slovencina ? NameCalendar::Slovak : NameCalendar::Czech);
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
-    m_menu->action("mnuSluzbyPriSpusteni")->setChecked(!s.link.isEmpty());
+    m_menu->action(MenuItem::mnuSluzbyPriSpusteni)->setChecked(!s.link.isEmpty());
     // A place saved on a screen that is no longer there would hide the window.
     const QPoint place(s.left, s.top);
     if (QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty())
@@ -602,10 +633,10 @@ void TfrmMain::LoadSettings()
 
 core::Settings TfrmMain::currentSettings() const
 {
-    core::Settings s = m_loaded;
-    s.cislovatTyzdne = m_menu->action("mnuMoznostiCislovatTyzdne")->isChecked();
-    s.vypisatDnesnyDen = m_menu->action("mnuMoznostiVypisatDnesnyDen")->isChecked();
-    s.zakruzkovatDnesnyDen = m_menu->action("mnuMoznostiZakruzkovatDnesnyDen")->isChecked();
+    core::Settings s = m_settings.current();
+    s.cislovatTyzdne = m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->isChecked();
+    s.vypisatDnesnyDen = m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->isChecked();
+    s.zakruzkovatDnesnyDen = m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->isChecked();
     s.slovencina = m_nameCalendar == NameCalendar::Slovak;
     s.pSlovencina = m_language == Language::Slovak;
     // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
@@ -628,9 +659,7 @@ core::Settings TfrmMain::currentSettings() const
 
 void TfrmMain::SaveSettings()
 {
-    IniFile file(m_paths.settingsFile);
-    core::writeSettings(file, currentSettings());
-    file.save();
+    m_settings.save(currentSettings());
 }
 
 void TfrmMain::FormActivate()
@@ -643,25 +672,30 @@ void TfrmMain::FormActivate()
     m_biorhythmReset = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
 
-    QString error;
+    std::optional<IoError> error = m_settings.loadFailure();
     try {
         restartRotation();
     } catch (const IoError& e) {
         // The records before a broken tail are in the list; the rotation runs with them.
-        error = e.message();
+        if (!error)
+            error = e;
     }
     tmrStavovyTimer();
     if (tmrStavovy->interval() > 0)
         tmrStavovy->start();
     else
         tmrStavovy->stop();
-    if (!error.isEmpty())
-        Application::showError(error);
+    if (error) {
+        // Shown once the window is on the screen, over it (the first activation runs while it is being
+        // shown).
+        QMetaObject::invokeMethod(
+            this, [this, e = *error] { core::showError(this, m_language, e); }, Qt::QueuedConnection);
+    }
 }
 
 void TfrmMain::reloadStatusLine()
 {
-    setStatusPeriod(core::readSettings(IniFile(m_paths.settingsFile)).sekundy);
+    setStatusPeriod(m_settings.current().sekundy);
     restartRotation();
 }
 
@@ -689,13 +723,13 @@ void TfrmMain::tmrStavovyTimer()
 void TfrmMain::mnuRozsireneIVStavovomRClick()
 {
     if (!m_stavovy)
-        m_stavovy = new TfrmStavovy(m_paths.infFile, m_paths.settingsFile, m_clock.today(), this);
+        m_stavovy = new TfrmStavovy(m_paths.infFile, m_settings, m_clock.today(), this);
     try {
         m_stavovy->prepare(m_language, mcMain->colours(), m_clock.today());
     } catch (const IoError& e) {
         // The dialog still opens with the whole records it could read, so that the user can mend the
         // list; its "&OK" keeps the damaged file beside the new one before it writes.
-        Application::showError(e.message());
+        core::showError(this, m_language, e);
     }
     if (m_stavovy->exec() != QDialog::Accepted)
         return;
@@ -718,7 +752,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     try {
         SaveSettings();
     } catch (const IoError& e) {
-        Application::showError(e.message());
+        core::showError(this, m_language, e);
         // The first failure keeps the window open, so that the user can make room or repair the folder;
         // closing once more ends the program without the settings rather than never.
         if (!m_saveFailed) {
@@ -762,10 +796,11 @@ void TfrmMain::mnuSuborFarbyClick()
         return;
     mcMain->setColours(chosen->month);
     m_listColours = chosen->list;
+    SaveSettings();
 }
 
-void TfrmMain::showCountryDocument(int kind)
+void TfrmMain::showCountryDocument(docs::CountryDocument kind)
 {
     m_info->applyLanguage(m_language == Language::Slovak);
-    m_info->showCountryDocument(kind, [](std::uint8_t k) { ExtractResourceFile(k); });
+    m_info->showRtf(docs::countryDocument(kind));
 }

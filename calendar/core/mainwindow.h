@@ -1,11 +1,13 @@
 #pragma once
 // The main window: the toolbar of moves, the month calendar, the names of the selected day and the
 // next, the status bar with the name calendar and the rotating status line, the main menu and the
-// calendar's pop-up menu. It owns the program's settings while it runs: they are read from
-// zorvanik.ini each time the program becomes active and written when the window closes.
+// calendar's pop-up menu. It owns the program's settings store while it runs: the settings are read
+// from zorvanik.ini each time the program becomes active, and written when the user changes one in
+// the menu and when the window closes.
 #include "calendarcolours.h"
 #include "calendarkinds.h"
 #include "clock.h"
+#include "countrydocuments.h"
 #include "informacie.h"
 #include "navigation.h"
 #include "settings.h"
@@ -53,6 +55,8 @@ public:
     void clearBiorhythmResetMark() { m_biorhythmReset = false; }
 
     TMainMenu* mainMenu() const { return m_menu; }
+    // The one owner of zorvanik.ini, shared with the windows that read or write settings.
+    core::SettingsStore& settingsStore() { return m_settings; }
     // The whole text of panel 1 (the panel shows it shortened when it is too long).
     const QString& statusText() const { return m_statusText; }
     // The large view's list colours (the month calendar keeps its own five).
@@ -135,11 +139,11 @@ public slots:
     void mnuPomocPomocClick();
     void tmrStavovyTimer();
     void mnuSuborFarbyClick();
-    // The country documents of the rules library, by their ExtractResourceFile kind.
-    void mnuIneStatneSviatkySRClick() { showCountryDocument(3); }
-    void mnuInePamatneDniSRClick() { showCountryDocument(1); }
-    void mnuIneStatneSviatkyCRClick() { showCountryDocument(4); }
-    void mnuIneVyznamneDniCRClick() { showCountryDocument(2); }
+    // The country documents of the rules library.
+    void mnuIneStatneSviatkySRClick() { showCountryDocument(docs::CountryDocument::StatneSviatkySR); }
+    void mnuInePamatneDniSRClick() { showCountryDocument(docs::CountryDocument::PamatneDniSR); }
+    void mnuIneStatneSviatkyCRClick() { showCountryDocument(docs::CountryDocument::StatneSviatkyCR); }
+    void mnuIneVyznamneDniCRClick() { showCountryDocument(docs::CountryDocument::VyznamneDniCR); }
 
     // Reads inf.dat and the period again and starts the rotation from the day-of-year text.
     void reloadStatusLine();
@@ -168,18 +172,18 @@ private:
     // The width that the longest day texts need in the day lines' fonts.
     int dayLineWidth() const;
     void applicationStateChanged(Qt::ApplicationState state);
-    void showCountryDocument(int kind);
+    void showCountryDocument(docs::CountryDocument kind);
 
     const Clock& m_clock;
     MainPaths m_paths;
+    // The keys without a window yet are kept as read and written back unchanged by the settings save.
+    core::SettingsStore m_settings;
     TMainMenu* m_menu;
     QFrame* m_panel = nullptr;
     int m_dayLineWidth = 0; // measured on the first fit
 
     Language m_language = Language::Slovak;
     NameCalendar m_nameCalendar = NameCalendar::Slovak;
-    // Kept as read, written back unchanged by the settings save until their windows exist.
-    core::Settings m_loaded;
     bool m_largeMode = false;
     bool m_biorhythmReset = false;
     tools::ListColours m_listColours;

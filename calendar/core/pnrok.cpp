@@ -3,7 +3,6 @@
 #include "application.h"
 #include "navigation.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,8 +67,8 @@ void TfrmPNRok::prepare(Language language, const QDate& selected)
     seRok->setAccessibleName(QStringLiteral("Rok"));
     btnOK->setText(QStringLiteral("&OK"));
     btnStorno->setText(QStringLiteral("&Storno"));
-    // Wide enough for the title bar to show the caption (the desktop adds the program's name).
-    const QString shown = windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    // Wide enough for the title bar to show the caption.
+    const QString shown = windowTitle();
     QFont titleFont = font();
     titleFont.setBold(true);
     layout()->activate();
@@ -97,7 +96,8 @@ void TfrmPNRok::btnOKClick()
                                          .arg(seRok->maximum())
                                    : QStringLiteral("Rok musí být celé číslo od %1 do %2.")
                                          .arg(seRok->minimum())
-                                         .arg(seRok->maximum()));
+                                         .arg(seRok->maximum()),
+                               this);
         seRok->setFocus();
         seRok->selectAll();
         return;

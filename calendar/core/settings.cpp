@@ -124,4 +124,31 @@ void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter)
     }
 }
 
+SettingsStore::SettingsStore(QString path) : m_path(std::move(path)), m_current(defaultSettings()) {}
+
+const Settings& SettingsStore::load()
+{
+    const IniFile file(m_path);
+    m_loadFailure = file.loadFailure();
+    m_current = readSettings(file);
+    return m_current;
+}
+
+void SettingsStore::save(const Settings& settings)
+{
+    IniFile file(m_path);
+    writeSettings(file, settings);
+    file.save();
+    // The file as written: the keys just saved, and the Stavovy keys as the file holds them.
+    m_current = readSettings(file);
+}
+
+void SettingsStore::saveStatusLine(int seconds, bool showInGreeter)
+{
+    IniFile file(m_path);
+    writeStatusLineSettings(file, seconds, showInGreeter);
+    file.save();
+    m_current = readSettings(file);
+}
+
 } // namespace core

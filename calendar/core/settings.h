@@ -1,14 +1,21 @@
 #pragma once
-// The keys of zorvanik.ini that the calendar program reads and writes, with their types and defaults,
-// in one table. Windows read and write the settings through Settings and the functions below, never by
-// spelling keys themselves. Every key other programs share keeps the name and encoding they expect:
-// booleans "1"/"0" (read as integers, any value other than 0 is true), integers and colours in signed
-// decimal (a system colour 0x800000nn is negative).
+// zorvanik.ini of the calendar program: the keys with their types and defaults in one table, and the
+// store that alone reads and writes the file. Every key other programs share keeps the name and
+// encoding they expect: booleans "1"/"0" (read as integers, any value other than 0 is true), integers
+// and colours in signed decimal (a system colour 0x800000nn is negative).
+//
+// A window never opens the file or spells a key. It asks the store and tells it:
+//     const core::Settings& s = store.load();   // at an activation: the file as it is now
+//     core::Settings s = store.current();       // in between: what was read or written last
+//     s.cislovatTyzdne = true; store.save(s);   // at once when the user changes a setting
+// A new key: a member of Settings and a row of the table in settings.cpp (with its default).
 #include "colours.h"
+#include "ioerror.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -76,5 +83,34 @@ void writeSetting(IniFile& file, const Settings& settings, SettingKey::Field fie
 
 // Writes the two Stavovy keys of the status-line dialog.
 void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter);
+
+// The one owner of the settings file while the program runs; the main window makes it and lends it to
+// the windows that read or write settings (the large view, the status-line dialog).
+class SettingsStore
+{
+public:
+    explicit SettingsStore(QString path);
+
+    const QString& path() const { return m_path; }
+
+    // Reads the file again and gives every key of the table; a missing file, key or number gives the
+    // default. A file that exists but cannot be read gives the defaults too, and loadFailure() says why.
+    const Settings& load();
+    // What load() read or save() wrote last (the defaults before the first load).
+    const Settings& current() const { return m_current; }
+    // Why the last load could not read the file; nothing when it was read or did not exist.
+    const std::optional<IoError>& loadFailure() const { return m_loadFailure; }
+
+    // Writes the keys a main window saves (every section but Stavovy) from the settings; other sections,
+    // keys and lines of the file stay as they are. Throws IoError; current() is then unchanged.
+    void save(const Settings& settings);
+    // Writes the two Stavovy keys of the status-line dialog. Throws IoError.
+    void saveStatusLine(int seconds, bool showInGreeter);
+
+private:
+    QString m_path;
+    Settings m_current;
+    std::optional<IoError> m_loadFailure;
+};
 
 } // namespace core

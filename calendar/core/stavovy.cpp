@@ -1,10 +1,9 @@
 #include "stavovy.h"
 
 #include "calendarcolours.h"
+#include "command.h"
 #include "datevalue.h"
 #include "dorvex.h"
-#include "inifile.h"
-#include "settings.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -32,9 +31,9 @@ QString pick(Language language, const char16_t* slovak, const char16_t* czech)
 }
 } // namespace
 
-TfrmStavovy::TfrmStavovy(const QString& infFile, const QString& settingsFile, const QDate& today,
+TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, const QDate& today,
                          QWidget* parent)
-    : QDialog(parent), m_infFile(infFile), m_settingsFile(settingsFile), m_today(today)
+    : QDialog(parent), m_infFile(infFile), m_settings(settings), m_today(today)
 {
     setObjectName(QStringLiteral("frmStavovy"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -126,7 +125,9 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, const QString& settingsFile, co
     connect(radVianoce, &QRadioButton::clicked, this, &TfrmStavovy::radVianoceClick);
     connect(btnPridat, &QPushButton::clicked, this, &TfrmStavovy::btnPridatClick);
     connect(btnOdobrat, &QPushButton::clicked, this, &TfrmStavovy::btnOdobratClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmStavovy::btnOKClick);
+    // A list or settings file that cannot be written is reported over the dialog, which stays open.
+    connect(btnOK, &QPushButton::clicked, this,
+            [this] { core::runCommand(this, m_language, [this] { btnOKClick(); }); });
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     dtpIny->setDate(today);
@@ -172,8 +173,7 @@ void TfrmStavovy::prepare(Language language, const tools::MonthColours& colours,
     dtpIny->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     tools::CopyCalendarColours(dtpIny, colours);
 
-    const IniFile settings(m_settingsFile);
-    const core::Settings s = core::readSettings(settings);
+    const core::Settings& s = m_settings.load();
     seSekund->setValue(s.sekundy);
     chkUkazovat->setChecked(s.stavovyMeniny);
 
@@ -250,8 +250,6 @@ void TfrmStavovy::btnOdobratClick()
 void TfrmStavovy::btnOKClick()
 {
     m_list.SaveOrRemove(m_infFile);
-    IniFile settings(m_settingsFile);
-    core::writeStatusLineSettings(settings, seSekund->value(), chkUkazovat->isChecked());
-    settings.save();
+    m_settings.saveStatusLine(seSekund->value(), chkUkazovat->isChecked());
     accept();
 }

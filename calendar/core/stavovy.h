@@ -5,6 +5,7 @@
 #include "calendarcolours.h"
 #include "calendarkinds.h"
 #include "informacie.h"
+#include "settings.h"
 
 #include <QDate>
 #include <QDialog>
@@ -25,7 +26,7 @@ class TfrmStavovy : public QDialog
 public:
     // today: the day the dialog starts its date field on and counts the next Good Friday and 24 December
     // from.
-    TfrmStavovy(const QString& infFile, const QString& settingsFile, const QDate& today,
+    TfrmStavovy(const QString& infFile, core::SettingsStore& settings, const QDate& today,
                 QWidget* parent = nullptr);
 
     // Before each opening: the captions in the language, the list from inf.dat, the two settings, the
@@ -73,7 +74,7 @@ private:
     void warn(const QString& slovak, const QString& czech);
 
     QString m_infFile;
-    QString m_settingsFile;
+    core::SettingsStore& m_settings;
     QDate m_today;
     Language m_language = Language::Slovak;
     TInformacie m_list;

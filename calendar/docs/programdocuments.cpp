@@ -31,23 +31,6 @@ std::optional<QByteArray> findProgramDocument(const QString& name)
     return bytes;
 }
 
-std::span<const MenuDocument> menuDocuments()
-{
-    static constexpr MenuDocument kItems[] = {
-        {"mnuRozsireneInfoMesiac", "MESIACSK", "MESIACCZ"},
-        {"mnuRozsireneInfoZorvanik", "ZORVANIKSK", "ZORVANIKCZ"},
-        {"mnuRozsireneInfoCasoveP", "CASOVESK", "CASOVECZ"},
-        {"mnuRozsireneZaujimavostiOriginalne", "NAZVYSK", "NAZVYCZ"},
-        {"mnuRozsireneZaujimavostiZnovu", "ZNOVUKALSK", "ZNOVUKALCZ"},
-        {"mnuIneKlasickeZnamenia", "ZNAMENIA", ""},
-        {"mnuIneCinskeZnamenia", "CZNAMENIA", ""},
-        {"mnuRozsireneVelkaNoc", "VELKASK", "VELKACZ"},
-        {"mnuRozsireneDobaVianocna", "VIANOCESK", "VIANOCECZ"},
-        {"mnuRozsireneInfoFazy", "FAZYSK", "FAZYCZ"},
-    };
-    return kItems;
-}
-
 QStringList programDocumentNames()
 {
     return {

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QStringView>
 #include <optional>
-#include <span>
 
 namespace docs
 {
@@ -23,15 +22,6 @@ QByteArray programDocument(QStringView name);
 // The same as a document source of the result window (TfrmInfo::setDocumentSource): the bytes, or
 // nothing when the program carries no document of that name.
 std::optional<QByteArray> findProgramDocument(const QString& name);
-
-// The main window's menu items that show a document, with the Slovak and the Czech resource name;
-// the sign lists exist in one version, their Czech name is empty.
-struct MenuDocument {
-    const char* menuItem; // "mnuRozsireneVelkaNoc"
-    const char* slovak;   // "VELKASK"
-    const char* czech;    // "VELKACZ" or ""
-};
-std::span<const MenuDocument> menuDocuments();
 
 // The resource names of all documents, in the order of the menu's subjects: Slovak then Czech version.
 QStringList programDocumentNames();

@@ -6,7 +6,6 @@
 #include "rtf.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPrintDialog>
@@ -19,8 +18,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <cerrno>
-#include <cstring>
 
 namespace
 {
@@ -185,27 +182,6 @@ QString TfrmInfo::documentName(const QString& slovakName, const QString& czechNa
     return !czechName.isEmpty() && !m_slovak ? czechName : slovakName;
 }
 
-namespace
-{
-
-// Removes a temporary document file when it goes out of scope, also when loading it failed.
-struct RemoveOnExit {
-    QString path;
-    ~RemoveOnExit() { QFile::remove(path); }
-};
-
-// Writes a temporary document file, replacing an old file of that name. The file is created anew, so a
-// link of that name is removed and never written through.
-void writeTemporaryDocument(const QString& path, const QByteArray& bytes)
-{
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-}
-
-} // namespace
-
 void TfrmInfo::loadDocument(const QString& slovakName, const QString& czechName)
 {
     const QString name = documentName(slovakName, czechName);
@@ -213,12 +189,7 @@ void TfrmInfo::loadDocument(const QString& slovakName, const QString& czechName)
     if (!bytes)
         throw IoError(m_slovak ? QStringLiteral("Dokument %1 sa nenašiel.").arg(name)
                                : QStringLiteral("Dokument %1 nebyl nalezen.").arg(name));
-    // The document passes through "~" + its Slovak name + ".rtf" in the current folder (the program's
-    // data folder), which lives only while the document is loaded.
-    const RemoveOnExit file{QDir::current().absoluteFilePath(QLatin1Char('~') + slovakName + QStringLiteral(".rtf"))};
-    writeTemporaryDocument(file.path, *bytes);
-    m_reset = false;
-    loadRtfFile(file.path);
+    loadRtf(*bytes);
 }
 
 void TfrmInfo::ShowDocument(const QString& slovakName, const QString& czechName)
@@ -227,25 +198,17 @@ void TfrmInfo::ShowDocument(const QString& slovakName, const QString& czechName)
     exec();
 }
 
-void TfrmInfo::loadRtfFile(const QString& path)
+void TfrmInfo::loadRtf(const QByteArray& bytes)
 {
-    bool exists = false;
-    const QByteArray bytes = records::readWholeFile(path, &exists);
-    if (!exists)
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
-                                                   QString::fromLocal8Bit(std::strerror(ENOENT))));
+    // The document keeps its own formats until the window is shown next.
+    m_reset = false;
     rtf::read(bytes, memMain->document());
     memMain->setTextCursor(QTextCursor(memMain->document()));
 }
 
-void TfrmInfo::showCountryDocument(int kind, const std::function<void(std::uint8_t)>& extract)
+void TfrmInfo::showRtf(const QByteArray& bytes)
 {
-    if (extract)
-        extract(static_cast<std::uint8_t>(kind));
-    // The temporary file goes once the window has closed, and also when it could not be shown.
-    const RemoveOnExit file{QDir::current().absoluteFilePath(QStringLiteral("pamstat.rtf"))};
-    m_reset = false;
-    loadRtfFile(file.path);
+    loadRtf(bytes);
     exec();
 }
 

@@ -4,10 +4,12 @@
 // or RTF and prints it.
 //
 // A caller of a result: clear(), Nadpis(heading), addLine() for each line, Arial(), exec().
+// A caller of a document: ShowDocument(slovak, czech) for one the program carries, showRtf(bytes) for
+// RTF bytes from elsewhere (the rules library's documents: calendar/docs/countrydocuments.h). The window
+// reads no file itself.
 #include <QByteArray>
 #include <QDialog>
 #include <QTextCharFormat>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -46,17 +48,15 @@ public:
     // The resource ShowDocument shows: the Czech name when one is given and the interface is Czech,
     // otherwise the Slovak name.
     QString documentName(const QString& slovakName, const QString& czechName) const;
-    // Loads the document into the view through its temporary file "~" + Slovak name + ".rtf" in the
-    // current folder, deleted once loaded (throws IoError when there is no such document).
+    // Loads the document into the view (throws IoError when there is no such document).
     void loadDocument(const QString& slovakName, const QString& czechName = {});
     // Loads the document and shows the window modally; a missing document stops with an error and the
     // window is not shown.
     void ShowDocument(const QString& slovakName, const QString& czechName = {});
-    // Loads an RTF file into the view (throws IoError when it cannot be read).
-    void loadRtfFile(const QString& path);
-    // A country document of the rules library: extract(kind) writes "pamstat.rtf" into the current
-    // folder (ExtractResourceFile); the file is shown and deleted when the window has been closed.
-    void showCountryDocument(int kind, const std::function<void(std::uint8_t)>& extract);
+    // Puts RTF bytes into the view with their own formats.
+    void loadRtf(const QByteArray& bytes);
+    // Loads the RTF bytes and shows the window modally.
+    void showRtf(const QByteArray& bytes);
 
     // --- saving and printing ---
     // The text as the text filter saves it: one line of the view per line, each ended by CR LF, code

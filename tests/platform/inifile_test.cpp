@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -204,3 +205,85 @@ TEST(IniFile, UnreadableFileIsNeverReplaced)
     EXPECT_THROW(ini.save(), IoError);
     EXPECT_TRUE(QFileInfo(path + QStringLiteral("/inside")).isDir());
 }
+
+namespace
+{
+
+// An editor's UTF-8 byte order mark before the first section: the section is read and written where it
+// stands (not appended a second time), and the mark and every other byte stay.
+TEST(IniFile, LeadingUtf8ByteOrderMarkIsSkippedAndKept)
+{
+    const QByteArray text("\xEF\xBB\xBF[Moznosti]\r\nPSlovencina=0\r\n; note\r\n[Program]\r\nLeft=7\r\n");
+    IniFile ini = IniFile::fromBytes(text);
+    EXPECT_TRUE(ini.hasSection(QStringLiteral("Moznosti")));
+    EXPECT_EQ(ini.readInteger("Moznosti", "PSlovencina", 1), 0);
+    EXPECT_EQ(ini.toBytes(), text);
+    ini.writeBool("Moznosti", "PSlovencina", true);
+    EXPECT_EQ(ini.toBytes(),
+              QByteArray("\xEF\xBB\xBF[Moznosti]\r\nPSlovencina=1\r\n; note\r\n[Program]\r\nLeft=7\r\n"));
+    // Only a mark at the very start is one; the same bytes elsewhere are code page 1250 text.
+    const IniFile later = IniFile::fromBytes(QByteArray("[S]\nK=\xEF\xBB\xBF\n"));
+    EXPECT_EQ(later.readString("S", "K").size(), 3);
+}
+
+// The parts of an input or output error, framed in the interface language.
+TEST(IoError, MessagesNameTheFileAndTheReasonInSlovakAndCzech)
+{
+    struct Row {
+        const char* name;
+        IoError error;
+        const char16_t* slovak;
+        const char16_t* czech;
+    };
+    IoError kept = IoError::damaged(QStringLiteral("/d/inf.dat"), 4, 263, 1);
+    kept.setKeptAside(QStringLiteral("/d/inf.dat.damaged"));
+    const Row rows[] = {
+        {"read",
+         IoError(IoError::Read, QStringLiteral("/d/zorvanik.ini"), QStringLiteral("Permission denied"),
+                 EACCES),
+         u"Súbor /d/zorvanik.ini sa nepodarilo prečítať: Permission denied.",
+         u"Soubor /d/zorvanik.ini se nepodařilo přečíst: Permission denied."},
+        {"write",
+         IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("No space left on device"),
+                 ENOSPC),
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: No space left on device.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: No space left on device."},
+        {"damaged and kept", kept,
+         u"Súbor /d/inf.dat je poškodený: končí uprostred záznamu (4 z jeho 263 bajtov). Celých záznamov "
+         u"pred ním "
+         u"sa načítalo: 1. Pôvodný súbor bol odložený ako /d/inf.dat.damaged.",
+         u"Soubor /d/inf.dat je poškozený: končí uprostřed záznamu (4 z jeho 263 bajtů). Celých záznamů před "
+         u"ním "
+         u"se načetlo: 1. Původní soubor byl odložen jako /d/inf.dat.damaged."},
+        {"finished message", IoError(QStringLiteral("Dokument X sa nenašiel.")), u"Dokument X sa nenašiel.",
+         u"Dokument X sa nenašiel."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.error.text(true), QString::fromUtf16(row.slovak));
+        EXPECT_EQ(row.error.text(false), QString::fromUtf16(row.czech));
+    }
+    // The English form for logs stays "path: reason".
+    EXPECT_EQ(rows[1].error.message(), QStringLiteral("/d/notes.dat: No space left on device"));
+    EXPECT_EQ(rows[1].error.systemError(), ENOSPC);
+}
+
+// A save that cannot make the file's folder says which file and why, in the system's words.
+TEST(IoError, SaveIntoAFolderThatCannotBeMadeNamesTheFileAndTheReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    records::saveAtomically(dir.filePath(QStringLiteral("plain")), "x");
+    const QString path = dir.filePath(QStringLiteral("plain/sub/zorvanik.ini"));
+    try {
+        records::saveAtomically(path, "y");
+        ADD_FAILURE() << "saved";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.action(), IoError::Write);
+        EXPECT_EQ(e.path(), path);
+        EXPECT_NE(e.systemError(), 0);
+        EXPECT_TRUE(e.text(true).startsWith(QStringLiteral("Súbor ") + path)) << e.text(true).toStdString();
+    }
+}
+
+} // namespace

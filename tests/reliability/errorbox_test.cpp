@@ -138,7 +138,7 @@ TEST_P(ErrorBox, AFailedSaveInAHandlerShowsTheSystemsMessageAndTheProgramGoesOn)
     char* argv[] = {name, nullptr};
     Application app(argc, argv);
     QStringList shown;
-    Application::setErrorSink([&](const QString& message) { shown.append(message); });
+    Application::setErrorSink([&](const QString& message, QWidget*) { shown.append(message); });
 
     bool handlerReturned = false;
     const auto save = [&] {

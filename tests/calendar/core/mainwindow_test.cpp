@@ -2,11 +2,13 @@
 
 #include "captions.h"
 #include "colourbox.h"
+#include "command.h"
 #include "datevalue.h"
 #include "frmfarby.h"
 #include "frminfo.h"
 #include "informacie.h"
 #include "inifile.h"
+#include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "namedays.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -35,11 +38,9 @@
 namespace
 {
 
-QAction* item(TfrmMain& w, const char* name)
+QAction* item(TfrmMain& w, MenuItem name)
 {
-    QAction* a = w.mainMenu()->action(name);
-    EXPECT_NE(a, nullptr) << name;
-    return a;
+    return w.mainMenu()->action(name);
 }
 
 TEST_F(WindowTest, NoSettingsFileGivesTheDefaults)
@@ -48,15 +49,15 @@ TEST_F(WindowTest, NoSettingsFileGivesTheDefaults)
     EXPECT_FALSE(w.mcMain->weekNumbers());
     EXPECT_TRUE(w.mcMain->todayLine());
     EXPECT_TRUE(w.mcMain->todayCircle());
-    EXPECT_FALSE(item(w, "mnuMoznostiCislovatTyzdne")->isChecked());
-    EXPECT_TRUE(item(w, "mnuMoznostiVypisatDnesnyDen")->isChecked());
-    EXPECT_TRUE(item(w, "mnuMoznostiZakruzkovatDnesnyDen")->isChecked());
+    EXPECT_FALSE(item(w, MenuItem::mnuMoznostiCislovatTyzdne)->isChecked());
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiVypisatDnesnyDen)->isChecked());
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->isChecked());
     EXPECT_EQ(w.nameCalendar(), NameCalendar::Slovak);
-    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskeMena")->isChecked());
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiSlovenskeMena)->isChecked());
     EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("SK"));
     EXPECT_EQ(w.language(), Language::Slovak);
-    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
-    EXPECT_EQ(item(w, "mnuSubor")->text(), QStringLiteral("Súbor"));
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiSlovenskaVP)->isChecked());
+    EXPECT_EQ(item(w, MenuItem::mnuSubor)->text(), QStringLiteral("Súbor"));
     EXPECT_EQ(w.pos(), QPoint(50, 50));
     EXPECT_EQ(w.tmrStavovy->interval(), 5000);
     EXPECT_TRUE(w.tmrStavovy->isActive());
@@ -81,21 +82,23 @@ TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
     EXPECT_EQ(w.nameCalendar(), NameCalendar::Czech);
     EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("CZ"));
     EXPECT_EQ(w.language(), Language::Czech);
-    EXPECT_EQ(item(w, "mnuSubor")->text(), QStringLiteral("Soubor"));
+    EXPECT_EQ(item(w, MenuItem::mnuSubor)->text(), QStringLiteral("Soubor"));
     EXPECT_TRUE(w.mcMain->weekNumbers());
-    EXPECT_TRUE(item(w, "mnuSluzbyPriSpusteni")->isChecked());
+    EXPECT_TRUE(item(w, MenuItem::mnuSluzbyPriSpusteni)->isChecked());
     EXPECT_EQ(w.pos(), QPoint(120, 80));
     EXPECT_EQ(w.tmrStavovy->interval(), 7000);
     EXPECT_EQ(w.mcMain->colours().back, 65280);
 
-    // Toggles live in the window until it closes.
-    item(w, "mnuMoznostiCislovatTyzdne")->trigger();
-    item(w, "mnuMoznostiSlovenskeMena")->trigger();
+    // A setting changed in the menu is written at once, so that the next activation's reload finds it.
+    item(w, MenuItem::mnuMoznostiCislovatTyzdne)->trigger();
+    item(w, MenuItem::mnuMoznostiSlovenskeMena)->trigger();
     EXPECT_FALSE(w.mcMain->weekNumbers());
     EXPECT_EQ(w.sbMainPanel0->text(), QStringLiteral("SK"));
-    EXPECT_TRUE(settingsBytes().contains("CislovatTyzdne=1"));
+    EXPECT_TRUE(settingsBytes().contains("CislovatTyzdne=0"));
+    EXPECT_TRUE(settingsBytes().contains("Slovencina=1"));
+    EXPECT_TRUE(settingsBytes().contains("Sekundy=7")) << "the status-line dialog's keys stay";
 
-    item(w, "mnuSuborKoniec")->trigger();
+    item(w, MenuItem::mnuSuborKoniec)->trigger();
     EXPECT_FALSE(w.isVisible());
     const IniFile after(paths().settingsFile);
     EXPECT_EQ(after.readString("Foreign", "Key"), QStringLiteral("stays"));
@@ -191,9 +194,9 @@ TEST_F(WindowTest, DayLinesFollowTheSelectedDayAcrossTheYear)
     EXPECT_EQ(w.selectedDate(), QDate(2025, 1, 1));
     EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Nasledujúci deň: Alexandra, Karina"));
 
-    item(w, "mnuMoznostiCeskeMena")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskeMena)->trigger();
     EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Nasledujúci deň: Karina"));
-    item(w, "mnuMoznostiCeskaVP")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
     EXPECT_EQ(w.stTomorow->text(), QStringLiteral("Následující den: Karina"));
 }
 
@@ -204,7 +207,7 @@ TEST_F(WindowTest, WeeksBeginOnMondayWhateverLocaleTheCalendarGets)
     // A locale whose weeks begin on Sunday, then a switch of language: the calendar keeps Monday.
     w.mcMain->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
-    item(w, "mnuMoznostiCeskaVP")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
     EXPECT_EQ(w.mcMain->firstDayOfWeek(), Qt::Monday);
 }
 
@@ -227,13 +230,13 @@ TEST_F(WindowTest, PopupMenuJumps)
 {
     TfrmMain& w = open();
     w.setSelectedDate(QDate(2024, 7, 10));
-    item(w, "pmiPNaVelkuNoc")->trigger();
+    item(w, MenuItem::pmiPNaVelkuNoc)->trigger();
     EXPECT_EQ(w.selectedDate(), QDate(2024, 3, 29));
-    item(w, "pmiPNaVianoce")->trigger();
+    item(w, MenuItem::pmiPNaVianoce)->trigger();
     EXPECT_EQ(w.selectedDate(), QDate(2024, 12, 24));
-    item(w, "pmiPNaSilvester")->trigger();
+    item(w, MenuItem::pmiPNaSilvester)->trigger();
     EXPECT_EQ(w.selectedDate(), QDate(2024, 12, 31));
-    item(w, "pmiPNaDnesnyDen")->trigger();
+    item(w, MenuItem::pmiPNaDnesnyDen)->trigger();
     EXPECT_EQ(w.selectedDate(), clock.today());
 }
 
@@ -241,7 +244,7 @@ TEST_F(WindowTest, GoToYearDialog)
 {
     TfrmMain& w = open();
     w.setSelectedDate(QDate(2024, 2, 29));
-    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+    whileModal<TfrmPNRok>([&] { item(w, MenuItem::pmiPNaInyRok)->trigger(); },
                           [](TfrmPNRok& d) {
                               EXPECT_EQ(d.windowTitle(), QStringLiteral("Prejsť na rok"));
                               EXPECT_EQ(d.seRok->value(), 2024);
@@ -252,7 +255,7 @@ TEST_F(WindowTest, GoToYearDialog)
                           });
     EXPECT_EQ(w.selectedDate(), QDate(2023, 2, 28));
 
-    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+    whileModal<TfrmPNRok>([&] { item(w, MenuItem::pmiPNaInyRok)->trigger(); },
                           [](TfrmPNRok& d) {
                               d.seRok->setValue(1999);
                               QTest::mouseClick(d.btnStorno, Qt::LeftButton);
@@ -273,7 +276,7 @@ TEST_F(WindowTest, GoToYearDialogReportsAFieldWithoutAYearAndStaysOpen)
         SCOPED_TRACE(row.typed);
         errors.clear();
         bool open = true;
-        whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); },
+        whileModal<TfrmPNRok>([&] { item(w, MenuItem::pmiPNaInyRok)->trigger(); },
                               [&](TfrmPNRok& d) {
                                   auto* field = d.seRok->findChild<QLineEdit*>();
                                   ASSERT_NE(field, nullptr);
@@ -301,7 +304,7 @@ TEST_F(WindowTest, DoubleClickShowsTheDayOfTheYear)
     w.setSelectedDate(QDate(2024, 12, 31));
     emit w.mcMain->activated(w.selectedDate());
     EXPECT_EQ(w.statusText(), QStringLiteral("366.deň / do konca roka 0 dní"));
-    item(w, "mnuMoznostiCeskaVP")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
     emit w.mcMain->activated(w.selectedDate());
     EXPECT_EQ(w.statusText(), QStringLiteral("366.den / do konce roku 0 dní"));
 }
@@ -338,15 +341,15 @@ TEST_F(WindowTest, StatusLineSpeaksTheNewLanguageAtOnceWithoutLosingItsPlace)
     EXPECT_EQ(w.statusText(), QStringLiteral("28 pracovných dní do sviatkov"));
 
     struct Step {
-        const char* item;
+        MenuItem item;
         QString shown;
     };
     const Step steps[] = {
-        {"mnuMoznostiCeskaVP", QStringLiteral("28 pracovních dnů do sviatkov")},
-        {"mnuMoznostiSlovenskaVP", QStringLiteral("28 pracovných dní do sviatkov")},
+        {MenuItem::mnuMoznostiCeskaVP, QStringLiteral("28 pracovních dnů do sviatkov")},
+        {MenuItem::mnuMoznostiSlovenskaVP, QStringLiteral("28 pracovných dní do sviatkov")},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.item);
+        SCOPED_TRACE(menuitems::objectName(step.item));
         item(w, step.item)->trigger();
         EXPECT_EQ(w.statusText(), step.shown);
     }
@@ -358,7 +361,7 @@ TEST_F(WindowTest, StatusLineSpeaksTheNewLanguageAtOnceWithoutLosingItsPlace)
     w.setSelectedDate(QDate(2024, 12, 31));
     emit w.mcMain->activated(w.selectedDate());
     w.tbNextDayClick();
-    item(w, "mnuMoznostiCeskaVP")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
     EXPECT_EQ(w.statusText(), QStringLiteral("366.den / do konce roku 0 dní"));
 }
 
@@ -397,7 +400,12 @@ TEST_F(WindowTest, BrokenInfFileIsReportedAndItsWholeRecordsShown)
     f.close();
 
     TfrmMain& w = open();
-    EXPECT_EQ(errors.size(), 1);
+    // Shown over the main window, in the interface language, with the file's name.
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errorWindows[0], &w);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Súbor ") + QDir::toNativeSeparators(paths().infFile) +
+                                     QStringLiteral(" je poškodený")))
+        << errors[0].toStdString();
     w.tmrStavovyTimer();
     EXPECT_EQ(w.statusText(), QStringLiteral("7 dní do skúšky"));
 }
@@ -425,60 +433,72 @@ TEST_F(WindowTest, LanguageSwitchThereAndBackRestoresEveryCaption)
     w.setSelectedDate(QDate(2024, 5, 1));
     const auto slovak = captions(w);
 
-    item(w, "mnuMoznostiCeskaVP")->trigger();
-    EXPECT_TRUE(item(w, "mnuMoznostiCeskaVP")->isChecked());
-    EXPECT_FALSE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiCeskaVP)->isChecked());
+    EXPECT_FALSE(item(w, MenuItem::mnuMoznostiSlovenskaVP)->isChecked());
     const auto czech = captions(w);
     for (const core::CaptionRow& row : core::captionTable(Language::Czech))
-        EXPECT_EQ(item(w, row.key)->text(), QString::fromUtf16(row.text)) << row.key;
-    EXPECT_EQ(item(w, "mnuSluzbyKondiciogram")->text(), QStringLiteral("&Kondiciogram"));
+        EXPECT_EQ(item(w, row.item)->text(), QString::fromUtf16(row.text)) << menuitems::objectName(row.item);
+    EXPECT_EQ(item(w, MenuItem::mnuSluzbyKondiciogram)->text(), QStringLiteral("&Kondiciogram"));
     EXPECT_TRUE(w.stTomorow->text().startsWith(QStringLiteral("Následující den: ")));
     EXPECT_EQ(w.tbPrevYear->toolTip(), QStringLiteral("Předchozí rok"));
     EXPECT_NE(czech, slovak);
 
-    item(w, "mnuMoznostiSlovenskaVP")->trigger();
-    EXPECT_TRUE(item(w, "mnuMoznostiSlovenskaVP")->isChecked());
-    EXPECT_FALSE(item(w, "mnuMoznostiCeskaVP")->isChecked());
+    item(w, MenuItem::mnuMoznostiSlovenskaVP)->trigger();
+    EXPECT_TRUE(item(w, MenuItem::mnuMoznostiSlovenskaVP)->isChecked());
+    EXPECT_FALSE(item(w, MenuItem::mnuMoznostiCeskaVP)->isChecked());
     EXPECT_EQ(captions(w), slovak);
     for (const core::CaptionRow& row : core::captionTable(Language::Slovak))
-        EXPECT_EQ(item(w, row.key)->text(), QString::fromUtf16(row.text)) << row.key;
-    EXPECT_EQ(item(w, "mnuSluzbyKondiciogram")->text(), QStringLiteral("&Kondiciogram"));
+        EXPECT_EQ(item(w, row.item)->text(), QString::fromUtf16(row.text)) << menuitems::objectName(row.item);
+    EXPECT_EQ(item(w, MenuItem::mnuSluzbyKondiciogram)->text(), QStringLiteral("&Kondiciogram"));
 }
 
-TEST_F(WindowTest, MenusAreCreatedOnceAndEveryTableKeyIsAnItem)
+TEST_F(WindowTest, MenusAreCreatedOnceAndEveryItemCarriesItsObjectName)
 {
     TfrmMain& w = open();
-    for (const core::CaptionRow& row : core::captionTable(Language::Slovak))
-        EXPECT_NE(w.mainMenu()->action(row.key), nullptr) << row.key;
+    // Every name of the list is one item of the menus, under that object name (screen readers and
+    // tests find it by it).
+    QSet<QAction*> seen;
+    for (std::size_t i = 0; i < menuitems::kCount; ++i) {
+        QAction* a = w.mainMenu()->action(menuitems::item(i));
+        ASSERT_NE(a, nullptr) << menuitems::kObjectNames[i];
+        EXPECT_EQ(a->objectName(), QLatin1String(menuitems::kObjectNames[i]));
+        EXPECT_FALSE(seen.contains(a)) << menuitems::kObjectNames[i];
+        seen.insert(a);
+    }
+    EXPECT_EQ(qsizetype(seen.size()), w.mainMenu()->allActions().size());
+    EXPECT_EQ(w.mainMenu()->menu(MenuItem::mnuIneVypisZnamenia)->menuAction(),
+              item(w, MenuItem::mnuIneVypisZnamenia));
+    EXPECT_EQ(w.mainMenu()->menu(MenuItem::mnuSuborFarby), nullptr);
     // The menu bar shows the menus of the shared menu object.
     const QList<QAction*> bar = w.menuBar()->actions();
     ASSERT_EQ(bar.size(), 4);
-    EXPECT_EQ(bar[0], item(w, "mnuSubor"));
-    EXPECT_EQ(bar[3], item(w, "mnuPomoc"));
+    EXPECT_EQ(bar[0], item(w, MenuItem::mnuSubor));
+    EXPECT_EQ(bar[3], item(w, MenuItem::mnuPomoc));
 
     struct Shortcut {
-        const char* name;
+        MenuItem name;
         QKeySequence keys;
     };
     const Shortcut shortcuts[] = {
-        {"mnuSuborExportovatMena", QKeySequence(Qt::Key_F10)},
-        {"mnuSuborExportMesiac", QKeySequence(Qt::Key_F11)},
-        {"mnuSuborExportRok", QKeySequence(Qt::Key_F12)},
-        {"mnuMoznostiCeskeMena", QKeySequence(Qt::Key_F5)},
-        {"mnuMoznostiSlovenskeMena", QKeySequence(Qt::Key_F6)},
-        {"mnuMoznostiCeskaVP", QKeySequence(Qt::CTRL | Qt::Key_F5)},
-        {"mnuMoznostiSlovenskaVP", QKeySequence(Qt::CTRL | Qt::Key_F6)},
-        {"mnuIneHladajMeno", QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {"mnuIneVypisMesiac", QKeySequence(Qt::CTRL | Qt::Key_M)},
-        {"mnuIneVypisPismeno", QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {"mnuRozsireneVelkyRezim", QKeySequence(Qt::CTRL | Qt::Key_F1)},
-        {"mnuStatistickePocetDni", QKeySequence(Qt::CTRL | Qt::Key_D)},
-        {"mnuStatistickePocetPracovnuchDni", QKeySequence(Qt::CTRL | Qt::Key_E)},
-        {"mnuRozsireneInfoODni", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {"mnuPomocPomoc", QKeySequence(Qt::Key_F1)},
+        {MenuItem::mnuSuborExportovatMena, QKeySequence(Qt::Key_F10)},
+        {MenuItem::mnuSuborExportMesiac, QKeySequence(Qt::Key_F11)},
+        {MenuItem::mnuSuborExportRok, QKeySequence(Qt::Key_F12)},
+        {MenuItem::mnuMoznostiCeskeMena, QKeySequence(Qt::Key_F5)},
+        {MenuItem::mnuMoznostiSlovenskeMena, QKeySequence(Qt::Key_F6)},
+        {MenuItem::mnuMoznostiCeskaVP, QKeySequence(Qt::CTRL | Qt::Key_F5)},
+        {MenuItem::mnuMoznostiSlovenskaVP, QKeySequence(Qt::CTRL | Qt::Key_F6)},
+        {MenuItem::mnuIneHladajMeno, QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {MenuItem::mnuIneVypisMesiac, QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {MenuItem::mnuIneVypisPismeno, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {MenuItem::mnuRozsireneVelkyRezim, QKeySequence(Qt::CTRL | Qt::Key_F1)},
+        {MenuItem::mnuStatistickePocetDni, QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {MenuItem::mnuStatistickePocetPracovnuchDni, QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {MenuItem::mnuRozsireneInfoODni, QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {MenuItem::mnuPomocPomoc, QKeySequence(Qt::Key_F1)},
     };
     for (const Shortcut& s : shortcuts)
-        EXPECT_EQ(item(w, s.name)->shortcut(), s.keys) << s.name;
+        EXPECT_EQ(item(w, s.name)->shortcut(), s.keys) << menuitems::objectName(s.name);
 }
 
 TEST_F(WindowTest, ShortcutsWorkFromTheKeyboard)
@@ -514,25 +534,37 @@ TEST_F(WindowTest, ActivationFromOutsideReturnsToTodayButADialogClosingDoesNot)
 {
     TfrmMain& w = open();
     w.setSelectedDate(QDate(2020, 3, 3));
-    whileModal<TfrmPNRok>([&] { item(w, "pmiPNaInyRok")->trigger(); }, [](TfrmPNRok& d) { d.reject(); });
+    whileModal<TfrmPNRok>([&] { item(w, MenuItem::pmiPNaInyRok)->trigger(); },
+                          [](TfrmPNRok& d) { d.reject(); });
     EXPECT_EQ(w.selectedDate(), QDate(2020, 3, 3));
 
-    // Another application was active, then this one again: the activation steps run.
-    item(w, "mnuMoznostiCislovatTyzdne")->trigger();
+    // Another application was active, then this one again: the activation steps run, and the settings
+    // read again are the ones the user chose a moment ago in the menu (written at once).
+    item(w, MenuItem::mnuMoznostiCislovatTyzdne)->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
+    item(w, MenuItem::mnuMoznostiCeskeMena)->trigger();
     clock.set(QDate(2024, 11, 14));
     emit qApp->applicationStateChanged(Qt::ApplicationInactive);
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     EXPECT_EQ(w.selectedDate(), QDate(2024, 11, 14));
     EXPECT_EQ(w.mcMain->today(), QDate(2024, 11, 14));
-    EXPECT_FALSE(w.mcMain->weekNumbers()); // read again from the file
+    EXPECT_TRUE(w.mcMain->weekNumbers());
+    EXPECT_EQ(w.language(), Language::Czech);
+    EXPECT_EQ(w.nameCalendar(), NameCalendar::Czech);
     EXPECT_TRUE(w.biorhythmResetMark());
+
+    // A change made in the file by another program while this one was away is read.
+    writeSettings("[Moznosti]\nCislovatTyzdne=0\n");
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(w.mcMain->weekNumbers());
 }
 
 TEST_F(WindowTest, ChosenColoursReachTheCalendarThePickersAndTheFile)
 {
     TfrmMain& w = open();
     const colours::Stored green = colours::fromRgb(0, 128, 0);
-    whileModal<TfrmFarby>([&] { item(w, "mnuSuborFarby")->trigger(); },
+    whileModal<TfrmFarby>([&] { item(w, MenuItem::mnuSuborFarby)->trigger(); },
                           [&](TfrmFarby& d) {
                               EXPECT_EQ(d.colbPozadie->selected(), 0xFFFFFF);
                               EXPECT_EQ(d.colbTextSviatkov->selected(), 255);
@@ -547,7 +579,7 @@ TEST_F(WindowTest, ChosenColoursReachTheCalendarThePickersAndTheFile)
     EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0, 128, 0));
 
     // Cancelling changes nothing, even with boxes changed.
-    whileModal<TfrmFarby>([&] { item(w, "mnuSuborFarby")->trigger(); },
+    whileModal<TfrmFarby>([&] { item(w, MenuItem::mnuSuborFarby)->trigger(); },
                           [&](TfrmFarby& d) {
                               d.colbPozadie->setSelected(0);
                               QTest::mouseClick(d.btnStorno, Qt::LeftButton);
@@ -555,7 +587,7 @@ TEST_F(WindowTest, ChosenColoursReachTheCalendarThePickersAndTheFile)
     EXPECT_EQ(w.mcMain->colours().back, green);
 
     // The status-line dialog's date picker shows the new colours.
-    whileModal<TfrmStavovy>([&] { item(w, "mnuRozsireneIVStavovomR")->trigger(); },
+    whileModal<TfrmStavovy>([&] { item(w, MenuItem::mnuRozsireneIVStavovomR)->trigger(); },
                             [&](TfrmStavovy& d) {
                                 auto* popup = d.dtpIny->calendarWidget()->findChild<QTableView*>(
                                     QStringLiteral("qt_calendar_calendarview"));
@@ -575,17 +607,17 @@ TEST_F(WindowTest, CountryDocumentsAreShownAndTheirFileRemoved)
     QDir::setCurrent(dir.path());
     TfrmMain& w = open();
     struct Row {
-        const char* item;
+        MenuItem item;
         const char* expected; // a word the document holds
     };
     const Row rows[] = {
-        {"mnuIneStatneSviatkySR", "Štátne sviatky Slovenskej republiky"},
-        {"mnuInePamatneDniSR", "Pamätné dni Slovenskej republiky"},
-        {"mnuIneStatneSviatkyCR", "Státní svátky České republiky"},
-        {"mnuIneVyznamneDniCR", "Významné dny České republiky"},
+        {MenuItem::mnuIneStatneSviatkySR, "Štátne sviatky Slovenskej republiky"},
+        {MenuItem::mnuInePamatneDniSR, "Pamätné dni Slovenskej republiky"},
+        {MenuItem::mnuIneStatneSviatkyCR, "Státní svátky České republiky"},
+        {MenuItem::mnuIneVyznamneDniCR, "Významné dny České republiky"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.item);
+        SCOPED_TRACE(menuitems::objectName(row.item));
         QString shown;
         whileModal<TfrmInfo>([&] { item(w, row.item)->trigger(); },
                              [&](TfrmInfo& d) { shown = d.memMain->toPlainText(); });
@@ -599,14 +631,17 @@ TEST_F(WindowTest, CountryDocumentsAreShownAndTheirFileRemoved)
 TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
 {
     TfrmMain& w = open();
-    for (const char* name : {"mnuSuborImportPoznamok", "mnuIneHladajMeno", "mnuRozsireneInfoODni",
-                             "mnuSluzbyKondiciogram", "mnuRozsireneVelkyRezim", "mnuPomocOPrograme"})
-        EXPECT_FALSE(item(w, name)->isEnabled()) << name;
+    for (MenuItem name :
+         {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuIneHladajMeno, MenuItem::mnuRozsireneInfoODni,
+          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuRozsireneVelkyRezim, MenuItem::mnuPomocOPrograme})
+        EXPECT_FALSE(item(w, name)->isEnabled()) << menuitems::objectName(name);
     EXPECT_FALSE(w.ToolButton1->isEnabled());
-    for (const char* name : {"mnuSuborKoniec", "mnuMoznostiCeskaVP", "mnuRozsireneIVStavovomR",
-                             "mnuPomocPomoc", "pmiPNaInyRok", "mnuSuborFarby", "mnuIneStatneSviatkySR",
-                             "mnuInePamatneDniSR", "mnuIneStatneSviatkyCR", "mnuIneVyznamneDniCR"})
-        EXPECT_TRUE(item(w, name)->isEnabled()) << name;
+    for (MenuItem name :
+         {MenuItem::mnuSuborKoniec, MenuItem::mnuMoznostiCeskaVP, MenuItem::mnuRozsireneIVStavovomR,
+          MenuItem::mnuPomocPomoc, MenuItem::pmiPNaInyRok, MenuItem::mnuSuborFarby,
+          MenuItem::mnuIneStatneSviatkySR, MenuItem::mnuInePamatneDniSR, MenuItem::mnuIneStatneSviatkyCR,
+          MenuItem::mnuIneVyznamneDniCR})
+        EXPECT_TRUE(item(w, name)->isEnabled()) << menuitems::objectName(name);
 }
 
 TEST_F(WindowTest, WindowIsFixedAndHoldsItsTexts)
@@ -628,9 +663,53 @@ TEST_F(WindowTest, WindowIsFixedAndHoldsItsTexts)
         }
     }
     // The window does not jump when the language changes.
-    item(w, "mnuMoznostiCeskaVP")->trigger();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
     EXPECT_EQ(w.size(), slovak);
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+} // namespace
+
+namespace
+{
+
+// The edge of a command: what it throws is shown over the window in the interface language, and
+// nothing escapes into Qt's signal machinery.
+TEST_F(WindowTest, CommandHelperShowsTheErrorOverTheWindowInTheInterfaceLanguage)
+{
+    TfrmMain& w = open();
+    const IoError failure(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Disk full"),
+                          ENOSPC);
+    EXPECT_FALSE(core::runCommand(&w, Language::Czech, [&] { throw failure; }));
+    EXPECT_FALSE(core::runCommand(w.tbPrevDay, Language::Slovak, [&] { throw failure; }));
+    EXPECT_FALSE(core::runCommand(&w, Language::Slovak, [] { throw std::runtime_error("other"); }));
+    bool ran = false;
+    EXPECT_TRUE(core::runCommand(&w, Language::Slovak, [&] { ran = true; }));
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_EQ(errors[0], QStringLiteral("Soubor /d/notes.dat se nepodařilo uložit: Disk full."));
+    EXPECT_EQ(errors[1], QStringLiteral("Súbor /d/notes.dat sa nepodarilo uložiť: Disk full."));
+    EXPECT_EQ(errors[2], QStringLiteral("other"));
+    // Always over the window, also when a control of it ran the command.
+    EXPECT_EQ(errorWindows, (QList<QWidget*>{&w, &w, &w}));
+}
+
+// A settings file that cannot be written when the user changes a setting: the error is shown, in the
+// interface language, and the program goes on with the choice.
+TEST_F(WindowTest, SettingThatCannotBeWrittenIsReportedAndKept)
+{
+    TfrmMain& w = open();
+    item(w, MenuItem::mnuMoznostiCeskaVP)->trigger();
+    ASSERT_TRUE(errors.isEmpty());
+    QFile::remove(paths().settingsFile);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zorvanik.ini")));
+    item(w, MenuItem::mnuMoznostiCislovatTyzdne)->trigger();
+    EXPECT_TRUE(w.mcMain->weekNumbers());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Soubor ") + QDir::toNativeSeparators(paths().settingsFile)))
+        << errors[0].toStdString();
+    EXPECT_EQ(errorWindows[0], &w);
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "inifile.h"
 #include "settings.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +155,51 @@ TEST(Settings, StatusLineDialogWritesOnlyItsTwoKeys)
     IniFile file = IniFile::fromBytes("[Moznosti]\nCislovatTyzdne=1\n");
     core::writeStatusLineSettings(file, 0, false);
     EXPECT_EQ(file.toBytes(), QByteArray("[Moznosti]\nCislovatTyzdne=1\n[Stavovy]\nSekundy=0\nMeniny=0\n"));
+}
+
+} // namespace
+
+namespace
+{
+
+// The store is the one reader and writer of the file: a save keeps what it does not own, a load sees
+// what another program wrote, and a file that cannot be read gives the defaults and says why.
+TEST(SettingsStore, SavesWhatItOwnsKeepsTheRestAndReloadsTheFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zorvanik.ini"));
+    writeFile(path, "[Foreign]\nKey=stays\n[Stavovy]\nSekundy=9\n[Moznosti]\nCislovatTyzdne=0\n");
+    core::SettingsStore store(path);
+    EXPECT_EQ(store.current(), core::defaultSettings());
+    EXPECT_EQ(store.load().sekundy, 9);
+    EXPECT_FALSE(store.loadFailure().has_value());
+
+    Settings s = store.current();
+    s.cislovatTyzdne = true;
+    s.sekundy = 1; // not the main window's to write
+    store.save(s);
+    const IniFile after(path);
+    EXPECT_EQ(after.readString("Foreign", "Key"), QStringLiteral("stays"));
+    EXPECT_EQ(after.readString("Moznosti", "CislovatTyzdne"), QStringLiteral("1"));
+    EXPECT_EQ(after.readString("Stavovy", "Sekundy"), QStringLiteral("9"));
+    EXPECT_TRUE(store.current().cislovatTyzdne);
+    EXPECT_EQ(store.current().sekundy, 9);
+
+    store.saveStatusLine(3, false);
+    EXPECT_EQ(store.current().sekundy, 3);
+    EXPECT_EQ(IniFile(path).readString("Stavovy", "Meniny"), QStringLiteral("0"));
+
+    writeFile(path, "[Moznosti]\nCislovatTyzdne=0\n");
+    EXPECT_FALSE(store.load().cislovatTyzdne);
+
+    // A folder where the file should be: the defaults, the reason, and a save that refuses to replace it.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zorvanik.ini")));
+    EXPECT_EQ(store.load(), core::defaultSettings());
+    ASSERT_TRUE(store.loadFailure().has_value());
+    EXPECT_EQ(store.loadFailure()->path(), path);
+    EXPECT_THROW(store.save(store.current()), IoError);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ class StavovyTest : public WindowTest
 protected:
     void withDialog(const std::function<void(TfrmStavovy&)>& step)
     {
-        whileModal<TfrmStavovy>([&] { window->mainMenu()->action("mnuRozsireneIVStavovomR")->trigger(); },
-                                step);
+        whileModal<TfrmStavovy>(
+            [&] { window->mainMenu()->action(MenuItem::mnuRozsireneIVStavovomR)->trigger(); }, step);
     }
 
     // Clicks the button and answers the warning it raises; returns the warning's text.
@@ -83,7 +83,7 @@ TEST_F(StavovyTest, CaptionsInBothLanguages)
         EXPECT_EQ(d.seSekund->value(), 5);
         EXPECT_TRUE(d.chkUkazovat->isChecked());
     });
-    window->mainMenu()->action("mnuMoznostiCeskaVP")->trigger();
+    window->mainMenu()->action(MenuItem::mnuMoznostiCeskaVP)->trigger();
     withDialog([](TfrmStavovy& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Informace ve stavovém řádku"));
         EXPECT_EQ(d.radIny->text(), QStringLiteral("Jinej deň:"));

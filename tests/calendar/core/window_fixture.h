@@ -22,7 +22,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        Application::setErrorSink([this](const QString& message) { errors.append(message); });
+        Application::setErrorSink([this](const QString& message, QWidget* over) {
+            errors.append(message);
+            errorWindows.append(over);
+        });
     }
     void TearDown() override
     {
@@ -38,11 +41,13 @@ protected:
     void writeSettings(const QByteArray& bytes) { writeFile(paths().settingsFile, bytes); }
     QByteArray settingsBytes() const { return readFile(paths().settingsFile); }
 
-    // Creates and shows the window, which runs the activation steps once.
+    // Creates and shows the window, which runs the activation steps once; an error of the activation
+    // is shown once the window is on the screen.
     TfrmMain& open()
     {
         window = std::make_unique<TfrmMain>(clock, paths());
         window->show();
+        QCoreApplication::processEvents();
         return *window;
     }
 
@@ -78,4 +83,5 @@ protected:
     FakeClock clock{QDate(2024, 11, 13)};
     std::unique_ptr<TfrmMain> window;
     QStringList errors;
+    QList<QWidget*> errorWindows; // the window each error box stood over
 };

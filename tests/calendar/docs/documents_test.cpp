@@ -130,23 +130,6 @@ TEST(ProgramDocuments, EveryNameIsCarriedAndOnlyThose)
     EXPECT_EQ(docs::findProgramDocument(u"FAZYCZ"_qs), docs::programDocument(u"FAZYCZ"));
 }
 
-// The menu items of the main window that show documents name documents the program carries; only
-// the two sign lists have a single version.
-TEST(ProgramDocuments, MenuItemsNameCarriedDocuments)
-{
-    std::set<std::string> items;
-    for (const docs::MenuDocument& d : docs::menuDocuments()) {
-        SCOPED_TRACE(d.menuItem);
-        EXPECT_TRUE(items.insert(d.menuItem).second);
-        EXPECT_TRUE(docs::findProgramDocument(QString::fromLatin1(d.slovak)).has_value());
-        const bool signList = std::string_view(d.slovak).find("ZNAMENIA") != std::string_view::npos;
-        EXPECT_EQ(std::string_view(d.czech).empty(), signList);
-        if (!signList)
-            EXPECT_TRUE(docs::findProgramDocument(QString::fromLatin1(d.czech)).has_value());
-    }
-    EXPECT_EQ(items.size(), 10u);
-}
-
 TEST(ProgramDocuments, EachReadsWithItsHeadingInArial)
 {
     for (const Expected& e : kDocuments) {

@@ -4,6 +4,7 @@
 #include "frminfo.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "programdocuments.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +15,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace
 {
 
 // The first line the result window shows when the item is chosen, or "" when no window came up.
-QString headingShownBy(TfrmMain& w, const char* item)
+QString headingShownBy(TfrmMain& w, MenuItem item)
 {
     QString heading;
     QTimer::singleShot(0, [&] {
@@ -32,6 +36,23 @@ QString headingShownBy(TfrmMain& w, const char* item)
     return heading;
 }
 
+// The menu items that show documents name documents the program carries; only the two sign lists have
+// a single version.
+TEST(DocumentMenu, ItemsNameCarriedDocuments)
+{
+    std::set<MenuItem> items;
+    for (const MenuDocument& d : menuDocuments()) {
+        SCOPED_TRACE(menuitems::objectName(d.item));
+        EXPECT_TRUE(items.insert(d.item).second);
+        EXPECT_TRUE(docs::findProgramDocument(QString::fromLatin1(d.slovak)).has_value());
+        const bool signList = std::string_view(d.slovak).find("ZNAMENIA") != std::string_view::npos;
+        EXPECT_EQ(std::string_view(d.czech).empty(), signList);
+        if (!signList)
+            EXPECT_TRUE(docs::findProgramDocument(QString::fromLatin1(d.czech)).has_value());
+    }
+    EXPECT_EQ(items.size(), 10u);
+}
+
 TEST(DocumentMenu, EachItemShowsItsDocumentInTheInterfaceLanguage)
 {
     QTemporaryDir dir;
@@ -42,29 +63,32 @@ TEST(DocumentMenu, EachItemShowsItsDocumentInTheInterfaceLanguage)
     w.show();
 
     const struct {
-        const char* item;
+        MenuItem item;
         const char* slovak;
         const char* czech;
     } cases[] = {
-        {"mnuRozsireneInfoMesiac", "Mesiac – nebeské teleso aj časť roka",
+        {MenuItem::mnuRozsireneInfoMesiac, "Mesiac – nebeské teleso aj časť roka",
          "Měsíc – nebeské těleso i část roku"},
-        {"mnuRozsireneInfoZorvanik", "Kalendár – sústava počítania dní", "Kalendář – soustava počítání dnů"},
-        {"mnuRozsireneInfoCasoveP", "Časové pásma", "Časová pásma"},
-        {"mnuRozsireneInfoFazy", "Fázy a pohyb Mesiaca", "Fáze a pohyb Měsíce"},
-        {"mnuRozsireneZaujimavostiZnovu", "Kedy možno použiť starý kalendár znova",
+        {MenuItem::mnuRozsireneInfoZorvanik, "Kalendár – sústava počítania dní",
+         "Kalendář – soustava počítání dnů"},
+        {MenuItem::mnuRozsireneInfoCasoveP, "Časové pásma", "Časová pásma"},
+        {MenuItem::mnuRozsireneInfoFazy, "Fázy a pohyb Mesiaca", "Fáze a pohyb Měsíce"},
+        {MenuItem::mnuRozsireneZaujimavostiZnovu, "Kedy možno použiť starý kalendár znova",
          "Kdy lze starý kalendář použít znovu"},
-        {"mnuRozsireneZaujimavostiOriginalne", "Pôvod názvov mesiacov", "Původ názvů měsíců"},
-        {"mnuRozsireneVelkaNoc", "Veľká noc", "Velikonoce"},
-        {"mnuRozsireneDobaVianocna", "Vianočné obdobie", "Vánoční období"},
+        {MenuItem::mnuRozsireneZaujimavostiOriginalne, "Pôvod názvov mesiacov", "Původ názvů měsíců"},
+        {MenuItem::mnuRozsireneVelkaNoc, "Veľká noc", "Velikonoce"},
+        {MenuItem::mnuRozsireneDobaVianocna, "Vianočné obdobie", "Vánoční období"},
         // One version for both languages.
-        {"mnuIneKlasickeZnamenia", "Znamenia klasického (západného) zverokruhu",
+        {MenuItem::mnuIneKlasickeZnamenia, "Znamenia klasického (západného) zverokruhu",
          "Znamenia klasického (západného) zverokruhu"},
-        {"mnuIneCinskeZnamenia", "Znamenia čínskeho zverokruhu", "Znamenia čínskeho zverokruhu"},
+        {MenuItem::mnuIneCinskeZnamenia, "Znamenia čínskeho zverokruhu", "Znamenia čínskeho zverokruhu"},
     };
     for (const bool slovak : {true, false}) {
-        w.mainMenu()->action(slovak ? "mnuMoznostiSlovenskaVP" : "mnuMoznostiCeskaVP")->trigger();
+        w.mainMenu()
+            ->action(slovak ? MenuItem::mnuMoznostiSlovenskaVP : MenuItem::mnuMoznostiCeskaVP)
+            ->trigger();
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.item) + (slovak ? " sk" : " cz"));
+            SCOPED_TRACE(std::string(menuitems::objectName(c.item)) + (slovak ? " sk" : " cz"));
             EXPECT_TRUE(w.mainMenu()->action(c.item)->isEnabled());
             EXPECT_EQ(headingShownBy(w, c.item), QString::fromUtf8(slovak ? c.slovak : c.czech));
         }

@@ -265,38 +265,19 @@ TEST(TfrmInfo, DocumentNamesFollowTheInterfaceLanguage)
     }
 }
 
-// A program document passes through "~" + its Slovak name + ".rtf" in the current folder, also when the
-// Czech version is shown, and the file is gone once the document is loaded.
-TEST(TfrmInfo, DocumentPassesThroughATemporaryFileNamedAfterItsSlovakName)
+// A program document goes from its bytes into the view: no file is written or read for it.
+TEST(TfrmInfo, DocumentLeavesNoFileInTheCurrentFolder)
 {
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    CurrentFolder cwd(dir.path());
     TfrmInfo info;
     info.applyLanguage(false);
     info.setDocumentSource([](const QString& name) -> std::optional<QByteArray> {
         return QByteArray("{\\rtf1 ") + name.toLatin1() + "}";
     });
-    const QString temporary = dir.filePath(QStringLiteral("~VELKASK.rtf"));
-
-    // An old file of that name is replaced, and a link of that name is not written through.
-    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
-    records::saveAtomically(elsewhere, QByteArray("keep"));
-    ASSERT_TRUE(QFile::link(elsewhere, temporary));
     info.loadDocument(QStringLiteral("VELKASK"), QStringLiteral("VELKACZ"));
     EXPECT_EQ(info.memMain->toPlainText(), QStringLiteral("VELKACZ"));
-    EXPECT_FALSE(QFileInfo(temporary).exists() || QFileInfo(temporary).isSymLink());
-    EXPECT_EQ(records::readWholeFile(elsewhere), QByteArray("keep"));
-
-    // Where that name cannot be a file, the error names it.
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("~VELKASK.rtf")));
-    try {
-        info.loadDocument(QStringLiteral("VELKASK"), QStringLiteral("VELKACZ"));
-        ADD_FAILURE() << "no error";
-    } catch (const IoError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("~VELKASK.rtf"))) << e.message().toStdString();
-    }
-    QDir::setCurrent(before);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST(TfrmInfo, MissingDocumentStopsWithAnErrorAndShowsNothing)
@@ -346,56 +327,15 @@ TEST(TfrmInfo, AfterADocumentTheNextResultStillGetsTheElevenPointDefault)
     EXPECT_EQ(formatOfBlock(info, 0).fontPointSize(), 11);
 }
 
-TEST(TfrmInfo, CountryDocumentIsShownFromTheCurrentFolderAndDeleted)
+TEST(TfrmInfo, RtfBytesAreShownWithTheirFormats)
 {
-    QTemporaryDir dir;
-    CurrentFolder cwd(dir.path());
-    const QString file = dir.filePath(QStringLiteral("pamstat.rtf"));
     TfrmInfo info;
-    int extracted = -1;
-    // As the rules library does: writes the file unless one is there.
-    auto extract = [&](std::uint8_t kind) {
-        extracted = kind;
-        if (!QFile::exists(QStringLiteral("pamstat.rtf")))
-            records::saveAtomically(QStringLiteral("pamstat.rtf"), kHolidays);
-    };
-
     whenShown(info, [&] {
-        EXPECT_TRUE(QFile::exists(file));
         EXPECT_TRUE(info.memMain->toPlainText().startsWith(QStringLiteral("Štátne sviatky")));
         info.btnOK->click();
     });
-    info.showCountryDocument(3, extract);
-    EXPECT_EQ(extracted, 3);
-    EXPECT_FALSE(QFile::exists(file));
-
-    // A file left in the folder is shown, and deleted, so that the next request writes a fresh one.
-    records::saveAtomically(file, "{\\rtf1 stary}");
-    whenShown(info, [&] {
-        EXPECT_EQ(info.memMain->toPlainText(), QStringLiteral("stary"));
-        info.btnOK->click();
-    });
-    info.showCountryDocument(1, extract);
-    EXPECT_FALSE(QFile::exists(file));
-
-    // Nothing written: an error, and the window is not shown.
-    bool shown = false;
-    QTimer::singleShot(0, &info, [&] {
-        shown = info.isVisible();
-        info.accept();
-    });
-    EXPECT_THROW(info.showCountryDocument(0, [](std::uint8_t) {}), IoError);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(shown);
-    // The error names the file and the system's reason.
-    const QString missing = dir.filePath(QStringLiteral("missing.rtf"));
-    try {
-        info.loadRtfFile(missing);
-        ADD_FAILURE() << "a missing file loaded";
-    } catch (const IoError& e) {
-        EXPECT_EQ(e.message(),
-                  QDir::toNativeSeparators(missing) + QStringLiteral(": No such file or directory"));
-    }
+    info.showRtf(kHolidays);
+    EXPECT_EQ(formatOfBlock(info, 0).fontPointSize(), 13);
 }
 
 TEST(TfrmInfo, PrintingUsesTheJobTitle)
