@@ -2,8 +2,11 @@
 #include "application.h"
 #include "captions.h"
 #include "clock.h"
+#include "folders.h"
 #include "mainwindow.h"
 #include "programicon.h"
+
+#include <QDir>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +17,9 @@ int main(int argc, char** argv)
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
     app.setWindowIcon(desktop::programIcon(QStringLiteral("sk.zorvanik.Zorvanik")));
+
+    // The folder of the program's data files (inf.dat, notes.dat) is there from the start.
+    QDir().mkpath(folders::dataDir());
 
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
