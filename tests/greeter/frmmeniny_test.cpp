@@ -34,7 +34,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        Application::setErrorSink([this](const QString& message) { errors.append(message); });
+        Application::setErrorSink([this](const QString& message, QWidget*) { errors.append(message); });
         // Any message box is recorded and closed, so that a test never waits for a user.
         QObject::connect(&m_boxes, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
