@@ -162,6 +162,20 @@ namespace
     throw IoError(IoError::Write, path, QString::fromLocal8Bit(std::strerror(error)), error);
 }
 
+} // namespace
+
+QByteArray readExistingFile(const QString& path)
+{
+    bool exists = false;
+    QByteArray data = readWholeFile(path, &exists);
+    if (!exists)
+        throwSystemError(path, ENOENT);
+    return data;
+}
+
+namespace
+{
+
 // Closes a descriptor once, on every path out of a save.
 struct Descriptor {
     int fd = -1;
@@ -223,6 +237,15 @@ mode_t newFileMode()
 }
 
 } // namespace
+
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 void saveAtomically(const QString& path, const QByteArray& data)
 {

@@ -75,10 +75,16 @@ private:
 // The whole file; throws IoError when it exists but cannot be read. A missing file gives an empty
 // array and sets *exists to false.
 QByteArray readWholeFile(const QString& path, bool* exists = nullptr);
+// The same for a file that must be there: a missing file throws IoError too.
+QByteArray readExistingFile(const QString& path);
 
 // Writes the whole file atomically: the old file stays whole until the new one is complete. Creates
 // the folder when it is missing. Throws IoError with the system's message on failure.
 void saveAtomically(const QString& path, const QByteArray& data);
+
+// True when both names lead to one existing file (the same device and inode: through links, "..",
+// another spelling of the folder or a bind mount).
+bool sameFile(const QString& a, const QString& b);
 
 // Keeps a copy of a file that could not be read completely beside it ("notes.dat.damaged", then
 // "notes.dat.damaged.2", ... so that an earlier copy is never replaced). Returns the copy's path.
