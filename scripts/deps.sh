@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
+    libical-dev
     xvfb xauth openbox imagemagick xdotool desktop-file-utils
     fonts-dejavu-core fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin
