@@ -5,7 +5,7 @@
 #include "inifile.h"
 #include "ioerror.h"
 #include "settings.h"
-#include "shortcut.h"
+#include "greeterentry.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -183,7 +183,7 @@ void TfrmMeniny::FormClose()
     // Only the greeter's own entry, at its computed path, and only when it carries the suite's mark:
     // Meniny/Link is a text another program could have changed, and it never chooses what is deleted.
     try {
-        deleteStartupEntry(startupEntryPath(QStringLiteral("meniny")));
+        deleteStartupEntry(greeterentry::Path());
     } catch (const IoError& e) {
         // The entry is still there, so the greeter still starts: Link stays as it is.
         QMessageBox::information(this, windowTitle(),
