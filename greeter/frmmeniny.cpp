@@ -2,7 +2,6 @@
 
 #include "application.h"
 #include "folders.h"
-#include "inifile.h"
 #include "ioerror.h"
 #include "settings.h"
 #include "greeterentry.h"
@@ -50,7 +49,8 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_clock(clock),
-      m_paths(std::move(paths))
+      m_paths(std::move(paths)),
+      m_store(m_paths.settingsFile)
 {
     setObjectName(QStringLiteral("frmMeniny"));
     setWindowTitle(QStringLiteral("Zorvanik Pro 2.0 - Meniny:"));
@@ -107,14 +107,17 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
 
 void TfrmMeniny::FormCreate()
 {
-    m_settings = greeter::readGreeterSettings(IniFile(m_paths.settingsFile));
+    m_settings = greeter::readGreeterSettings(m_store.load());
+    const bool slovak = m_settings.language == Language::Slovak;
+    if (m_store.loadFailure())
+        m_loadErrors.append(m_store.loadFailure()->text(slovak));
     TInformacie informations;
     if (m_settings.showInformations) {
         try {
             informations.LoadFromFile(m_paths.infFile);
         } catch (const IoError& e) {
             // The whole records before the damage are in the list and shown with the names.
-            m_loadError = e.message();
+            m_loadErrors.append(e.text(slovak));
         }
     }
     const greeter::Greeting g = greeter::MakeGreeting(m_clock.today(), m_settings, informations);
@@ -156,10 +159,8 @@ void TfrmMeniny::addInformations(const QStringList& lines, const QString& captio
 void TfrmMeniny::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_loadError.isEmpty()) {
-        const QString message = std::exchange(m_loadError, QString());
-        QTimer::singleShot(0, this, [message] { Application::showError(message); });
-    }
+    for (const QString& message : std::exchange(m_loadErrors, {}))
+        QTimer::singleShot(0, this, [this, message] { Application::showError(message, this); });
 }
 
 void TfrmMeniny::btnOKClick()
@@ -187,19 +188,15 @@ void TfrmMeniny::FormClose()
     } catch (const IoError& e) {
         // The entry is still there, so the greeter still starts: Link stays as it is.
         QMessageBox::information(this, windowTitle(),
-                                 greeter::RemovalErrorText(m_settings.language) + u'\n' + e.message());
+                                 greeter::RemovalErrorText(m_settings.language) + QStringLiteral("\n\n") +
+                                     e.text(m_settings.language == Language::Slovak));
         return;
     }
     // The entry is gone (or was never there): the greeter is off, and the main program shows it so.
     try {
-        IniFile file(m_paths.settingsFile);
-        core::Settings off = core::readSettings(file);
-        if (off.link.isEmpty())
-            return;
-        off.link.clear();
-        core::writeSetting(file, off, &core::Settings::link);
-        file.save();
+        if (!m_store.load().link.isEmpty())
+            m_store.saveLink({});
     } catch (const IoError& e) {
-        Application::showError(e.message());
+        Application::showError(e.text(m_settings.language == Language::Slovak), this);
     }
 }

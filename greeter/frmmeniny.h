@@ -5,6 +5,7 @@
 // entry and empties Meniny/Link.
 #include "clock.h"
 #include "greeting.h"
+#include "settings.h"
 
 #include <QDialog>
 
@@ -57,7 +58,8 @@ private:
 
     const Clock& m_clock;
     GreeterPaths m_paths;
+    core::SettingsStore m_store;
     greeter::GreeterSettings m_settings;
-    QString m_loadError; // a damaged inf.dat, shown once the window is on screen
+    QStringList m_loadErrors; // a damaged inf.dat or settings file, shown once the window is on screen
     bool m_closed = false;
 };

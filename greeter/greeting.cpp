@@ -1,7 +1,6 @@
 #include "greeting.h"
 
 #include "datevalue.h"
-#include "inifile.h"
 #include "namedays.h"
 #include "settings.h"
 #include "statusline.h"
@@ -11,9 +10,8 @@
 namespace greeter
 {
 
-GreeterSettings readGreeterSettings(const IniFile& file)
+GreeterSettings readGreeterSettings(const core::Settings& all)
 {
-    const core::Settings all = core::readSettings(file);
     GreeterSettings s;
     s.language = all.pSlovencina ? Language::Slovak : Language::Czech;
     s.holidays = all.slovencina ? NameCalendar::Slovak : NameCalendar::Czech;

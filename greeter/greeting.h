@@ -10,19 +10,22 @@
 #include <QString>
 #include <QStringList>
 
-class IniFile;
+namespace core
+{
+struct Settings;
+}
 
 namespace greeter
 {
 
-// The three keys of zorvanik.ini the greeter reads (through the settings key table, with its defaults:
-// Slovak interface, Slovak holidays, informations shown).
+// The three keys of zorvanik.ini the greeter reads (the settings store's, with their defaults: Slovak
+// interface, Slovak holidays, informations shown).
 struct GreeterSettings {
     Language language = Language::Slovak;
     NameCalendar holidays = NameCalendar::Slovak; // the holiday table of working-day counts
     bool showInformations = true;                 // Stavovy/Meniny
 };
-GreeterSettings readGreeterSettings(const IniFile& file);
+GreeterSettings readGreeterSettings(const core::Settings& all);
 
 struct Greeting {
     QString gbSK, gbCZ;               // "Meniny SK" / "Jmeniny SK", ...

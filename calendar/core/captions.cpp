@@ -186,6 +186,13 @@ QString toolButtonText(Language language, const char* button)
     return {};
 }
 
+QString greeterEntryErrorText(Language language)
+{
+    return language == Language::Slovak
+               ? QStringLiteral("Nastala chyba - uistite sa, že ste nemenili\nsúbor zorvanik.ini")
+               : QStringLiteral("Nastala chyba - ujištěte se, že jste neměnili\nsoubor zorvanik.ini");
+}
+
 QString nameCalendarMark(NameCalendar calendar)
 {
     return calendar == NameCalendar::Slovak ? QStringLiteral("SK") : QStringLiteral("CZ");

@@ -32,6 +32,10 @@ inline constexpr const char16_t* kProgramTitle = u"Zorvanik Pro 2.0";
 // fit): their command in words, for tooltips and screen readers. Keys are the buttons' object names.
 QString toolButtonText(Language language, const char* button);
 
+// The information box of the greeter's start-up toggle when its entry cannot be deleted (the line break
+// stands where the original text has a carriage return).
+QString greeterEntryErrorText(Language language);
+
 // "SK" or "CZ": the name calendar, as the first panel of the status bars shows it.
 QString nameCalendarMark(NameCalendar calendar);
 

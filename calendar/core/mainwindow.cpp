@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutboxes.h"
 #include "application.h"
 #include "captions.h"
 #include "command.h"
@@ -7,16 +8,19 @@
 #include "folders.h"
 #include "frmfarby.h"
 #include "frminfo.h"
+#include "greeterentry.h"
 #include "helppages.h"
 #include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "pnrok.h"
+#include "programstarter.h"
 #include "programdocuments.h"
 #include "stavovy.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -302,6 +306,12 @@ void TfrmMain::connectMenu()
     on(MenuItem::mnuRozsireneIVStavovomR, &TfrmMain::mnuRozsireneIVStavovomRClick);
     on(MenuItem::mnuPomocPomoc, &TfrmMain::mnuPomocPomocClick);
     on(MenuItem::mnuSuborFarby, &TfrmMain::mnuSuborFarbyClick);
+    on(MenuItem::mnuSluzbyPriSpusteni, &TfrmMain::mnuSluzbyPriSpusteniClick);
+    on(MenuItem::mnuSluzbyUpozornit, &TfrmMain::mnuSluzbyUpozornitClick);
+    on(MenuItem::mnuSuborZmenaSysCasu, &TfrmMain::mnuSuborZmenaSysCasuClick);
+    on(MenuItem::mnuPomocOPrograme, &TfrmMain::mnuPomocOProgrameClick);
+    on(MenuItem::mnuPomocOAutorovi, &TfrmMain::mnuPomocOAutoroviClick);
+    on(MenuItem::mnuPomocNaInternete, &TfrmMain::mnuPomocNaInterneteClick);
     on(MenuItem::mnuIneStatneSviatkySR, &TfrmMain::mnuIneStatneSviatkySRClick);
     on(MenuItem::mnuInePamatneDniSR, &TfrmMain::mnuInePamatneDniSRClick);
     on(MenuItem::mnuIneStatneSviatkyCR, &TfrmMain::mnuIneStatneSviatkyCRClick);
@@ -330,7 +340,6 @@ void TfrmMain::connectMenu()
         MenuItem::mnuSuborExportovatMena,
         MenuItem::mnuSuborExportMesiac,
         MenuItem::mnuSuborExportRok,
-        MenuItem::mnuSuborZmenaSysCasu,
         MenuItem::mnuIneHladajMeno,
         MenuItem::mnuIneHladajZnamenie,
         MenuItem::mnuIneVypisMesiac,
@@ -344,14 +353,9 @@ void TfrmMain::connectMenu()
         MenuItem::mnuRozsireneFazy,
         MenuItem::mnuRozsireneInfoODni,
         MenuItem::mnuSluzbyKondiciogram,
-        MenuItem::mnuSluzbyPriSpusteni,
-        MenuItem::mnuSluzbyUpozornit,
         MenuItem::mnuRozsireneZmenaCasu,
         MenuItem::mnuRozsireneVyznamMien,
         MenuItem::mnuRozsireneDruhyCasu,
-        MenuItem::mnuPomocOAutorovi,
-        MenuItem::mnuPomocOPrograme,
-        MenuItem::mnuPomocNaInternete,
     };
     for (MenuItem item : waiting)
         m_menu->action(item)->setEnabled(false);
@@ -618,7 +622,8 @@ void TfrmMain::LoadSettings()
 
     setNameCalendar(s.slovencina ? NameCalendar::Slovak : NameCalendar::Czech);
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
-    m_menu->action(MenuItem::mnuSluzbyPriSpusteni)->setChecked(!s.link.isEmpty());
+    // A greeter entry that the desktop's settings removed or switched off counts as off.
+    m_menu->action(MenuItem::mnuSluzbyPriSpusteni)->setChecked(greeterentry::IsOn(s.link));
     // A place saved on a screen that is no longer there would hide the window.
     const QPoint place(s.left, s.top);
     if (QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty())
@@ -803,4 +808,62 @@ void TfrmMain::showCountryDocument(docs::CountryDocument kind)
 {
     m_info->applyLanguage(m_language == Language::Slovak);
     m_info->showRtf(docs::countryDocument(kind));
+}
+
+void TfrmMain::mnuSluzbyPriSpusteniClick()
+{
+    QAction* item = m_menu->action(MenuItem::mnuSluzbyPriSpusteni);
+    const QString link = m_settings.load().link;
+    const bool wasOn = greeterentry::IsOn(link);
+    // The item's own check flip is undone: the mark shows what is on the disk, also after a failure.
+    item->setChecked(wasOn);
+    QString next;
+    try {
+        next = greeterentry::Toggle(link, QCoreApplication::applicationDirPath());
+    } catch (const IoError& e) {
+        if (!wasOn)
+            throw; // the entry could not be written: the error box, and nothing changes
+        QMessageBox::information(this, windowTitle(),
+                                 core::greeterEntryErrorText(m_language) + QStringLiteral("\n\n") +
+                                     e.text(m_language == Language::Slovak));
+        return;
+    }
+    m_settings.saveLink(next);
+    item->setChecked(!next.isEmpty());
+}
+
+void TfrmMain::mnuSluzbyUpozornitClick()
+{
+    // As described, a reminder that is not there brings no message.
+    desktop::StartDetached(desktop::ReminderCommand(QCoreApplication::applicationDirPath()));
+}
+
+void TfrmMain::mnuSuborZmenaSysCasuClick()
+{
+    if (const std::optional<desktop::Command> tool = desktop::DateTimeSettingsCommand())
+        desktop::StartDetached(*tool);
+}
+
+void TfrmMain::mnuPomocOProgrameClick()
+{
+    if (!m_prog)
+        m_prog = new about::TfrmProg(this);
+    m_prog->applyLanguage(m_language, core::caption(m_language, MenuItem::mnuPomocOPrograme));
+    m_prog->exec();
+}
+
+void TfrmMain::mnuPomocOAutoroviClick()
+{
+    if (!m_autor)
+        m_autor = new about::TfrmAutor(this);
+    m_autor->applyLanguage(m_language, core::caption(m_language, MenuItem::mnuPomocOAutorovi));
+    m_autor->exec();
+}
+
+void TfrmMain::mnuPomocNaInterneteClick()
+{
+    if (!m_naNete)
+        m_naNete = new about::TfrmNaNete(this);
+    m_naNete->applyLanguage(m_language, core::caption(m_language, MenuItem::mnuPomocNaInternete));
+    m_naNete->exec();
 }

@@ -21,6 +21,12 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
+namespace about
+{
+class TfrmAutor;
+class TfrmNaNete;
+class TfrmProg;
+} // namespace about
 class TfrmFarby;
 class TfrmInfo;
 class TfrmPNRok;
@@ -139,6 +145,12 @@ public slots:
     void mnuPomocPomocClick();
     void tmrStavovyTimer();
     void mnuSuborFarbyClick();
+    void mnuSluzbyPriSpusteniClick();
+    void mnuSluzbyUpozornitClick();
+    void mnuSuborZmenaSysCasuClick();
+    void mnuPomocOProgrameClick();
+    void mnuPomocOAutoroviClick();
+    void mnuPomocNaInterneteClick();
     // The country documents of the rules library.
     void mnuIneStatneSviatkySRClick() { showCountryDocument(docs::CountryDocument::StatneSviatkySR); }
     void mnuInePamatneDniSRClick() { showCountryDocument(docs::CountryDocument::PamatneDniSR); }
@@ -203,4 +215,7 @@ private:
     TfrmStavovy* m_stavovy = nullptr;
     TfrmInfo* m_info = nullptr;
     TfrmFarby* m_farby = nullptr;
+    about::TfrmProg* m_prog = nullptr;
+    about::TfrmAutor* m_autor = nullptr;
+    about::TfrmNaNete* m_naNete = nullptr;
 };

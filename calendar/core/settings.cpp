@@ -151,4 +151,14 @@ void SettingsStore::saveStatusLine(int seconds, bool showInGreeter)
     m_current = readSettings(file);
 }
 
+void SettingsStore::saveLink(const QString& link)
+{
+    IniFile file(m_path);
+    Settings s = readSettings(file);
+    s.link = link;
+    writeSetting(file, s, &Settings::link);
+    file.save();
+    m_current = s;
+}
+
 } // namespace core

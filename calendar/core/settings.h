@@ -106,6 +106,9 @@ public:
     void save(const Settings& settings);
     // Writes the two Stavovy keys of the status-line dialog. Throws IoError.
     void saveStatusLine(int seconds, bool showInGreeter);
+    // Writes only Meniny/Link, the greeter's start-up entry (the menu's toggle and the greeter itself).
+    // Throws IoError.
+    void saveLink(const QString& link);
 
 private:
     QString m_path;

@@ -2,6 +2,7 @@
 
 #include "datevalue.h"
 #include "inifile.h"
+#include "settings.h"
 
 #include <gtest/gtest.h>
 
@@ -149,12 +150,12 @@ TEST(Greeting, InformationGroupGrowsByTwentyFourPixelsALine)
 
 TEST(Greeting, SettingsReadWithTheirDefaults)
 {
-    const GreeterSettings none = greeter::readGreeterSettings(IniFile{});
+    const GreeterSettings none = greeter::readGreeterSettings(core::readSettings(IniFile{}));
     EXPECT_EQ(none.language, Language::Slovak);
     EXPECT_EQ(none.holidays, NameCalendar::Slovak);
     EXPECT_TRUE(none.showInformations);
     const GreeterSettings set = greeter::readGreeterSettings(
-        IniFile::fromBytes("[moznosti]\npslovencina=0\nSlovencina=0\n[Stavovy]\nMeniny=0\n"));
+        core::readSettings(IniFile::fromBytes("[moznosti]\npslovencina=0\nSlovencina=0\n[Stavovy]\nMeniny=0\n")));
     EXPECT_EQ(set.language, Language::Czech);
     EXPECT_EQ(set.holidays, NameCalendar::Czech);
     EXPECT_FALSE(set.showInformations);

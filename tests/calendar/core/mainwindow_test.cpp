@@ -84,7 +84,8 @@ TEST_F(WindowTest, SettingsRoundTripKeepsWhatTheWindowDoesNotOwn)
     EXPECT_EQ(w.language(), Language::Czech);
     EXPECT_EQ(item(w, MenuItem::mnuSubor)->text(), QStringLiteral("Soubor"));
     EXPECT_TRUE(w.mcMain->weekNumbers());
-    EXPECT_TRUE(item(w, MenuItem::mnuSluzbyPriSpusteni)->isChecked());
+    // Link names an entry that is not there: the greeter does not start, so the item is unchecked.
+    EXPECT_FALSE(item(w, MenuItem::mnuSluzbyPriSpusteni)->isChecked());
     EXPECT_EQ(w.pos(), QPoint(120, 80));
     EXPECT_EQ(w.tmrStavovy->interval(), 7000);
     EXPECT_EQ(w.mcMain->colours().back, 65280);
@@ -633,14 +634,16 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
     TfrmMain& w = open();
     for (MenuItem name :
          {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuIneHladajMeno, MenuItem::mnuRozsireneInfoODni,
-          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuRozsireneVelkyRezim, MenuItem::mnuPomocOPrograme})
+          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuRozsireneVelkyRezim})
         EXPECT_FALSE(item(w, name)->isEnabled()) << menuitems::objectName(name);
     EXPECT_FALSE(w.ToolButton1->isEnabled());
     for (MenuItem name :
          {MenuItem::mnuSuborKoniec, MenuItem::mnuMoznostiCeskaVP, MenuItem::mnuRozsireneIVStavovomR,
           MenuItem::mnuPomocPomoc, MenuItem::pmiPNaInyRok, MenuItem::mnuSuborFarby,
           MenuItem::mnuIneStatneSviatkySR, MenuItem::mnuInePamatneDniSR, MenuItem::mnuIneStatneSviatkyCR,
-          MenuItem::mnuIneVyznamneDniCR})
+          MenuItem::mnuIneVyznamneDniCR, MenuItem::mnuSluzbyPriSpusteni, MenuItem::mnuSluzbyUpozornit,
+          MenuItem::mnuSuborZmenaSysCasu, MenuItem::mnuPomocOPrograme, MenuItem::mnuPomocOAutorovi,
+          MenuItem::mnuPomocNaInternete})
         EXPECT_TRUE(item(w, name)->isEnabled()) << menuitems::objectName(name);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A main window over files in a temporary folder, on a fixed day, with the error box replaced by a list
-// of the messages the user would have been shown.
+// of the messages the user would have been shown. The temporary folder is also the home folder, so that
+// the start-up entries (~/.config/autostart) are the test's own.
 #include "application.h"
 #include "clock.h"
 #include "mainwindow.h"
+#include "scopedenv.h"
 #include "testfiles.h"
 
 #include <QApplication>
@@ -80,6 +82,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    ScopedEnv home{"HOME", dir.path().toUtf8()};
+    ScopedEnv configHome{"XDG_CONFIG_HOME", std::nullopt};
     FakeClock clock{QDate(2024, 11, 13)};
     std::unique_ptr<TfrmMain> window;
     QStringList errors;
