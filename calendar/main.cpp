@@ -2,14 +2,45 @@
 #include "application.h"
 #include "captions.h"
 #include "clock.h"
+#include "commandline.h"
 #include "folders.h"
 #include "mainwindow.h"
+#include "poznamky.h"
 #include "programicon.h"
 
 #include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace
+{
+
+// The command line takes over when an argument is one of its options ("--..." or "-h"); anything else
+// (Qt's own "-platform ...", say) goes to the window program as before.
+bool commandLineOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]).startsWith("--") || QByteArrayView(argv[i]) == "-h")
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Options print and end: no window, no application object, the settings neither read nor written.
+    if (commandLineOptions(argc, argv)) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        QTextStream out(stdout), err(stderr);
+        SystemClock clock;
+        return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
+                                notes::FilePath());
+    }
+
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's
