@@ -57,7 +57,7 @@ QString GetShellFolder(bool AllUsers, int index)
     case sfPersonal: return userFolder(QStandardPaths::DocumentsLocation);
     case sfPrograms:
     case sfStartMenu: return folders::dataHome() + QStringLiteral("/applications");
-    case sfStartup: return folders::configHome() + QStringLiteral("/autostart");
+    case sfStartup: return folders::autostartDir();
     case sfTemplates: return userFolder(QStandardPaths::TemplatesLocation);
     default: return QString();
     }

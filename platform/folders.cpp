@@ -26,6 +26,8 @@ QString settingsDir() { return configHome() + QStringLiteral("/zorvanik"); }
 
 QString dataDir() { return dataHome() + QStringLiteral("/zorvanik"); }
 
+QString autostartDir() { return configHome() + QStringLiteral("/autostart"); }
+
 QString settingsFile() { return settingsDir() + QStringLiteral("/zorvanik.ini"); }
 
 QString dataFile(const QString& name) { return dataDir() + QLatin1Char('/') + name; }

@@ -2,7 +2,8 @@
 // The suite's two per-user folders, shared by all three programs:
 //   settings: $XDG_CONFIG_HOME/zorvanik (default ~/.config/zorvanik) - zorvanik.ini
 //   data:     $XDG_DATA_HOME/zorvanik   (default ~/.local/share/zorvanik) - inf.dat, notes.dat, reminder.dat
-// Neither is created here; a save creates its folder on first write.
+// Neither is created here; a save creates its folder on first write (these two and the start-up
+// entries' folder are the only folders a save makes with their parents).
 #include <QString>
 
 namespace folders {
@@ -15,6 +16,8 @@ QString cacheHome();
 
 QString settingsDir();
 QString dataDir();
+// The user's start-up entries: $XDG_CONFIG_HOME/autostart.
+QString autostartDir();
 
 // Full path of zorvanik.ini.
 QString settingsFile();

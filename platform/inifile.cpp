@@ -51,7 +51,7 @@ IniFile::IniFile(const QString& path) : m_path(path)
 {
     QByteArray bytes;
     try {
-        bytes = records::readWholeFile(path);
+        bytes = records::readWholeFile(path, nullptr, records::limits::kSettings);
     } catch (const IoError& e) {
         m_loadFailure = e;
         return;

@@ -1,6 +1,64 @@
 #include "ioerror.h"
 
 #include <QDir>
+#include <cerrno>
+#include <cstring>
+
+namespace ioerror
+{
+namespace
+{
+
+struct Words {
+    const char16_t* slovak;
+    const char16_t* czech;
+};
+
+// The reasons a user meets on a desktop; the system's text of the others is left as it is.
+const Words* ownWords(int error)
+{
+    static const Words noSuchFile{u"súbor alebo priečinok neexistuje", u"soubor nebo složka neexistuje"};
+    static const Words denied{u"prístup odmietnutý", u"přístup odepřen"};
+    static const Words full{u"disk je plný", u"disk je plný"};
+    static const Words readOnly{u"systém súborov je len na čítanie", u"systém souborů je jen pro čtení"};
+    static const Words tooLarge{u"súbor je príliš veľký", u"soubor je příliš velký"};
+    static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
+    switch (error) {
+    case ENOENT:
+        return &noSuchFile;
+    case EACCES:
+    case EPERM:
+        return &denied;
+    case ENOSPC:
+    case EDQUOT:
+        return &full;
+    case EROFS:
+        return &readOnly;
+    case EFBIG:
+        return &tooLarge;
+    case kNotRegularFile:
+        return &notRegular;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QString reason(int error, QStringView language)
+{
+    if (const Words* words = ownWords(error)) {
+        if (language == u"sk")
+            return QString::fromUtf16(words->slovak);
+        if (language == u"cs")
+            return QString::fromUtf16(words->czech);
+    }
+    if (error == kNotRegularFile)
+        return QStringLiteral("Not a regular file");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace ioerror
 
 IoError::IoError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
@@ -27,8 +85,13 @@ IoError IoError::damaged(const QString& path, qsizetype tail, qsizetype recordSi
     return e;
 }
 
-QString IoError::reasonText(bool /*slovak*/) const
+QString IoError::reasonText(bool slovak) const
 {
+    if (m_systemError != 0) {
+        const QString own = ioerror::reason(m_systemError, slovak ? u"sk" : u"cs");
+        if (own != ioerror::reason(m_systemError, {}))
+            return own;
+    }
     return m_reason;
 }
 

@@ -7,7 +7,23 @@
 // A reader or writer throws IoError(IoError::Read, path, reason, errno); a window never builds the
 // sentence itself, it shows text() through the command helper (calendar/core/command.h).
 #include <QString>
+#include <QStringView>
 #include <stdexcept>
+
+namespace ioerror
+{
+
+// The error number of a reason that has no system error number: the path names a folder, a device, a
+// pipe or a socket where a file was expected.
+inline constexpr int kNotRegularFile = -1;
+
+// The reason of a system error number (errno), or of kNotRegularFile, in the language "sk" or "cs": the
+// common reasons (no such file or folder, permission denied, disk full, read-only file system, file too
+// large, not a regular file) in the suite's own words, the others in the system's text. Any other
+// language (empty: the system's) gives the system's text.
+QString reason(int error, QStringView language);
+
+} // namespace ioerror
 
 class IoError : public std::runtime_error {
 public:
@@ -21,7 +37,8 @@ public:
     // An error with no file behind it: the message is shown as it stands.
     explicit IoError(const QString& message);
     // A failed read or write of a file, with the system's reason ("No such file or directory") and its
-    // errno (0 when the reason does not come from the system).
+    // errno (0 when the reason does not come from the system; ioerror::kNotRegularFile for a folder,
+    // pipe or device where a file was expected).
     IoError(Action action, const QString& path, const QString& reason, int systemError = 0);
     // A file that ends inside a record: `tail` bytes of a record of `recordSize`, after `records` whole ones.
     static IoError damaged(const QString& path, qsizetype tail, qsizetype recordSize, qsizetype records);

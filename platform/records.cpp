@@ -1,6 +1,7 @@
 #include "records.h"
 
 #include "cp1250.h"
+#include "folders.h"
 #include "ioerror.h"
 
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
+#include <ctime>
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,53 +141,22 @@ void Writer::zeros(qsizetype count)
         m_data.append(count, '\0');
 }
 
-QByteArray readWholeFile(const QString& path, bool* exists)
-{
-    QFile file(path);
-    if (!file.exists()) {
-        if (exists)
-            *exists = false;
-        return {};
-    }
-    if (exists)
-        *exists = true;
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(IoError::Read, path, file.errorString());
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(IoError::Read, path, file.errorString());
-    return data;
-}
-
 namespace
 {
 
-[[noreturn]] void throwSystemError(const QString& path, int error)
-{
-    throw IoError(IoError::Write, path, QString::fromLocal8Bit(std::strerror(error)), error);
-}
-
-} // namespace
-
-QByteArray readExistingFile(const QString& path)
-{
-    bool exists = false;
-    QByteArray data = readWholeFile(path, &exists);
-    if (!exists)
-        throwSystemError(path, ENOENT);
-    return data;
-}
-
-namespace
-{
-
-// Closes a descriptor once, on every path out of a save.
+// Closes a descriptor once, on every path out.
 struct Descriptor {
     int fd = -1;
-    ~Descriptor()
+    Descriptor() = default;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { reset(); }
+    void reset(int f = -1)
     {
         if (fd >= 0)
             ::close(fd);
+        fd = f;
     }
     int release()
     {
@@ -191,6 +165,104 @@ struct Descriptor {
         return f;
     }
 };
+
+bool isRegular(const struct stat& st)
+{
+    return S_ISREG(st.st_mode);
+}
+
+// A failure of the system call behind `action`: the system's reason, which the error box gives in the
+// interface language where the platform has words for it.
+IoError systemError(IoError::Action action, const QString& path, int error)
+{
+    return IoError(action, path, ioerror::reason(error, {}), error);
+}
+
+IoError readError(const QString& path, int error)
+{
+    return systemError(IoError::Read, path, error);
+}
+
+} // namespace
+
+QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
+{
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0)
+        throw readError(path, errno);
+    if (!isRegular(st))
+        throw readError(path, ioerror::kNotRegularFile);
+    if (st.st_size > limit)
+        throw readError(path, EFBIG);
+    // The size is only a hint: the file may grow or shrink while it is read. The limit holds whatever
+    // the size said.
+    QByteArray data;
+    data.resize(qsizetype(st.st_size) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == data.size()) {
+            if (used > limit)
+                throw readError(path, EFBIG);
+            data.resize(qsizetype(std::min<qint64>(qint64(used) * 2 + 4096, limit + 1)));
+        }
+        const ssize_t n = ::pread(fd, data.data() + used, size_t(data.size() - used), off_t(used));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw readError(path, errno);
+        if (n == 0)
+            break;
+        used += n;
+    }
+    if (used > limit)
+        throw readError(path, EFBIG);
+    data.truncate(used);
+    data.squeeze();
+    return data;
+}
+
+QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
+{
+    if (exists)
+        *exists = false;
+    const QByteArray name = QFile::encodeName(path);
+    // A pipe, a device or a folder is refused before it is opened (opening a pipe waits for a writer,
+    // and a device may do something when opened); a file swapped in between is refused after.
+    struct stat st {
+    };
+    if (::stat(name.constData(), &st) != 0) {
+        // A dangling link is no file.
+        if (errno == ENOENT)
+            return {};
+        throw readError(path, errno);
+    }
+    if (exists)
+        *exists = true;
+    if (!isRegular(st))
+        throw readError(path, ioerror::kNotRegularFile);
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd < 0)
+        throw readError(path, errno);
+    return readOpenFile(file.fd, path, limit);
+}
+
+QByteArray readExistingFile(const QString& path, qint64 limit)
+{
+    bool exists = false;
+    QByteArray data = readWholeFile(path, &exists, limit);
+    if (!exists)
+        throw readError(path, ENOENT);
+    return data;
+}
+
+namespace
+{
+
+[[noreturn]] void throwSystemError(const QString& path, int error)
+{
+    throw systemError(IoError::Write, path, error);
+}
 
 QByteArray temporaryNamePrefix(const QByteArray& fileName)
 {
@@ -206,34 +278,108 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-// A save killed between naming its finished temporary file and renaming it leaves that file behind;
-// the next save of the same file removes it. Only names of this exact form are touched.
-// The names are compared as they are: a wildcard filter would match without regard to case and read
-// brackets in the file's name as a pattern, and so reach the leftovers of other files.
+// A temporary file older than this, on a file system without locks, is no live save's.
+constexpr qint64 kStaleSeconds = 3600;
+
+// A save holds an exclusive lock on its temporary file from its creation to the rename; a save killed
+// on the way leaves the file unlocked behind. The next save of the same file removes such leftovers,
+// and only those: another save of the same file, in another process, may be writing beside it. Where
+// the file system has no locks, a leftover is stale once it is an hour old. Only names of the exact form
+// are touched: a wildcard filter would match without regard to case and read brackets in the file's
+// name as a pattern, and so reach the leftovers of other files.
 void removeLeftovers(const QString& folder, const QByteArray& fileName)
 {
     const QString prefix = QFile::decodeName(temporaryNamePrefix(fileName));
     const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix))
-            QFile::remove(folder + QLatin1Char('/') + name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+        // Written to: a lock over NFS is a write lock.
+        const Descriptor leftover(::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (leftover.fd < 0)
+            continue;
+        struct stat held {
+        }, named{};
+        if (::fstat(leftover.fd, &held) != 0 || !isRegular(held))
+            continue;
+        if (::flock(leftover.fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK || errno == EINTR)
+                continue; // a live save
+            if (::time(nullptr) - held.st_mtime < kStaleSeconds)
+                continue;
+        }
+        // Still the same file under that name.
+        if (::lstat(path.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+            ::unlink(path.constData());
     }
 }
 
-// The mode open() gives a new file: 0666 less the process's umask, read from /proc (umask() itself
-// would change the mask for a moment). Owner-only when the mask cannot be read.
-mode_t newFileMode()
+// Takes the save's lock on its temporary file (see removeLeftovers). A file system without locks goes
+// without: its leftovers are then told by their age.
+void lockTemporary(int fd)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            bool ok = false;
-            const uint mask = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&ok, 8) : 0;
-            if (ok)
-                return 0666 & ~mode_t(mask);
-        }
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
-    return 0600;
+}
+
+// Keeps what the user can keep of the file being replaced: its group (and its owner, for root), its
+// mode, and its extended attributes (access lists among them). What the system refuses (another
+// owner, a security label) the new file goes without; only the mode is required.
+// Returns 0, or the error of the mode.
+int keepAttributes(int fd, const QByteArray& targetName, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if (::fchmod(fd, old.st_mode & 07777) != 0)
+        return errno;
+    const ssize_t listSize = ::listxattr(targetName.constData(), nullptr, 0);
+    if (listSize <= 0)
+        return 0;
+    QByteArray names(listSize, '\0');
+    const ssize_t got = ::listxattr(targetName.constData(), names.data(), size_t(names.size()));
+    if (got <= 0)
+        return 0;
+    names.truncate(got);
+    for (const QByteArray& attribute : names.split('\0')) {
+        if (attribute.isEmpty())
+            continue;
+        const ssize_t size = ::getxattr(targetName.constData(), attribute.constData(), nullptr, 0);
+        if (size < 0)
+            continue;
+        QByteArray value(size, '\0');
+        const ssize_t read = ::getxattr(targetName.constData(), attribute.constData(), value.data(), size_t(value.size()));
+        if (read < 0)
+            continue;
+        (void)::fsetxattr(fd, attribute.constData(), value.constData(), size_t(read), 0);
+    }
+    return 0;
+}
+
+// The folder a save writes into, made when it is missing only where that cannot reach elsewhere: the
+// suite's own folders (and the start-up entries' folder) with their parents (a fresh account may have no ~/.local/share), and otherwise
+// only the file's own folder inside one that exists. A link's target is never given a folder: a save
+// through a link into a folder that is gone must not make a chain of folders somewhere.
+void ensureFolder(const QString& folder, const QString& target, bool throughLink)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    const QString clean = QDir::cleanPath(folder);
+    const bool ours = clean == QDir::cleanPath(folders::settingsDir()) || clean == QDir::cleanPath(folders::dataDir()) ||
+                      clean == QDir::cleanPath(folders::autostartDir());
+    const QFileInfo parent(QFileInfo(clean).absolutePath());
+    if (QFileInfo(clean).exists() || (!ours && (throughLink || !parent.isDir())))
+        throw systemError(IoError::Write, target, QFileInfo(clean).exists() ? ENOTDIR : ENOENT);
+    errno = 0;
+    if (ours ? !QDir().mkpath(clean) : ::mkdir(QFile::encodeName(clean).constData(), 0777) != 0 && errno != EEXIST)
+        throw systemError(IoError::Write, target, errno != 0 ? errno : EACCES); // the failing mkdir's reason
+}
+
+// Whether a file without a name can get one later: through /proc/self/fd, which is missing in some
+// containers.
+bool canNameUnnamedFiles()
+{
+    return ::access("/proc/self/fd", X_OK) == 0;
 }
 
 } // namespace
@@ -252,47 +398,71 @@ void saveAtomically(const QString& path, const QByteArray& data)
     QFileInfo info(path);
     // A link is followed to the end of its chain (symLinkTarget() takes one step), so that the file it
     // points to is replaced and the links stay. 40 steps, as the system itself follows.
-    for (int step = 0; step < 40 && info.isSymLink() && !info.symLinkTarget().isEmpty(); ++step)
+    bool throughLink = false;
+    for (int step = 0; step < 40 && info.isSymLink() && !info.symLinkTarget().isEmpty(); ++step) {
         info = QFileInfo(info.symLinkTarget());
+        throughLink = true;
+    }
     const QString folder = info.absolutePath();
     const QString target = info.absoluteFilePath();
-    errno = 0;
-    if (!QDir().mkpath(folder)) {
-        // The failing mkdir() leaves its reason in errno.
-        const int error = errno != 0 ? errno : EACCES;
-        throw IoError(IoError::Write, target, QString::fromLocal8Bit(std::strerror(error)), error);
-    }
+    ensureFolder(folder, target, throughLink);
     const QByteArray folderName = QFile::encodeName(folder);
     const QByteArray fileName = QFile::encodeName(info.fileName());
     const QByteArray targetName = QFile::encodeName(target);
     removeLeftovers(folder, fileName);
 
+    // The file being replaced gives its attributes; a new file gets the mode any new file gets (0666
+    // less the umask, or the folder's default access list), which the system applies at creation.
+    struct stat old {
+    };
+    const bool replacing = ::stat(targetName.constData(), &old) == 0 && isRegular(old);
+    const mode_t creationMode = replacing ? 0600 : 0666;
+
     // The new contents go into an unnamed file in the same folder, which gets a name only once it is
     // complete and on the disk; the rename over the old file is then the one step that publishes it.
-    // A crash at any point leaves the old file or the new one, never a torn one.
+    // A crash at any point leaves the old file or the new one, never a torn one. Where the file system
+    // has no unnamed files (NFS, FUSE) or /proc is missing, a named temporary file from the start.
     Descriptor file;
-    bool named = false;
     QByteArray temporaryName;
-    file.fd = ::open(folderName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (file.fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // A file system without unnamed files: a named temporary file from the start.
-        temporaryName = folderName + '/' + temporaryNamePrefix(fileName) + "XXXXXX";
-        file.fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
-        named = file.fd >= 0;
+    bool named = false;
+    if (canNameUnnamedFiles()) {
+        file.reset(::open(folderName.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode));
+        if (file.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            throwSystemError(target, errno);
     }
-    if (file.fd < 0)
-        throwSystemError(target, errno);
+    if (file.fd < 0) {
+        for (int attempt = 0;; ++attempt) {
+            temporaryName = folderName + '/' + temporaryNamePrefix(fileName) + randomSuffix();
+            file.reset(::open(temporaryName.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC,
+                              creationMode));
+            if (file.fd < 0) {
+                if (errno == EEXIST && attempt < 100)
+                    continue;
+                throwSystemError(target, errno);
+            }
+            lockTemporary(file.fd);
+            // Another save may have taken the new file for a leftover between its creation and the
+            // lock: it is then gone, and this save makes another.
+            struct stat self {
+            };
+            if (::fstat(file.fd, &self) == 0 && self.st_nlink == 0 && attempt < 100)
+                continue;
+            break;
+        }
+        named = true;
+    } else {
+        lockTemporary(file.fd);
+    }
     auto fail = [&](int error) {
         if (named)
             ::unlink(temporaryName.constData());
         throwSystemError(target, error);
     };
 
-    // The temporary file is owner-only; the saved one keeps the old file's mode, and a new one gets the
-    // mode any new file would.
-    struct stat old {
-    };
-    ::fchmod(file.fd, ::stat(targetName.constData(), &old) == 0 ? old.st_mode & 07777 : newFileMode());
+    if (replacing) {
+        if (const int error = keepAttributes(file.fd, targetName, old))
+            fail(error);
+    }
 
     // A write may take only part of the bytes (a full disk shows first as a short write).
     const char* bytes = data.constData();
@@ -313,25 +483,31 @@ void saveAtomically(const QString& path, const QByteArray& data)
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.fd);
         for (int attempt = 0;; ++attempt) {
             temporaryName = folderName + '/' + temporaryNamePrefix(fileName) + randomSuffix();
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporaryName.constData(),
-                         AT_SYMLINK_FOLLOW) == 0)
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, temporaryName.constData(), AT_SYMLINK_FOLLOW) == 0)
                 break;
             if (errno != EEXIST || attempt == 10)
                 throwSystemError(target, errno);
         }
         named = true;
     }
+    // The lock is held through the rename by a second descriptor of the same open file; closing the
+    // first reports what a network file system could not write.
+    const Descriptor lock(::dup(file.fd));
     if (::close(file.release()) != 0)
         fail(errno);
     if (::rename(temporaryName.constData(), targetName.constData()) != 0)
         fail(errno);
 
     // The new name itself reaches the disk with the folder.
-    const int dir = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    const Descriptor dir(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+}
+
+void removeFile(const QString& path)
+{
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw systemError(IoError::Write, path, errno);
 }
 
 QString keepDamagedCopy(const QString& path)
@@ -350,7 +526,7 @@ RecordFile::Contents RecordFile::read(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     Contents contents;
     try {
-        contents.data = readWholeFile(path);
+        contents.data = readWholeFile(path, nullptr, m_limit);
     } catch (...) {
         // Whatever stopped the read (also a file too large for memory), the file is not replaced unkept.
         m_notReadWhole.insert(absolute);

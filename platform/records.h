@@ -72,19 +72,40 @@ private:
     QByteArray m_data;
 };
 
-// The whole file; throws IoError when it exists but cannot be read. A missing file gives an empty
-// array and sets *exists to false.
-QByteArray readWholeFile(const QString& path, bool* exists = nullptr);
-// The same for a file that must be there: a missing file throws IoError too.
-QByteArray readExistingFile(const QString& path);
+// The most bytes each kind of file is read with: far above any real file, so that a file swapped for
+// something huge is refused with "file too large" instead of taking the memory.
+namespace limits
+{
+inline constexpr qint64 kRecordFile = qint64(128) << 20; // inf.dat, notes.dat, reminder.dat
+inline constexpr qint64 kSettings = qint64(4) << 20;     // zorvanik.ini
+inline constexpr qint64 kDocument = qint64(64) << 20;    // RTF and text documents
+} // namespace limits
 
-// Writes the whole file atomically: the old file stays whole until the new one is complete. Creates
-// the folder when it is missing. Throws IoError with the system's message on failure.
+// The whole file; throws IoError when it exists but cannot be read, is not a regular file (a folder,
+// a pipe, a device: refused without waiting on it), or holds more than `limit` bytes. A missing file,
+// and a link that leads nowhere, give an empty array and set *exists to false.
+QByteArray readWholeFile(const QString& path, bool* exists = nullptr, qint64 limit = limits::kDocument);
+
+// The whole file behind an open descriptor, from its start, with the same checks; `path` names it in
+// errors. For a file that must be read back through the descriptor it was written with.
+QByteArray readOpenFile(int fd, const QString& path, qint64 limit = limits::kDocument);
+
+// The same as readWholeFile for a file that must be there: a missing file throws IoError too.
+QByteArray readExistingFile(const QString& path, qint64 limit = limits::kDocument);
+
+// Writes the whole file atomically: the old file stays whole until the new one is complete, and the
+// new one keeps the old one's mode, group and extended attributes. Creates the folder only when it is
+// one of the suite's own (folders::settingsDir, folders::dataDir, folders::autostartDir), or the file's
+// own folder inside one that exists and not reached through a link; any other missing folder is an
+// error. Throws IoError with the reason on failure.
 void saveAtomically(const QString& path, const QByteArray& data);
 
 // True when both names lead to one existing file (the same device and inode: through links, "..",
 // another spelling of the folder or a bind mount).
 bool sameFile(const QString& a, const QString& b);
+
+// Removes a file; a file that is not there is no error. Throws IoError with the reason otherwise.
+void removeFile(const QString& path);
 
 // Keeps a copy of a file that could not be read completely beside it ("notes.dat.damaged", then
 // "notes.dat.damaged.2", ... so that an earlier copy is never replaced). Returns the copy's path.
@@ -97,7 +118,10 @@ QString keepDamagedCopy(const QString& path);
 class RecordFile
 {
 public:
-    explicit RecordFile(qsizetype recordSize) : m_recordSize(recordSize) {}
+    explicit RecordFile(qsizetype recordSize, qint64 limit = limits::kRecordFile)
+        : m_recordSize(recordSize), m_limit(limit)
+    {
+    }
 
     struct Contents {
         QByteArray data;       // the whole file
@@ -118,6 +142,7 @@ public:
 
 private:
     qsizetype m_recordSize;
+    qint64 m_limit;
     QSet<QString> m_notReadWhole; // absolute paths
 };
 

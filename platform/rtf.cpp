@@ -193,6 +193,8 @@ private:
     void commitColour();
     int codePageFor(const CharState& ch) const;
     QTextCharFormat charFormat(const CharState& ch) const;
+    // The last format made, kept: most text of a document shares a few formats.
+    mutable std::optional<std::pair<CharState, QTextCharFormat>> m_lastFormat;
     QTextBlockFormat blockFormat(const ParaState& p) const;
 
     QByteArrayView m_in;
@@ -220,10 +222,37 @@ private:
     bool m_paragraphPending = false; // a \par was read; its successor starts with the next text
 };
 
+// The whole read is one edit of the document, kept out of its undo history. Outside an edit block
+// every insertion lays its paragraph out again (the cursor asks for its horizontal position), which
+// makes a paragraph of many format changes quadratic; the undo history would hold a second copy of
+// the text. The document is laid out once, at the end.
+class OneEdit
+{
+public:
+    explicit OneEdit(QTextCursor& cursor)
+        : m_cursor(cursor), m_undo(cursor.document()->isUndoRedoEnabled())
+    {
+        cursor.document()->setUndoRedoEnabled(false);
+        cursor.beginEditBlock();
+    }
+    ~OneEdit()
+    {
+        m_cursor.endEditBlock();
+        m_cursor.document()->setUndoRedoEnabled(m_undo);
+    }
+    OneEdit(const OneEdit&) = delete;
+    OneEdit& operator=(const OneEdit&) = delete;
+
+private:
+    QTextCursor& m_cursor;
+    bool m_undo;
+};
+
 bool Reader::run(QString* error)
 {
     m_cursor.document()->clear();
     m_cursor = QTextCursor(m_cursor.document());
+    const OneEdit edit(m_cursor);
 
     qsizetype start = 0;
     while (start < m_in.size() &&
@@ -432,6 +461,7 @@ void Reader::controlWord(QByteArrayView w, bool hasParam, qint64 param)
         m_codePage = clampInt(param, 0, 65535);
     } else if (w == "deff") {
         m_defaultFont = clampInt(param, 0, 1 << 20);
+        m_lastFormat.reset();
     } else if (w == "plain") {
         ch = CharState{};
     } else if (w == "f") {
@@ -609,6 +639,7 @@ void Reader::commitFont()
     const QString name = m_font.name.trimmed();
     if (!name.isEmpty() && (m_fonts.contains(m_fontIndex) || size_t(m_fonts.size()) < kMaxTableEntries))
         m_fonts.insert(m_fontIndex, Font{name, m_font.charset});
+    m_lastFormat.reset();
     m_font.name.clear();
 }
 
@@ -622,10 +653,13 @@ void Reader::commitColour()
     }
     m_red = m_green = m_blue = 0;
     m_colourGiven = false;
+    m_lastFormat.reset();
 }
 
 QTextCharFormat Reader::charFormat(const CharState& ch) const
 {
+    if (m_lastFormat && m_lastFormat->first == ch)
+        return m_lastFormat->second;
     QTextCharFormat f;
     const auto font = m_fonts.constFind(ch.font < 0 ? m_defaultFont : ch.font);
     if (font != m_fonts.constEnd())
@@ -636,6 +670,7 @@ QTextCharFormat Reader::charFormat(const CharState& ch) const
     f.setFontUnderline(ch.underline);
     if (ch.colour > 0 && size_t(ch.colour) < m_colours.size() && m_colours[size_t(ch.colour)])
         f.setForeground(*m_colours[size_t(ch.colour)]);
+    m_lastFormat.emplace(ch, f);
     return f;
 }
 

@@ -26,16 +26,19 @@ for exe in build-fuzz/fuzzers/fuzz_*; do
     seeds=fuzz/corpus/$name
     work=build-fuzz/corpus/$name
     mkdir -p "$work" build-fuzz/artifacts/$name
+    # The RTF reader's time per byte is a property of its target: only large inputs show it.
+    limits=()
+    [[ $name == rtf ]] && limits=(-max_len=262144)
     if [[ $mode == smoke ]]; then
         echo "fuzz $name: 5 s"
-        if ! "$exe" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 \
+        if ! "$exe" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 "${limits[@]}" \
             -artifact_prefix=build-fuzz/artifacts/$name/ "$work" "$seeds" >build-fuzz/$name.log 2>&1; then
             echo "fuzz $name FAILED:"; tail -40 build-fuzz/$name.log; status=1
         else
             grep -E '^#[0-9]+.*DONE' build-fuzz/$name.log | tail -1 || true
         fi
     else
-        "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limits[@]}" \
             -artifact_prefix=build-fuzz/artifacts/$name/ "$work" "$seeds" >build-fuzz/$name.log 2>&1 &
         pids+=($!)
     fi

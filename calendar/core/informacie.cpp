@@ -65,9 +65,7 @@ void TInformacie::SaveOrRemove(const QString& path)
         return;
     }
     m_file.keepBeforeSave(path);
-    QFile file(path);
-    if (file.exists() && !file.remove())
-        throw IoError(IoError::Write, path, file.errorString());
+    records::removeFile(path);
 }
 
 void TInformacie::AddItem(const TInformaciaRec& record)

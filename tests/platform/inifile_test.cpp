@@ -241,13 +241,18 @@ TEST(IoError, MessagesNameTheFileAndTheReasonInSlovakAndCzech)
         {"read",
          IoError(IoError::Read, QStringLiteral("/d/zorvanik.ini"), QStringLiteral("Permission denied"),
                  EACCES),
-         u"Súbor /d/zorvanik.ini sa nepodarilo prečítať: Permission denied.",
-         u"Soubor /d/zorvanik.ini se nepodařilo přečíst: Permission denied."},
+         u"Súbor /d/zorvanik.ini sa nepodarilo prečítať: prístup odmietnutý.",
+         u"Soubor /d/zorvanik.ini se nepodařilo přečíst: přístup odepřen."},
         {"write",
          IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("No space left on device"),
                  ENOSPC),
-         u"Súbor /d/notes.dat sa nepodarilo uložiť: No space left on device.",
-         u"Soubor /d/notes.dat se nepodařilo uložit: No space left on device."},
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: disk je plný.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: disk je plný."},
+        // An uncommon reason stays in the system's words.
+        {"input/output error",
+         IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Input/output error"), EIO),
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: Input/output error.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: Input/output error."},
         {"damaged and kept", kept,
          u"Súbor /d/inf.dat je poškodený: končí uprostred záznamu (4 z jeho 263 bajtov). Celých záznamov "
          u"pred ním "

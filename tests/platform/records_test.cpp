@@ -6,7 +6,14 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "testfiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 TEST(Records, FieldsAreLittleEndian)
 {
@@ -213,4 +220,163 @@ TEST(Records, RecordFileKeepsAFileItCouldNotReadWholeBeforeTheNextSave)
     file.read(path);
     EXPECT_FALSE(file.lastLoadIncomplete(path));
     EXPECT_TRUE(file.keepBeforeSave(path).isEmpty());
+}
+
+namespace
+{
+
+// The reason of an input or output error, or "" when none was thrown.
+template <typename F> int errorOf(F&& body)
+{
+    try {
+        body();
+    } catch (const IoError& e) {
+        return e.systemError();
+    }
+    return 0;
+}
+
+} // namespace
+
+// Only regular files are read: a pipe without a writer used to block the program, and a link to
+// /dev/zero took all its memory. A link that leads nowhere is no file.
+TEST(Records, ReadingRefusesWhatIsNotARegularFileAndTakesADanglingLinkForNoFile)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("inf.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("pamstat.rtf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = dir.filePath(QStringLiteral("notes.dat"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("notes.dat")));
+    const QString dangling = dir.filePath(QStringLiteral("zorvanik.ini"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/zorvanik.ini")), dangling));
+    const QString huge = dir.filePath(QStringLiteral("reminder.dat"));
+    {
+        QFile sparse(huge);
+        ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(sparse.resize(records::limits::kRecordFile + 1)); // a hole: no disk taken
+    }
+
+    const struct {
+        const char* name;
+        QString path;
+        qint64 limit;
+        bool exists;
+        int error;
+    } rows[] = {
+        {"a pipe without a writer", fifo, records::limits::kRecordFile, true, ioerror::kNotRegularFile},
+        {"a link to a device", zero, records::limits::kDocument, true, ioerror::kNotRegularFile},
+        {"a folder", folder, records::limits::kRecordFile, true, ioerror::kNotRegularFile},
+        {"a link that leads nowhere", dangling, records::limits::kSettings, false, 0},
+        {"a file beyond the limit", huge, records::limits::kRecordFile, true, EFBIG},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool exists = !row.exists;
+        EXPECT_EQ(errorOf([&] { records::readWholeFile(row.path, &exists, row.limit); }), row.error);
+        EXPECT_EQ(exists, row.exists);
+        records::RecordFile file(10);
+        EXPECT_EQ(errorOf([&] { file.read(row.path); }), row.error == EFBIG ? EFBIG : row.error);
+    }
+}
+
+TEST(Records, TheSizeLimitHoldsToTheByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("inf.dat"));
+    records::saveAtomically(path, QByteArray(100, 'x'));
+    EXPECT_EQ(records::readWholeFile(path, nullptr, 100).size(), 100);
+    try {
+        records::readWholeFile(path, nullptr, 99);
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.systemError(), EFBIG);
+        EXPECT_EQ(e.path(), path);
+        EXPECT_TRUE(e.message().startsWith(QDir::toNativeSeparators(path) + QStringLiteral(": ")));
+    }
+    records::RecordFile small(10, 99);
+    EXPECT_EQ(errorOf([&] { small.read(path); }), EFBIG);
+    // A file not read whole is kept before it is replaced.
+    EXPECT_TRUE(small.lastLoadIncomplete(path));
+}
+
+// A settings file that is a link into a folder of the user's (dotfiles) that does not hold the file yet
+// is created there, and the link stays; a link into a folder that is gone is an error, and no folder
+// is made for it.
+TEST(Records, ASaveThroughADanglingLinkWritesItsTargetButMakesNoFolders)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+    const QString target = dir.filePath(QStringLiteral("dotfiles/zorvanik.ini"));
+    const QString link = dir.filePath(QStringLiteral("zorvanik.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("dotfiles/zorvanik.ini"), link)); // relative, as users make them
+    EXPECT_TRUE(records::readWholeFile(link).isEmpty());
+    records::saveAtomically(link, QByteArray("[Program]\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(records::readWholeFile(target), QByteArray("[Program]\n"));
+    EXPECT_EQ(records::readWholeFile(link), QByteArray("[Program]\n"));
+
+    const QString nowhere = dir.filePath(QStringLiteral("notes.dat"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone/deeper/notes.dat")), nowhere));
+    EXPECT_EQ(errorOf([&] { records::saveAtomically(nowhere, QByteArray("x")); }), ENOENT);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    // A path given directly gets its own folder, but not a chain of them.
+    EXPECT_EQ(errorOf([&] { records::saveAtomically(dir.filePath(QStringLiteral("a/b/c.dat")), QByteArray("x")); }),
+              ENOENT);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
+}
+
+// A save killed on the way leaves its temporary file; the next save removes it, but never the
+// temporary file of a save that is still writing (it holds a lock on it), as two programs saving the
+// same file beside each other on a file system without unnamed files do.
+TEST(Records, ASaveRemovesStaleLeftoversButNotAnotherSavesFileInProgress)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.dat"));
+    records::saveAtomically(path, QByteArray("old"));
+    const QString stale = dir.filePath(QStringLiteral(".notes.dat.saving-AbC123"));
+    const QString live = dir.filePath(QStringLiteral(".notes.dat.saving-XyZ789"));
+    writeFile(stale, "killed");
+    writeFile(live, "in progress");
+    const int held = ::open(QFile::encodeName(live).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    records::saveAtomically(path, QByteArray("new"));
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("new"));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(live));
+    ::close(held); // the other save ended without its rename: now its file is stale too
+    records::saveAtomically(path, QByteArray("newer"));
+    EXPECT_FALSE(QFileInfo::exists(live));
+}
+
+// The replaced file's group, mode and extended attributes stay (a user may keep a file in a group
+// they share, or tag it).
+TEST(Records, AtomicSaveKeepsGroupModeAndExtendedAttributes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.dat"));
+    records::saveAtomically(path, QByteArray("old"));
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    const bool tagged = ::setxattr(name.constData(), "user.zorvanik.test", "tag", 3, 0) == 0;
+    // Root may give the file to anyone; another user only to a group of their own.
+    const gid_t group = ::getuid() == 0 ? gid_t(4242) : ::getgid();
+    const uid_t owner = ::getuid() == 0 ? uid_t(4343) : ::getuid();
+    ASSERT_EQ(::chown(name.constData(), owner, group), 0);
+
+    records::saveAtomically(path, QByteArray("new"));
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(name.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(st.st_uid, owner);
+    if (tagged) {
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(name.constData(), "user.zorvanik.test", value, sizeof value), 3);
+        EXPECT_STREQ(value, "tag");
+    }
 }

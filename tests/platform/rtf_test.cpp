@@ -2,12 +2,15 @@
 #include "rtf.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <ctime>
 #include <random>
 
 namespace
@@ -344,4 +347,120 @@ TEST_F(Rtf, AnyInputIsReadWithoutCrashingOrHanging)
     QTextDocument big;
     rtf::read("{\\rtf1 \\fs99999999999 big}", &big);
     EXPECT_EQ(firstFormat(big, 0).fontPointSize(), 1638);
+}
+
+namespace
+{
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The processor time of this thread in milliseconds: other programs on a busy machine do not count.
+double threadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double readMilliseconds(const QByteArray& input, QTextDocument* doc)
+{
+    const double start = threadMilliseconds();
+    rtf::read(input, doc);
+    return threadMilliseconds() - start;
+}
+
+QByteArray formatChanges(int count)
+{
+    return "{\\rtf1\\ansi" + QByteArray("\\b x\\b0 x").repeated(count) + "}";
+}
+
+QByteArray paragraphs(int count)
+{
+    return "{\\rtf1\\ansi" + QByteArray("\\par x").repeated(count) + "}";
+}
+
+// The largest resident size of the process so far, in KiB ("VmHWM"); 0 when it cannot be read.
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+} // namespace
+
+// A paragraph of many format changes was laid out again at every change: 32,000 changes (288 KB) took
+// minutes. Reading grows with the input: eight times the input takes at most about eight times as long.
+TEST_F(Rtf, ReadingTimeGrowsLinearlyWithTheInput)
+{
+    struct Row {
+        const char* name;
+        QByteArray (*make)(int);
+        int small;
+    } rows[] = {
+        {"format changes in one paragraph", formatChanges, 4000},
+        {"short paragraphs", paragraphs, 20000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTextDocument warm;
+        readMilliseconds(row.make(row.small / 4), &warm);
+        QTextDocument small, large;
+        const double once = std::max(readMilliseconds(row.make(row.small), &small), 1.0);
+        const double eightTimes = readMilliseconds(row.make(row.small * 8), &large);
+        // Quadratic work would be 64 times; 24 leaves room for caches and an unlucky moment.
+        EXPECT_LT(eightTimes, 24 * once) << once << " ms, then " << eightTimes << " ms";
+        EXPECT_EQ(large.blockCount(), row.make == paragraphs ? row.small * 8 + 1 : 1);
+    }
+}
+
+TEST_F(Rtf, The288KilobyteFileOfFormatChangesIsReadWithinASecond)
+{
+    const QByteArray input = formatChanges(32000);
+    ASSERT_EQ(input.size(), 288012);
+    QTextDocument doc;
+    const double ms = readMilliseconds(input, &doc);
+    EXPECT_LT(ms, kSanitized ? 10000 : 1000);
+    EXPECT_EQ(doc.toPlainText().size(), 64000);
+    // The text keeps its formats: every other letter bold.
+    QTextCursor cursor(&doc);
+    cursor.setPosition(1);
+    EXPECT_TRUE(cursor.charFormat().fontWeight() == QFont::Bold);
+    cursor.setPosition(2);
+    EXPECT_FALSE(cursor.charFormat().fontWeight() == QFont::Bold);
+}
+
+TEST_F(Rtf, AMillionParagraphsAreReadWithinFiveSecondsAnd300Megabytes)
+{
+    if (kSanitized)
+        GTEST_SKIP() << "times and sizes of a sanitizer build say nothing";
+    // The peak is measured from here: "5" resets the process's high-water mark.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    const qint64 before = peakResidentKiB();
+    {
+        const QByteArray input = paragraphs(1000000);
+        QTextDocument doc;
+        const double ms = readMilliseconds(input, &doc);
+        EXPECT_LT(ms, 5000);
+        EXPECT_EQ(doc.blockCount(), 1000001);
+        EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("x"));
+    }
+    if (peakReset && before > 0)
+        EXPECT_LT(peakResidentKiB(), 300 * 1024) << "from " << before << " KiB";
 }

@@ -171,7 +171,8 @@ TEST_P(ErrorBox, AFailedSaveInAHandlerShowsTheSystemsMessageAndTheProgramGoesOn)
     ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
     const int error = GetParam().disk == Disk::FileSizeLimit ? EFBIG : ENOSPC;
     EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(path))) << shown[0].toStdString();
-    EXPECT_TRUE(shown[0].contains(QString::fromLocal8Bit(std::strerror(error)))) << shown[0].toStdString();
+    // The reason in the interface language's own words.
+    EXPECT_TRUE(shown[0].contains(ioerror::reason(error, u"sk"))) << shown[0].toStdString();
     EXPECT_EQ(readFile(path), old) << "the old file is whole";
     QStringList expectedFiles{QStringLiteral("notes.dat")};
     if (GetParam().disk == Disk::FullTmpfs)

@@ -1,6 +1,8 @@
 #include "hooks.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
@@ -23,6 +25,7 @@ namespace
 {
 // Only the child process that armed them touches these, from its one thread.
 bool g_armed = false;
+std::atomic<bool> g_noUnnamedFiles = false;
 Plan g_plan;
 int g_next = 0;
 std::vector<Call> g_calls;
@@ -77,6 +80,11 @@ void arm(Plan plan)
     g_calls.clear();
     g_calls.reserve(64);
     g_armed = true;
+}
+
+void refuseUnnamedFiles(bool on)
+{
+    g_noUnnamedFiles = on;
 }
 
 void disarm()
@@ -139,6 +147,49 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t count)
         hooks::die();
     }
     return around("write", [&] { return long(real(fd, buffer, count)); });
+}
+
+extern "C" int fchmod(int fd, mode_t mode) __THROW
+{
+    using Real = int (*)(int, mode_t);
+    static const Real real = hooks::next<Real>("fchmod");
+    return int(around("fchmod", [&] { return long(real(fd, mode)); }));
+}
+
+namespace
+{
+// open() and open64() (the same call where files are 64-bit): the mode is there when the flags ask
+// for one.
+int openAs(const char* name, const char* path, int flags, va_list arguments)
+{
+    using Real = int (*)(const char*, int, ...);
+    const mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+    if ((flags & O_TMPFILE) == O_TMPFILE && hooks::g_noUnnamedFiles) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    static const Real real = hooks::next<Real>("open");
+    static const Real real64 = hooks::next<Real>("open64");
+    return (name[4] == '6' ? real64 : real)(path, flags, mode);
+}
+} // namespace
+
+extern "C" int open(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = openAs("open", path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...)
+{
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = openAs("open64", path, flags, arguments);
+    va_end(arguments);
+    return fd;
 }
 
 extern "C" int fdatasync(int fd)

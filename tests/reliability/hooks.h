@@ -1,5 +1,6 @@
 #pragma once
-// The C library calls of a save (write, fdatasync, fsync, linkat, rename, renameat, renameat2, close),
+// The C library calls of a save (fchmod, write, fdatasync, fsync, linkat, rename, renameat, renameat2,
+// close),
 // interposed by this test binary: the binary defines them, so Qt's calls reach them before the C
 // library's. They pass every call through unchanged until a child process arms them; then they record
 // each call and can end the process with SIGKILL at one chosen call, as a crash at that instant would,
@@ -34,6 +35,10 @@ void arm(Plan plan);
 void disarm();
 // The calls made since arm(), in order.
 std::vector<Call> calls();
+
+// A file system without unnamed temporary files (NFS, FUSE): while on, open() with O_TMPFILE fails
+// with EOPNOTSUPP in every thread of the process. Independent of arm().
+void refuseUnnamedFiles(bool on);
 
 // "write(5440000) fdatasync linkat(EEXIST) linkat close rename": a call list as one line.
 std::string describe(const std::vector<Call>& calls);

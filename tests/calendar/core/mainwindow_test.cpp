@@ -690,8 +690,9 @@ TEST_F(WindowTest, CommandHelperShowsTheErrorOverTheWindowInTheInterfaceLanguage
     EXPECT_TRUE(core::runCommand(&w, Language::Slovak, [&] { ran = true; }));
     EXPECT_TRUE(ran);
     ASSERT_EQ(errors.size(), 3);
-    EXPECT_EQ(errors[0], QStringLiteral("Soubor /d/notes.dat se nepodařilo uložit: Disk full."));
-    EXPECT_EQ(errors[1], QStringLiteral("Súbor /d/notes.dat sa nepodarilo uložiť: Disk full."));
+    // The reason too is in the interface language (the system said it in English).
+    EXPECT_EQ(errors[0], QStringLiteral("Soubor /d/notes.dat se nepodařilo uložit: disk je plný."));
+    EXPECT_EQ(errors[1], QStringLiteral("Súbor /d/notes.dat sa nepodarilo uložiť: disk je plný."));
     EXPECT_EQ(errors[2], QStringLiteral("other"));
     // Always over the window, also when a control of it ran the command.
     EXPECT_EQ(errorWindows, (QList<QWidget*>{&w, &w, &w}));

@@ -1,0 +1,77 @@
+#include "ioerror.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <gtest/gtest.h>
+
+
+TEST(IoErrorReason, TheCommonReasonsInOurOwnWordsTheRestInTheSystemsText)
+{
+    const struct {
+        int error;
+        const char* slovak;
+        const char* czech;
+    } rows[] = {
+        {ENOENT, "súbor alebo priečinok neexistuje", "soubor nebo složka neexistuje"},
+        {EACCES, "prístup odmietnutý", "přístup odepřen"},
+        {EPERM, "prístup odmietnutý", "přístup odepřen"},
+        {ENOSPC, "disk je plný", "disk je plný"},
+        {EDQUOT, "disk je plný", "disk je plný"},
+        {EROFS, "systém súborov je len na čítanie", "systém souborů je jen pro čtení"},
+        {EFBIG, "súbor je príliš veľký", "soubor je příliš velký"},
+        {ioerror::kNotRegularFile, "nie je to obyčajný súbor", "není to obyčejný soubor"},
+        {EIO, nullptr, nullptr},
+        {ENOTDIR, nullptr, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.error);
+        const QString system = row.error == ioerror::kNotRegularFile ? QStringLiteral("Not a regular file")
+                                                                    : QString::fromLocal8Bit(std::strerror(row.error));
+        EXPECT_EQ(ioerror::reason(row.error, u"sk"), row.slovak ? QString::fromUtf8(row.slovak) : system);
+        EXPECT_EQ(ioerror::reason(row.error, u"cs"), row.czech ? QString::fromUtf8(row.czech) : system);
+        EXPECT_EQ(ioerror::reason(row.error, u"en"), system);
+        EXPECT_EQ(ioerror::reason(row.error, u""), system);
+    }
+}
+
+// Real failures of the platform layer: the error box's sentence carries the reason in the interface
+// language, the English message for logs the system's text.
+TEST(IoErrorReason, RealFailuresGiveTheirReasonInTheInterfaceLanguage)
+{
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath(QStringLiteral("gone/deeper/notes.dat"));
+    const QString fifo = dir.filePath(QStringLiteral("inf.dat"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        const char* name;
+        std::function<void()> body;
+        QString slovak, czech, english;
+    } rows[] = {
+        {"a save into a folder that is gone", [&] { records::saveAtomically(missingFolder, "x"); },
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor alebo priečinok neexistuje.").arg(missingFolder),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor nebo složka neexistuje.").arg(missingFolder),
+         QStringLiteral("%1: %2").arg(missingFolder, QString::fromLocal8Bit(std::strerror(ENOENT)))},
+        {"a read of a pipe", [&] { records::readWholeFile(fifo); },
+         QStringLiteral("Súbor %1 sa nepodarilo prečítať: nie je to obyčajný súbor.").arg(fifo),
+         QStringLiteral("Soubor %1 se nepodařilo přečíst: není to obyčejný soubor.").arg(fifo),
+         QStringLiteral("%1: Not a regular file").arg(fifo)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            row.body();
+            ADD_FAILURE() << "no error";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.text(true), row.slovak);
+            EXPECT_EQ(e.text(false), row.czech);
+            EXPECT_EQ(e.message(), row.english);
+        }
+    }
+}
