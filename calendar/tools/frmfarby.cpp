@@ -1,14 +1,13 @@
 #include "frmfarby.h"
 
+#include "centre.h"
 #include "colourbox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace
@@ -205,10 +204,5 @@ std::optional<tools::ColourSettings> TfrmFarby::run(const tools::ColourSettings&
 void TfrmFarby::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Centred on the desktop.
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    tools::centreOnScreen(this);
 }
