@@ -2,9 +2,12 @@
 
 #include "aboutboxes.h"
 #include "application.h"
+#include "biorytmy.h"
 #include "captions.h"
 #include "command.h"
 #include "datevalue.h"
+#include "denmes.h"
+#include "fazy.h"
 #include "folders.h"
 #include "frmfarby.h"
 #include "frminfo.h"
@@ -17,6 +20,7 @@
 #include "programstarter.h"
 #include "programdocuments.h"
 #include "stavovy.h"
+#include "vybranyden.h"
 
 #include <QAction>
 #include <QApplication>
@@ -321,6 +325,10 @@ void TfrmMain::connectMenu()
     on(MenuItem::pmiPNaVelkuNoc, &TfrmMain::pmiPNaVelkuNocClick);
     on(MenuItem::pmiPNaVianoce, &TfrmMain::pmiPNaVianoceClick);
     on(MenuItem::pmiPNaSilvester, &TfrmMain::pmiPNaSilvesterClick);
+    on(MenuItem::mnuRozsireneFazy, &TfrmMain::mnuRozsireneFazyClick);
+    on(MenuItem::mnuSluzbyKondiciogram, &TfrmMain::mnuSluzbyKondiciogramClick);
+    on(MenuItem::mnuIneHladajZnamenie, &TfrmMain::mnuIneHladajZnamenieClick);
+    on(MenuItem::mnuRozsireneInfoODni, &TfrmMain::mnuRozsireneInfoODniClick);
 
     // The information documents, each in the interface language (the sign lists have one version).
     for (const MenuDocument& d : menuDocuments()) {
@@ -341,7 +349,6 @@ void TfrmMain::connectMenu()
         MenuItem::mnuSuborExportMesiac,
         MenuItem::mnuSuborExportRok,
         MenuItem::mnuIneHladajMeno,
-        MenuItem::mnuIneHladajZnamenie,
         MenuItem::mnuIneVypisMesiac,
         MenuItem::mnuIneVypisPismeno,
         MenuItem::mnuIneVelkonocne,
@@ -350,9 +357,6 @@ void TfrmMain::connectMenu()
         MenuItem::mnuStatistickePocetPracovnuchDni,
         MenuItem::mnuRozsireneVypocet,
         MenuItem::mnuRozsirenePrepocet,
-        MenuItem::mnuRozsireneFazy,
-        MenuItem::mnuRozsireneInfoODni,
-        MenuItem::mnuSluzbyKondiciogram,
         MenuItem::mnuRozsireneZmenaCasu,
         MenuItem::mnuRozsireneVyznamMien,
         MenuItem::mnuRozsireneDruhyCasu,
@@ -659,6 +663,13 @@ core::Settings TfrmMain::currentSettings() const
     s.oddText = m_listColours.oddText;
     s.holidayText = m_listColours.holidayText;
     s.formType = m_largeMode;
+    // The chart's check boxes once it has been open; until then as read.
+    if (m_biorytmy) {
+        const auto checks = m_biorytmy->checks();
+        s.fyz = checks[biorhythm::Physical];
+        s.psy = checks[biorhythm::Psychical];
+        s.dus = checks[biorhythm::Mental];
+    }
     return s;
 }
 
@@ -802,6 +813,54 @@ void TfrmMain::mnuSuborFarbyClick()
     mcMain->setColours(chosen->month);
     m_listColours = chosen->list;
     SaveSettings();
+}
+
+void TfrmMain::showDocument(const QString& slovak, const QString& czech)
+{
+    core::runCommand(QApplication::activeModalWidget(), m_language, [&] {
+        m_info->applyLanguage(m_language == Language::Slovak);
+        m_info->ShowDocument(slovak, czech);
+    });
+}
+
+void TfrmMain::mnuRozsireneFazyClick()
+{
+    if (!m_fazy) {
+        m_fazy = new TfrmFazyMesiaca(m_clock.today(), this);
+        m_fazy->setDocumentViewer([this](const QString& sk, const QString& cz) { showDocument(sk, cz); });
+    }
+    m_fazy->open(m_language == Language::Slovak, mcMain->colours());
+}
+
+void TfrmMain::mnuSluzbyKondiciogramClick()
+{
+    const bool first = !m_biorytmy;
+    if (first) {
+        m_biorytmy = new TfrmBiorytmy(m_clock, this);
+        m_biorytmy->setDocumentViewer([this](const QString& sk, const QString& cz) { showDocument(sk, cz); });
+        m_biorytmy->setErrorSink([this](const std::exception& e) { core::showError(m_biorytmy, m_language, e); });
+    }
+    // The check boxes come from the settings at the first opening; later openings keep what the user
+    // chose (it is written with the settings).
+    const core::Settings& s = m_settings.current();
+    const TfrmBiorytmy::Checks checks = first ? TfrmBiorytmy::Checks{s.fyz, s.psy, s.dus} : m_biorytmy->checks();
+    m_biorytmy->open(m_language == Language::Slovak, m_biorhythmReset, checks, mcMain->colours());
+    m_biorhythmReset = false;
+}
+
+void TfrmMain::mnuIneHladajZnamenieClick()
+{
+    if (!m_denMes)
+        m_denMes = new TfrmDenMes(m_info, this);
+    m_denMes->open(selectedDate(), m_language == Language::Slovak, mcMain->colours());
+}
+
+void TfrmMain::mnuRozsireneInfoODniClick()
+{
+    if (!m_vybranyDen)
+        m_vybranyDen = new TfrmVybranyDen(this);
+    if (const auto day = m_vybranyDen->open(selectedDate(), m_language, m_nameCalendar, mcMain->colours()))
+        setSelectedDate(*day);
 }
 
 void TfrmMain::showCountryDocument(docs::CountryDocument kind)

@@ -27,10 +27,14 @@ class TfrmAutor;
 class TfrmNaNete;
 class TfrmProg;
 } // namespace about
+class TfrmBiorytmy;
+class TfrmDenMes;
 class TfrmFarby;
+class TfrmFazyMesiaca;
 class TfrmInfo;
 class TfrmPNRok;
 class TfrmStavovy;
+class TfrmVybranyDen;
 class TMainMenu;
 class TMonthCalendar;
 
@@ -107,6 +111,10 @@ public:
     TfrmStavovy* frmStavovy() const { return m_stavovy; }
     TfrmInfo* frmInfo() const { return m_info; }
     TfrmFarby* frmFarby() const { return m_farby; }
+    TfrmFazyMesiaca* frmFazyMesiaca() const { return m_fazy; }
+    TfrmBiorytmy* frmBiorytmy() const { return m_biorytmy; }
+    TfrmDenMes* frmDenMes() const { return m_denMes; }
+    TfrmVybranyDen* frmVybranyDen() const { return m_vybranyDen; }
 
 signals:
     // The day texts were refreshed for this day (the large view follows the selected day).
@@ -151,6 +159,10 @@ public slots:
     void mnuPomocOProgrameClick();
     void mnuPomocOAutoroviClick();
     void mnuPomocNaInterneteClick();
+    void mnuRozsireneFazyClick();
+    void mnuSluzbyKondiciogramClick();
+    void mnuIneHladajZnamenieClick();
+    void mnuRozsireneInfoODniClick();
     // The country documents of the rules library.
     void mnuIneStatneSviatkySRClick() { showCountryDocument(docs::CountryDocument::StatneSviatkySR); }
     void mnuInePamatneDniSRClick() { showCountryDocument(docs::CountryDocument::PamatneDniSR); }
@@ -185,6 +197,8 @@ private:
     int dayLineWidth() const;
     void applicationStateChanged(Qt::ApplicationState state);
     void showCountryDocument(docs::CountryDocument kind);
+    // An information document over the dialog that asked for it (the phases window, the chart).
+    void showDocument(const QString& slovak, const QString& czech);
 
     const Clock& m_clock;
     MainPaths m_paths;
@@ -218,4 +232,8 @@ private:
     about::TfrmProg* m_prog = nullptr;
     about::TfrmAutor* m_autor = nullptr;
     about::TfrmNaNete* m_naNete = nullptr;
+    TfrmFazyMesiaca* m_fazy = nullptr;
+    TfrmBiorytmy* m_biorytmy = nullptr;
+    TfrmDenMes* m_denMes = nullptr;
+    TfrmVybranyDen* m_vybranyDen = nullptr;
 };

@@ -20,4 +20,4 @@ add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/stavovy.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy.h
 )
 target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(calendar_core PUBLIC calendar_settings status_info calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)
+target_link_libraries(calendar_core PUBLIC calendar_settings status_info sky_windows day_window calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)

@@ -245,9 +245,9 @@ void TfrmBiorytmy::btnUlozitClick()
         saveChart(dialog.selectedFiles().first());
     } catch (const IoError& e) {
         if (m_error)
-            m_error(e.message());
+            m_error(e);
         else
-            Application::showError(e.message());
+            Application::showError(e.message(), this);
     }
 }
 

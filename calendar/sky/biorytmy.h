@@ -5,6 +5,7 @@
 #include "calendarcolours.h"
 
 #include <QDialog>
+#include <exception>
 #include <functional>
 
 class ColourBox;
@@ -29,9 +30,9 @@ public:
     {
         m_viewer = std::move(viewer);
     }
-    // Where save problems are shown (the program's error box); without one they go to the
-    // application's error box.
-    void setErrorSink(std::function<void(const QString&)> sink) { m_error = std::move(sink); }
+    // Shows an error of a save (the program's error box in the interface language, over this window);
+    // without one it goes to the application's error box.
+    void setErrorSink(std::function<void(const std::exception&)> sink) { m_error = std::move(sink); }
 
     // Opening: the texts of the language; with `reset` the birth date 1.1.1970 and this month; the three
     // check boxes from the settings; the calendars' colours. Then shown modally. Returns the check
@@ -89,5 +90,5 @@ private:
     QImage m_chart;
     TfrmPrintPic* m_printPic = nullptr;
     std::function<void(const QString&, const QString&)> m_viewer;
-    std::function<void(const QString&)> m_error;
+    std::function<void(const std::exception&)> m_error;
 };

@@ -633,8 +633,7 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
 {
     TfrmMain& w = open();
     for (MenuItem name :
-         {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuIneHladajMeno, MenuItem::mnuRozsireneInfoODni,
-          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuRozsireneVelkyRezim})
+         {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuIneHladajMeno, MenuItem::mnuRozsireneVelkyRezim})
         EXPECT_FALSE(item(w, name)->isEnabled()) << menuitems::objectName(name);
     EXPECT_FALSE(w.ToolButton1->isEnabled());
     for (MenuItem name :
@@ -643,7 +642,8 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
           MenuItem::mnuIneStatneSviatkySR, MenuItem::mnuInePamatneDniSR, MenuItem::mnuIneStatneSviatkyCR,
           MenuItem::mnuIneVyznamneDniCR, MenuItem::mnuSluzbyPriSpusteni, MenuItem::mnuSluzbyUpozornit,
           MenuItem::mnuSuborZmenaSysCasu, MenuItem::mnuPomocOPrograme, MenuItem::mnuPomocOAutorovi,
-          MenuItem::mnuPomocNaInternete})
+          MenuItem::mnuPomocNaInternete, MenuItem::mnuRozsireneFazy, MenuItem::mnuRozsireneInfoODni,
+          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuIneHladajZnamenie})
         EXPECT_TRUE(item(w, name)->isEnabled()) << menuitems::objectName(name);
 }
 

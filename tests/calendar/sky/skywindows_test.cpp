@@ -194,7 +194,7 @@ TEST(TfrmBiorytmy, SaveDialogStartsInThePicturesFolder)
     FakeClock clock(QDate(2026, 12, 24));
     TfrmBiorytmy window(clock);
     QString errors;
-    window.setErrorSink([&](const QString& m) { errors += m; });
+    window.setErrorSink([&](const std::exception& e) { errors += QString::fromLocal8Bit(e.what()); });
     whenModal([&](QWidget* dialog) {
         EXPECT_EQ(dialog->objectName(), QStringLiteral("SaveDialog1"));
         EXPECT_EQ(static_cast<QFileDialog*>(dialog)->directory().absolutePath(),
