@@ -100,8 +100,9 @@ QByteArray readExistingFile(const QString& path, qint64 limit = limits::kDocumen
 // error. Throws IoError with the reason on failure.
 void saveAtomically(const QString& path, const QByteArray& data);
 
-// True when both names lead to one existing file (the same device and inode: through links, "..",
-// another spelling of the folder or a bind mount).
+// True when both names lead to one file: the same device and inode when both exist (through links,
+// "..", another spelling of the folder or a bind mount); when neither exists, the same place once the
+// folders are resolved (a file about to be written under another spelling). False when only one exists.
 bool sameFile(const QString& a, const QString& b);
 
 // Removes a file; a file that is not there is no error. Throws IoError with the reason otherwise.

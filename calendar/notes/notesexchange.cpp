@@ -1,0 +1,277 @@
+#include "notesexchange.h"
+
+#include "cp1250.h"
+#include "datevalue.h"
+#include "html.h"
+#include "records.h"
+#include "textfile.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace notes
+{
+
+namespace
+{
+
+// Whole days of the span as day numbers; a note's day is its date with the time of day cut off.
+bool inSpan(double date, const QDate& first, const QDate& last)
+{
+    if (!std::isfinite(date) || !first.isValid() || !last.isValid())
+        return false;
+    const double day = std::trunc(date);
+    return day >= datevalue::fromDate(first) && day <= datevalue::fromDate(last);
+}
+
+const char16_t* kindWords(uint8_t kind, Language language)
+{
+    const bool sk = language == Language::Slovak;
+    if (kind == kPrivate)
+        return sk ? u" - Súkromná poznámka:" : u" - Soukromá poznámka:";
+    return sk ? u" - Služobná poznámka:" : u" - Služební poznámka:";
+}
+
+QString dateText(double date)
+{
+    return datevalue::formatShort(datevalue::toDate(date));
+}
+
+} // namespace
+
+bool Selection::contains(uint8_t kind, double date) const
+{
+    const bool kindChosen = kind == kPrivate ? privateNotes : (kind == kBusiness && businessNotes);
+    return kindChosen && inSpan(date, first, last);
+}
+
+bool Selection::contains(const Poznamka& note) const
+{
+    return contains(note.Sukromna, note.Datum);
+}
+
+std::optional<Format> formatOfFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == u"zvp")
+        return Format::Own;
+    if (suffix == u"csv")
+        return Format::Csv;
+    if (suffix == u"txt")
+        return Format::Text;
+    if (suffix == u"htm" || suffix == u"html")
+        return Format::Html;
+    return std::nullopt;
+}
+
+QStringList splitCsvFields(QStringView line)
+{
+    QStringList fields;
+    QString field;
+    char16_t awaited = 0; // the quote that ends the current run, or 0 outside a run
+    for (QChar ch : line) {
+        const char16_t c = ch.unicode();
+        if (awaited == 0 && c == u';') {
+            if (!field.isEmpty())
+                fields.append(field);
+            field.clear();
+            continue;
+        }
+        if (c == u'\'' || c == u'"')
+            awaited = (awaited == c) ? 0 : c;
+        field += ch;
+    }
+    if (!field.isEmpty())
+        fields.append(field);
+    return fields;
+}
+
+CsvContents readCsv(QByteArrayView bytes)
+{
+    CsvContents out;
+    const QString text = cp1250::decode(bytes);
+    int number = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        if (end < 0)
+            end = text.size();
+        if (end > start && text[end - 1] == u'\r')
+            --end;
+        const QStringList fields = splitCsvFields(QStringView(text).mid(start, end - start));
+        if (fields.size() >= 3) {
+            if (const std::optional<QDate> day = datevalue::parseShort(fields[0])) {
+                out.notes.append(CsvNote{number, *day, fields[1].startsWith(u'0') ? kBusiness : kPrivate,
+                                         fields[2].left(kTextCapacity)});
+            } else {
+                out.errors.append(CsvError{number, fields[0]});
+            }
+        }
+        ++number;
+        start = next;
+    }
+    return out;
+}
+
+QString csvDateError(const CsvError& error)
+{
+    // One multi-argument arg(): a field holding "%2" stays as it is.
+    return QStringLiteral("Na riadku číslo %1 nastala chyba:\nReťazec %2 nie je platný dátum !\n\n"
+                          "Na řádku číslo %1 nastala chyba:\nŘetězec %2 není platné datum !")
+        .arg(QString::number(error.line), error.field);
+}
+
+int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
+              const AskOverwrite& ask)
+{
+    enum class Rule { Ask, Always, Never };
+    Rule rule = Rule::Ask;
+    Answer lastYesNo = Answer::No;
+    int set = 0;
+    for (const CsvNote& note : notes) {
+        const double date = datevalue::fromDate(note.day);
+        if (!selection.contains(note.kind, date))
+            continue;
+        bool overwrite = true;
+        if (store.NoteExists(note.kind, date)) {
+            if (rule == Rule::Always) {
+                overwrite = true;
+            } else if (rule == Rule::Never) {
+                overwrite = false;
+            } else {
+                Answer answer = ask ? ask(note.day, store.GetNote(note.kind, date), note.text) : Answer::No;
+                if (answer == Answer::Closed)
+                    answer = lastYesNo;
+                if (answer == Answer::Yes || answer == Answer::No)
+                    lastYesNo = answer;
+                if (answer == Answer::Always)
+                    rule = Rule::Always;
+                if (answer == Answer::Never)
+                    rule = Rule::Never;
+                overwrite = answer == Answer::Yes || answer == Answer::Always;
+            }
+        }
+        if (!overwrite)
+            continue;
+        store.SetNote(Poznamka{date, note.kind, note.text});
+        ++set;
+    }
+    return set;
+}
+
+int importOwn(Poznamky& store, const QString& path, const Selection& selection)
+{
+    Poznamky file;
+    file.LoadFromFile(path);
+    int set = 0;
+    for (const Poznamka& note : file.Items()) {
+        if (!selection.contains(note))
+            continue;
+        store.SetNote(note);
+        ++set;
+    }
+    return set;
+}
+
+QString missingImportFile(const QString& path)
+{
+    return QStringLiteral("Súbor %1 neexistuje, nemôžem importovať !\n\nSoubor %1 neexistuje, nemůžu importovat !")
+        .arg(path);
+}
+
+QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection)
+{
+    QList<Poznamka> chosen;
+    if (!selection.privateNotes && !selection.businessNotes)
+        return chosen;
+    for (const Poznamka& note : store.Items()) {
+        if (selection.contains(note))
+            chosen.append(note);
+    }
+    return chosen;
+}
+
+QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language)
+{
+    textfile::Lines out;
+    switch (format) {
+    case Format::Own:
+        break;
+    case Format::Csv:
+        for (const Poznamka& note : notes)
+            out.add(dateText(note.Datum) + u';' + QString::number(note.Sukromna == kPrivate ? 1 : 0) + u';' +
+                    note.Text);
+        break;
+    case Format::Text:
+        for (const Poznamka& note : notes) {
+            out.add(dateText(note.Datum) + QString::fromUtf16(kindWords(note.Sukromna, language)));
+            out.add(note.Text);
+            out.add(u"");
+        }
+        break;
+    case Format::Html: {
+        static const char16_t* const head[] = {
+            u"<HTML><HEAD>",
+            html::kCharsetDeclaration,
+            u"<TITLE>Zorvanik Pro 2.0 - Poznámky</TITLE>",
+            u"<STYLE>",
+            u"BODY { background-color : Black;",
+            u"       font-family : Verdana CE, Geneva CE, Tahoma CE, Arial CE, sans-serif; }",
+            u".nad { color : Red; font-size : 15px; }",
+            u".txt { color : White; font-size : 12px; margin-left : 20px; }",
+            u".sml { color : Blue; font-size : 9px; text-align : center;}",
+            u"</STYLE>",
+            u"</HEAD>",
+            u"<BODY>",
+        };
+        for (const char16_t* line : head)
+            out.add(line);
+        for (const Poznamka& note : notes) {
+            out.add(QStringLiteral("<DIV CLASS=\"nad\">") +
+                    html::escape(dateText(note.Datum) + QString::fromUtf16(kindWords(note.Sukromna, language))) + QStringLiteral("</DIV>"));
+            out.add(QStringLiteral("<DIV CLASS=\"txt\">") + html::escape(note.Text) + QStringLiteral("</DIV>"));
+            out.add(u"<BR>");
+        }
+        const QString home = QString::fromUtf16(kHomePage);
+        out.add(u"<P><CENTER>");
+        out.add(u"<HR SIZE=\"2\" WIDTH=\"40%\" STYLE=\"color : White;\">");
+        out.add(QStringLiteral("<A HREF=\"") + html::escape(home) + QStringLiteral("\" CLASS=\"sml\">"));
+        out.add(QStringLiteral("Zorvanik Pro 2 ::: ") + html::escape(home) + QStringLiteral("</A>"));
+        out.add(u"</CENTER></P>");
+        out.add(u"</BODY>");
+        out.add(u"</HTML>");
+        break;
+    }
+    }
+    return out.bytes();
+}
+
+void exportNotes(const Poznamky& store, const Selection& selection, Format format, Language language,
+                 const QString& path)
+{
+    const QList<Poznamka> chosen = selectedNotes(store, selection);
+    if (format == Format::Own) {
+        Poznamky file;
+        for (const Poznamka& note : chosen)
+            file.SetNote(note);
+        file.SaveToFile(path);
+        return;
+    }
+    records::saveAtomically(path, exportText(chosen, format, language));
+}
+
+QString missingExportFolder(const QString& folder)
+{
+    return QStringLiteral("Adresár %1 neexistuje, nemôžem exportovať !\n\nAdresář %1 neexistuje, nemůžu exportovat !")
+        .arg(folder);
+}
+
+QString exportToNotesFile(const QString& path)
+{
+    return QStringLiteral("Do súboru %1 si program ukladá svoje poznámky, exportovať doň nemôžem !\n\n"
+                          "Do souboru %1 si program ukládá své poznámky, exportovat do něj nemůžu !")
+        .arg(path);
+}
+
+} // namespace notes

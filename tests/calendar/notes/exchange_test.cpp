@@ -1,0 +1,410 @@
+#include "notesexchange.h"
+#include "notessession.h"
+
+#include "cp1250.h"
+#include "datevalue.h"
+#include "ioerror.h"
+#include "records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "testfiles.h"
+
+using notes::Answer;
+using notes::CsvError;
+using notes::CsvNote;
+using notes::Format;
+using notes::Selection;
+
+namespace
+{
+
+double day(int y, int m, int d)
+{
+    return datevalue::fromYmd(y, m, d);
+}
+
+Selection everything()
+{
+    return Selection{true, true, QDate(1, 1, 1), QDate(9999, 12, 31)};
+}
+
+struct Dir {
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST(CsvFields, QuoteRuleAndEmptyFields)
+{
+    struct Row {
+        const char* name;
+        const char16_t* line;
+        QStringList fields;
+    } rows[] = {
+        {"plain", u"1.2.2024;1;text", {"1.2.2024", "1", "text"}},
+        {"empty fields dropped", u";;1.2.2024;;0;;text;", {"1.2.2024", "0", "text"}},
+        {"apostrophe runs past semicolons", u"1.2.2024;1;it's; here; too", {"1.2.2024", "1", "it's; here; too"}},
+        {"closed quote ends the run", u"a;\"b;c\"d;e", {"a", "\"b;c\"d", "e"}},
+        {"the other kind becomes awaited", u"a;'b\"c;d\"e;f", {"a", "'b\"c;d\"e", "f"}},
+        {"and then runs to the line's end", u"a;'b\"c;d';e", {"a", "'b\"c;d';e"}},
+        {"text field empty: two fields", u"1.2.2024;1;", {"1.2.2024", "1"}},
+        {"nothing", u"", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(notes::splitCsvFields(QString::fromUtf16(row.line)), row.fields);
+    }
+}
+
+TEST(CsvRead, LinesNumberedFromZeroErrorsKeptAndLinesSkipped)
+{
+    const QByteArray text = cp1250::encode(
+        u"5.3.2024;1;Súkromná\r\n"   // 0
+        u"05.03.2024;0x;služobná\n"  // 1: kind begins with 0, LF only
+        u"1.1.2024;1;\r\n"           // 2: two fields, skipped
+        u"31.2.2024;1;no day\r\n"    // 3: no such day
+        u"soon;1;%2 text\r\n"        // 4
+        u"6. 3. 2024;7;seven;more\r\n" // 5: kind other than 0 is private, further fields ignored
+        u"\r\n");                    // 6: empty
+    const notes::CsvContents c = notes::readCsv(text);
+    ASSERT_EQ(c.notes.size(), 3);
+    EXPECT_EQ(c.notes[0], (CsvNote{0, QDate(2024, 3, 5), notes::kPrivate, QStringLiteral("Súkromná")}));
+    EXPECT_EQ(c.notes[1], (CsvNote{1, QDate(2024, 3, 5), notes::kBusiness, QStringLiteral("služobná")}));
+    EXPECT_EQ(c.notes[2], (CsvNote{5, QDate(2024, 3, 6), notes::kPrivate, QStringLiteral("seven")}));
+    ASSERT_EQ(c.errors.size(), 2);
+    EXPECT_EQ(c.errors[0], (CsvError{3, QStringLiteral("31.2.2024")}));
+    EXPECT_EQ(c.errors[1], (CsvError{4, QStringLiteral("soon")}));
+}
+
+TEST(CsvRead, TextCutTo255Characters)
+{
+    const QByteArray line = "1.1.2024;1;" + QByteArray(300, 'x');
+    const notes::CsvContents c = notes::readCsv(line);
+    ASSERT_EQ(c.notes.size(), 1);
+    EXPECT_EQ(c.notes[0].text.size(), 255);
+}
+
+TEST(CsvRead, DateErrorMessageFilledInOneStep)
+{
+    // A field holding "%1" or "%2" must not be substituted again.
+    EXPECT_EQ(notes::csvDateError({4, QStringLiteral("%2x%1")}),
+              QStringLiteral("Na riadku číslo 4 nastala chyba:\nReťazec %2x%1 nie je platný dátum !\n\n"
+                             "Na řádku číslo 4 nastala chyba:\nŘetězec %2x%1 není platné datum !"));
+    EXPECT_EQ(notes::missingImportFile(QStringLiteral("/a/%2.csv")),
+              QStringLiteral("Súbor /a/%2.csv neexistuje, nemôžem importovať !\n\n"
+                             "Soubor /a/%2.csv neexistuje, nemůžu importovat !"));
+    EXPECT_EQ(notes::missingExportFolder(QStringLiteral("/x")),
+              QStringLiteral("Adresár /x neexistuje, nemôžem exportovať !\n\n"
+                             "Adresář /x neexistuje, nemůžu exportovat !"));
+}
+
+TEST(CsvExport, ReadBackGivesTheSameNotesButASemicolonCutsTheText)
+{
+    Poznamky store;
+    store.SetNote({day(2024, 3, 5), notes::kPrivate, QStringLiteral("Ďakujem, že ste prišli")});
+    store.SetNote({day(2024, 3, 5), notes::kBusiness, QStringLiteral("porada \"B\" o 10:00")});
+    store.SetNote({day(2024, 12, 31), notes::kPrivate, QStringLiteral("jedna; dve")});
+    const QByteArray csv = notes::exportText(store.Items(), Format::Csv, Language::Slovak);
+    EXPECT_EQ(csv, cp1250::encode(u"5.3.2024;1;Ďakujem, že ste prišli\r\n5.3.2024;0;porada \"B\" o 10:00\r\n"
+                                  u"31.12.2024;1;jedna; dve\r\n"));
+
+    Poznamky back;
+    notes::importCsv(back, notes::readCsv(csv).notes, everything(), {});
+    const QList<Poznamka> items = back.Items();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0], store.Items()[0]);
+    EXPECT_EQ(items[1], store.Items()[1]);
+    EXPECT_EQ(items[2].Text, QStringLiteral("jedna"));
+}
+
+// One conflict after another: which stored notes the answers overwrite and how often the question comes.
+TEST(CsvImport, OverwriteAnswers)
+{
+    struct Row {
+        const char* name;
+        QList<Answer> answers; // given in turn
+        QString expected;      // for each of the four days: n(ew) or o(ld)
+        int asked;
+    } rows[] = {
+        {"yes and no one by one", {Answer::Yes, Answer::No, Answer::Yes, Answer::No}, "nono", 4},
+        {"always from the second on", {Answer::No, Answer::Always}, "onnn", 2},
+        {"never from the first on", {Answer::Never}, "oooo", 1},
+        {"close box repeats the last yes", {Answer::Yes, Answer::Closed, Answer::No, Answer::Closed}, "nnoo", 4},
+        {"close box without an answer before is no", {Answer::Closed, Answer::Yes, Answer::Closed, Answer::Always},
+         "onnn", 4},
+        {"close box after always and never is never asked", {Answer::Always}, "nnnn", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Poznamky store;
+        QList<CsvNote> incoming;
+        for (int d = 1; d <= 4; ++d) {
+            store.SetNote({day(2024, 1, d), notes::kPrivate, QStringLiteral("old")});
+            incoming.append({d, QDate(2024, 1, d), notes::kPrivate, QStringLiteral("new")});
+        }
+        incoming.append({9, QDate(2024, 2, 1), notes::kBusiness, QStringLiteral("no conflict")});
+        int asked = 0;
+        notes::importCsv(store, incoming, everything(), [&](const QDate& d, const QString& stored, const QString& imported) {
+            EXPECT_EQ(d, QDate(2024, 1, asked + 1));
+            EXPECT_EQ(stored, QStringLiteral("old"));
+            EXPECT_EQ(imported, QStringLiteral("new"));
+            return row.answers.value(asked++, Answer::No);
+        });
+        EXPECT_EQ(asked, row.asked);
+        QString got;
+        for (int d = 1; d <= 4; ++d)
+            got += store.GetNote(notes::kPrivate, day(2024, 1, d)) == u"new" ? u'n' : u'o';
+        EXPECT_EQ(got, row.expected);
+        EXPECT_EQ(store.GetNote(notes::kBusiness, day(2024, 2, 1)), QStringLiteral("no conflict"));
+    }
+}
+
+TEST(CsvImport, OnlySelectedNotesAreTaken)
+{
+    Poznamky store;
+    const QList<CsvNote> incoming = {
+        {0, QDate(2023, 12, 31), notes::kPrivate, "before"},
+        {1, QDate(2024, 1, 1), notes::kPrivate, "first day"},
+        {2, QDate(2024, 1, 31), notes::kBusiness, "last day, business"},
+        {3, QDate(2024, 1, 31), notes::kPrivate, "last day"},
+        {4, QDate(2024, 2, 1), notes::kPrivate, "after"},
+    };
+    notes::importCsv(store, incoming, Selection{true, false, QDate(2024, 1, 1), QDate(2024, 1, 31)}, {});
+    QStringList texts;
+    for (const Poznamka& n : store.Items())
+        texts << n.Text;
+    EXPECT_EQ(texts, (QStringList{"first day", "last day"}));
+}
+
+TEST(OwnImport, OverwritesSilentlyAndADamagedFileChangesNothing)
+{
+    Dir d;
+    Poznamky file;
+    file.SetNote({day(2024, 5, 1), notes::kPrivate, QStringLiteral("from file")});
+    file.SetNote({day(2024, 5, 2), notes::kBusiness, QStringLiteral("second")});
+    file.SaveToFile(d.path("in.zvp"));
+
+    Poznamky store;
+    store.SetNote({day(2024, 5, 1), notes::kPrivate, QStringLiteral("stored")});
+    EXPECT_EQ(notes::importOwn(store, d.path("in.zvp"), everything()), 2);
+    EXPECT_EQ(store.GetNote(notes::kPrivate, day(2024, 5, 1)), QStringLiteral("from file"));
+    EXPECT_EQ(store.Count(), 2);
+
+    QByteArray broken = readFile(d.path("in.zvp"));
+    broken.chop(10);
+    writeFile(d.path("broken.zvp"), broken);
+    Poznamky untouched;
+    untouched.SetNote({day(2024, 5, 1), notes::kPrivate, QStringLiteral("stored")});
+    EXPECT_THROW(notes::importOwn(untouched, d.path("broken.zvp"), everything()), IoError);
+    ASSERT_EQ(untouched.Count(), 1);
+    EXPECT_EQ(untouched.GetNote(notes::kPrivate, day(2024, 5, 1)), QStringLiteral("stored"));
+}
+
+Poznamky sample()
+{
+    Poznamky store;
+    store.SetNote({day(2024, 3, 5), notes::kPrivate, QStringLiteral("<b>Mama</b> & ocko")});
+    store.SetNote({day(2024, 3, 6), notes::kBusiness, QStringLiteral("Žltý kôň")});
+    store.SetNote({day(2024, 3, 7), notes::kPrivate, QStringLiteral("next day")});
+    return store;
+}
+
+TEST(Export, TextWritesOneFileInTheInterfaceLanguageAndLeavesOtherFilesAlone)
+{
+    Dir d;
+    const QString n = d.path("notes.txt");
+    writeFile(n + ".sk", "the user's own file");
+    writeFile(n + ".cz", "another own file");
+    writeFile(n, "old export");
+    notes::exportNotes(sample(), Selection{true, true, QDate(2024, 3, 5), QDate(2024, 3, 6)}, Format::Text,
+                       Language::Czech, n);
+    EXPECT_EQ(readFile(n), cp1250::encode(u"5.3.2024 - Soukromá poznámka:\r\n<b>Mama</b> & ocko\r\n\r\n"
+                                          u"6.3.2024 - Služební poznámka:\r\nŽltý kôň\r\n\r\n"));
+    EXPECT_EQ(readFile(n + ".sk"), QByteArray("the user's own file"));
+    EXPECT_EQ(readFile(n + ".cz"), QByteArray("another own file"));
+    EXPECT_EQ(QDir(d.dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST(Export, HtmlEscapesTextsAndNamesItsEncoding)
+{
+    const QList<Poznamka> chosen = notes::selectedNotes(sample(), everything()).mid(0, 1);
+    const QString page = cp1250::decode(notes::exportText(chosen, Format::Html, Language::Slovak));
+    const QStringList lines = page.split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 19);
+    EXPECT_EQ(lines[0], QStringLiteral("<HTML><HEAD>"));
+    EXPECT_EQ(lines[1], QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">"));
+    EXPECT_EQ(lines[2], QStringLiteral("<TITLE>Zorvanik Pro 2.0 - Poznámky</TITLE>"));
+    EXPECT_EQ(lines[5], QStringLiteral("       font-family : Verdana CE, Geneva CE, Tahoma CE, Arial CE, sans-serif; }"));
+    EXPECT_EQ(lines[8], QStringLiteral(".sml { color : Blue; font-size : 9px; text-align : center;}"));
+    EXPECT_EQ(lines[11], QStringLiteral("<BODY>"));
+    EXPECT_EQ(lines[12], QStringLiteral("<DIV CLASS=\"nad\">5.3.2024 - Súkromná poznámka:</DIV>"));
+    EXPECT_EQ(lines[13], QStringLiteral("<DIV CLASS=\"txt\">&lt;b&gt;Mama&lt;/b&gt; &amp; ocko</DIV>"));
+    EXPECT_EQ(lines[14], QStringLiteral("<BR>"));
+    EXPECT_EQ(lines[15], QStringLiteral("<P><CENTER>"));
+    EXPECT_EQ(lines[16], QStringLiteral("<HR SIZE=\"2\" WIDTH=\"40%\" STYLE=\"color : White;\">"));
+    EXPECT_EQ(lines[18], QStringLiteral("Zorvanik Pro 2 ::: https://zorvanik.sk/</A>"));
+    EXPECT_EQ(lines[17], QStringLiteral("<A HREF=\"https://zorvanik.sk/\" CLASS=\"sml\">"));
+    EXPECT_EQ(lines.mid(19), (QStringList{"</CENTER></P>", "</BODY>", "</HTML>", ""}));
+}
+
+TEST(Export, NothingSelectedGivesEmptyFilesOrHeaderAndFooter)
+{
+    Dir d;
+    const Selection none{false, false, QDate(1, 1, 1), QDate(9999, 12, 31)};
+    for (Format f : {Format::Own, Format::Csv, Format::Text, Format::Html}) {
+        const QString n = d.path("out");
+        notes::exportNotes(sample(), none, f, Language::Slovak, n);
+        if (f == Format::Html)
+            EXPECT_EQ(readFile(n), notes::exportText({}, Format::Html, Language::Slovak));
+        else
+            EXPECT_TRUE(readFile(n).isEmpty()) << int(f);
+    }
+}
+
+TEST(Export, OwnFormatKeepsTheSelectedNotesInStoreOrderWithTheLastDayIncluded)
+{
+    Dir d;
+    notes::exportNotes(sample(), Selection{true, true, QDate(2024, 3, 6), QDate(2024, 3, 7)}, Format::Own,
+                       Language::Slovak, d.path("x.zvp"));
+    Poznamky back;
+    back.LoadFromFile(d.path("x.zvp"));
+    const QList<Poznamka> items = back.Items();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].Text, QStringLiteral("Žltý kôň"));
+    EXPECT_EQ(items[1].Text, QStringLiteral("next day"));
+}
+
+TEST(Export, FormatFromFileName)
+{
+    EXPECT_EQ(notes::formatOfFileName("/a/b.ZVP"), Format::Own);
+    EXPECT_EQ(notes::formatOfFileName("b.csv"), Format::Csv);
+    EXPECT_EQ(notes::formatOfFileName("b.txt"), Format::Text);
+    EXPECT_EQ(notes::formatOfFileName("b.htm"), Format::Html);
+    EXPECT_EQ(notes::formatOfFileName("b.html"), Format::Html);
+    EXPECT_EQ(notes::formatOfFileName("b.dat"), std::nullopt);
+    EXPECT_EQ(notes::formatOfFileName("b"), std::nullopt);
+}
+
+TEST(SameFile, LinksAndOtherSpellingsAreTheSameFile)
+{
+    Dir d;
+    QDir(d.dir.path()).mkdir("sub");
+    const QString notes = d.path("notes.dat");
+    EXPECT_TRUE(records::sameFile(notes, d.path("sub/../notes.dat"))) << "missing file, another spelling";
+    writeFile(notes, "x");
+    ASSERT_TRUE(QFile::link(notes, d.path("sub/link.zvp")));
+    EXPECT_TRUE(records::sameFile(d.path("sub/link.zvp"), notes));
+    EXPECT_TRUE(records::sameFile(d.path("./notes.dat"), notes));
+    EXPECT_FALSE(records::sameFile(d.path("other.dat"), notes));
+    EXPECT_FALSE(records::sameFile(d.path("sub/notes.dat"), notes));
+}
+
+// ---- the session: load before use, write after delete, report once, keep what could not be written --
+
+TEST(Session, ImportIntoAStoreNeverShownStillKeepsTheFilesNotes)
+{
+    Dir d;
+    Poznamky before;
+    before.SetNote({day(2024, 1, 1), notes::kPrivate, QStringLiteral("kept")});
+    before.SaveToFile(d.path("notes.dat"));
+
+    NotesSession session(d.path("notes.dat"));
+    EXPECT_FALSE(session.ensureLoaded());
+    notes::importCsv(session.store(), notes::readCsv("2.1.2024;0;imported\r\n").notes, everything(), {});
+    session.save();
+    Poznamky after;
+    after.LoadFromFile(d.path("notes.dat"));
+    EXPECT_EQ(after.Count(), 2);
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("kept"));
+}
+
+TEST(Session, AStoreNeverReadIsNeverWritten)
+{
+    Dir d;
+    writeFile(d.path("notes.dat"), QByteArray(272, '\0'));
+    NotesSession session(d.path("notes.dat"));
+    session.save();
+    EXPECT_EQ(readFile(d.path("notes.dat")).size(), 272);
+}
+
+TEST(Session, ADeletionIsWrittenAtOnceAndSurvivesTheNextReload)
+{
+    Dir d;
+    Poznamky before;
+    before.SetNote({day(2024, 1, 1), notes::kPrivate, QStringLiteral("goes")});
+    before.SetNote({day(2024, 1, 1), notes::kBusiness, QStringLiteral("stays")});
+    before.SaveToFile(d.path("notes.dat"));
+
+    NotesSession session(d.path("notes.dat"));
+    session.ensureLoaded();
+    session.deleteNotes(Selection{true, false, QDate(2024, 1, 1), QDate(2024, 1, 1)});
+    session.reload();
+    EXPECT_FALSE(session.store().NoteExists(notes::kPrivate, day(2024, 1, 1)));
+    EXPECT_TRUE(session.store().NoteExists(notes::kBusiness, day(2024, 1, 1)));
+}
+
+TEST(Session, ADamagedFileIsReportedOncePerChangeAndKeptAsideAtTheNextSave)
+{
+    Dir d;
+    const QString path = d.path("notes.dat");
+    Poznamky before;
+    before.SetNote({day(2024, 1, 1), notes::kPrivate, QStringLiteral("whole")});
+    before.SaveToFile(path);
+    QByteArray damaged = readFile(path) + QByteArray(100, 'x');
+    writeFile(path, damaged);
+
+    NotesSession session(path);
+    EXPECT_TRUE(session.ensureLoaded().has_value());
+    EXPECT_EQ(session.store().Count(), 1) << "the records read stay";
+    EXPECT_FALSE(session.reload().has_value()) << "the same failure is not shown again";
+    EXPECT_FALSE(session.reload().has_value());
+    writeFile(path, damaged + "yy");
+    EXPECT_TRUE(session.reload().has_value()) << "a changed file is reported";
+
+    session.store().SetNote({day(2024, 1, 2), notes::kPrivate, QStringLiteral("new")});
+    session.save();
+    EXPECT_EQ(readFile(path + ".damaged"), damaged + "yy");
+    EXPECT_EQ(readFile(path).size(), 2 * 272);
+    EXPECT_FALSE(session.reload().has_value());
+}
+
+TEST(Session, ChangesThatCouldNotBeWrittenAreNotDroppedByAReload)
+{
+    Dir d;
+    QDir(d.dir.path()).mkdir("data");
+    const QString path = d.path("data/notes.dat");
+    NotesSession session(path);
+    session.ensureLoaded();
+    session.store().SetNote({day(2024, 1, 1), notes::kPrivate, QStringLiteral("precious")});
+    // The folder becomes a file: every write fails as a full disk's would.
+    ASSERT_TRUE(QDir(d.path("data")).removeRecursively());
+    writeFile(d.path("data"), "in the way");
+    EXPECT_THROW(session.save(), IoError);
+    EXPECT_TRUE(session.unsaved());
+    session.reload();
+    EXPECT_EQ(session.store().GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("precious"));
+
+    ASSERT_TRUE(QFile::remove(d.path("data")));
+    session.saveIfUnsaved();
+    EXPECT_FALSE(session.unsaved());
+    Poznamky after;
+    after.LoadFromFile(path);
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("precious"));
+}
+
+TEST(Session, RecognisesTheNotesFileUnderAnotherName)
+{
+    Dir d;
+    writeFile(d.path("notes.dat"), "");
+    NotesSession session(d.path("notes.dat"));
+    EXPECT_TRUE(session.isNotesFile(d.path("./notes.dat")));
+    EXPECT_FALSE(session.isNotesFile(d.path("export.zvp")));
+    EXPECT_EQ(notes::exportToNotesFile(QStringLiteral("/n")),
+              QStringLiteral("Do súboru /n si program ukladá svoje poznámky, exportovať doň nemôžem !\n\n"
+                             "Do souboru /n si program ukládá své poznámky, exportovat do něj nemůžu !"));
+}
+
+} // namespace
