@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
 
 namespace notes
 {
@@ -125,11 +126,25 @@ QString csvDateError(const CsvError& error)
 int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
               const AskOverwrite& ask)
 {
+    return importCsv(store, CsvContents{notes, {}}, selection, ask, {});
+}
+
+int importCsv(Poznamky& store, const CsvContents& contents, const Selection& selection, const AskOverwrite& ask,
+              const std::function<void(const CsvError&)>& reportError)
+{
+    qsizetype nextError = 0;
+    auto reportUpTo = [&](int line) {
+        for (; nextError < contents.errors.size() && contents.errors[nextError].line < line; ++nextError) {
+            if (reportError)
+                reportError(contents.errors[nextError]);
+        }
+    };
     enum class Rule { Ask, Always, Never };
     Rule rule = Rule::Ask;
     Answer lastYesNo = Answer::No;
     int set = 0;
-    for (const CsvNote& note : notes) {
+    for (const CsvNote& note : contents.notes) {
+        reportUpTo(note.line);
         const double date = datevalue::fromDate(note.day);
         if (!selection.contains(note.kind, date))
             continue;
@@ -157,6 +172,7 @@ int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& sel
         store.SetNote(Poznamka{date, note.kind, note.text});
         ++set;
     }
+    reportUpTo(std::numeric_limits<int>::max());
     return set;
 }
 

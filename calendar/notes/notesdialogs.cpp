@@ -1,0 +1,258 @@
+#include "notesdialogs.h"
+
+#include "application.h"
+#include "ioerror.h"
+#include "notessession.h"
+#include "records.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, const QDate& today, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_kind(kind), m_session(session)
+{
+    static const char* const names[] = {"frmImpNotes", "frmExpNotes", "frmDelNotes"};
+    setObjectName(QString::fromLatin1(names[int(kind)]));
+    auto named = [](auto* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+
+    gbMain = named(new QGroupBox(this), "gbMain");
+    auto* grid = new QGridLayout(gbMain);
+    int row = 0;
+    const bool withFile = kind != notes::Dialog::Delete;
+    if (withFile) {
+        lblFileName = named(new QLabel(gbMain), "lblFileName");
+        lbledFileName = named(new QLineEdit(gbMain), "lbledFileName");
+        lbledFileName->setMinimumWidth(300);
+        lblFileName->setBuddy(lbledFileName);
+        btnFileName = named(new QPushButton(QStringLiteral("..."), gbMain), "btnFileName");
+        btnFileName->setAutoDefault(false);
+        btnFileName->setFixedWidth(btnFileName->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
+        grid->addWidget(lblFileName, row++, 0, 1, 4);
+        grid->addWidget(lbledFileName, row, 0, 1, 3);
+        grid->addWidget(btnFileName, row++, 3);
+        connect(btnFileName, &QPushButton::clicked, this, &TNotesSpanDialog::btnFileNameClick);
+    }
+    chkPrivate = named(new QCheckBox(gbMain), "chkPrivate");
+    chkOffice = named(new QCheckBox(gbMain), "chkOffice");
+    chkPrivate->setChecked(true);
+    chkOffice->setChecked(true);
+    grid->addWidget(chkPrivate, row++, 0, 1, 4);
+    grid->addWidget(chkOffice, row++, 0, 1, 4);
+    lblDates = named(new QLabel(gbMain), "lblDates");
+    grid->addWidget(lblDates, row++, 0, 1, 4);
+    auto picker = [&](const char* name, const QDate& date) {
+        auto* p = named(new QDateEdit(gbMain), name);
+        p->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        p->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        p->setCalendarPopup(true);
+        p->setDate(date);
+        return p;
+    };
+    dtpDateFrom = picker("dtpDateFrom", QDate(today.year(), 1, 1));
+    dtpDateTo = picker("dtpDateTo", QDate(today.year(), 12, 31));
+    lblAnd = named(new QLabel(QStringLiteral("a"), gbMain), "lblAnd");
+    lblAnd->setAlignment(Qt::AlignCenter);
+    lblDates->setBuddy(dtpDateFrom);
+    grid->addWidget(dtpDateFrom, row, 0);
+    grid->addWidget(lblAnd, row, 1);
+    grid->addWidget(dtpDateTo, row++, 2);
+    if (withFile) {
+        lblFormat = named(new QLabel(gbMain), "lblFormat");
+        cmbFormat = named(new QComboBox(gbMain), "cmbFormat");
+        lblFormat->setBuddy(cmbFormat);
+        grid->addWidget(lblFormat, row++, 0, 1, 4);
+        grid->addWidget(cmbFormat, row++, 0, 1, 4);
+    }
+
+    const notes::SpanDialogTexts& t = notes::spanDialogTexts(kind, Language::Slovak);
+    btnOk = named(new QPushButton(QString::fromUtf16(t.btnOk), this), "btnOk");
+    btnOk->setDefault(true);
+    btnCancel = named(new QPushButton(QStringLiteral("Storno"), this), "btnCancel");
+    btnCancel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gbMain);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnOk, &QPushButton::clicked, this, &TNotesSpanDialog::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TNotesSpanDialog::prepare(Language language, const tools::MonthColours& colours)
+{
+    m_language = language;
+    const notes::SpanDialogTexts& t = notes::spanDialogTexts(m_kind, language);
+    setWindowTitle(QString::fromUtf16(t.caption));
+    gbMain->setTitle(QString::fromUtf16(t.gbMain));
+    chkPrivate->setText(QString::fromUtf16(t.chkPrivate));
+    chkOffice->setText(QString::fromUtf16(t.chkOffice));
+    lblDates->setText(QString::fromUtf16(t.lblDates));
+    dtpDateFrom->setAccessibleName(lblDates->text());
+    dtpDateTo->setAccessibleName(lblDates->text());
+    if (lblFileName) {
+        lblFileName->setText(QString::fromUtf16(t.fileLabel));
+        lbledFileName->setAccessibleName(lblFileName->text());
+        btnFileName->setAccessibleName(QString::fromUtf16(t.fileDialog));
+        btnFileName->setToolTip(btnFileName->accessibleName());
+        lblFormat->setText(QString::fromUtf16(t.lblFormat));
+        const int selected = std::max(0, cmbFormat->currentIndex());
+        cmbFormat->clear();
+        cmbFormat->addItems(notes::formatEntries(m_kind, language));
+        cmbFormat->setCurrentIndex(selected);
+    }
+    tools::CopyCalendarColours(dtpDateFrom, colours);
+    tools::CopyCalendarColours(dtpDateTo, colours);
+}
+
+notes::Selection TNotesSpanDialog::selection() const
+{
+    return {chkPrivate->isChecked(), chkOffice->isChecked(), dtpDateFrom->date(), dtpDateTo->date()};
+}
+
+void TNotesSpanDialog::applyChosenFile(const QString& fileName, int filterIndex)
+{
+    lbledFileName->setText(fileName);
+    const int formats = cmbFormat->count();
+    if (filterIndex >= 1 && filterIndex <= formats) {
+        cmbFormat->setCurrentIndex(filterIndex - 1);
+        return;
+    }
+    if (const std::optional<notes::Format> f = notes::formatOfFileName(fileName); f && int(*f) < formats)
+        cmbFormat->setCurrentIndex(int(*f));
+}
+
+void TNotesSpanDialog::btnFileNameClick()
+{
+    const notes::SpanDialogTexts& t = notes::spanDialogTexts(m_kind, m_language);
+    const QStringList filters = notes::fileFilters(m_kind);
+    QFileDialog dialog(this, QString::fromUtf16(t.fileDialog), lbledFileName->text());
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(cmbFormat->currentIndex() + 1));
+    if (!lbledFileName->text().isEmpty())
+        dialog.selectFile(lbledFileName->text());
+    if (m_kind == notes::Dialog::Export) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    applyChosenFile(dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())));
+}
+
+void TNotesSpanDialog::loadFirst()
+{
+    if (const std::optional<QString> error = m_session.ensureLoaded())
+        Application::showError(*error);
+}
+
+void TNotesSpanDialog::showMessage(const QString& text)
+{
+    Application::showError(text);
+}
+
+TfrmImpNotes::TfrmImpNotes(NotesSession& session, const QDate& today, QWidget* parent)
+    : TNotesSpanDialog(notes::Dialog::Import, session, today, parent)
+{
+}
+
+void TfrmImpNotes::btnOkClick()
+{
+    const QString name = lbledFileName->text();
+    const QFileInfo file(name);
+    if (name.isEmpty() || !file.exists() || file.isDir()) {
+        showMessage(notes::missingImportFile(name));
+        return;
+    }
+    loadFirst();
+    const notes::Selection chosen = selection();
+    try {
+        if (cmbFormat->currentIndex() == int(notes::Format::Own)) {
+            notes::importOwn(m_session.store(), name, chosen);
+        } else {
+            const notes::CsvContents contents = notes::readCsv(records::readWholeFile(name));
+            notes::importCsv(m_session.store(), contents, chosen, m_ask,
+                             [this](const notes::CsvError& e) { showMessage(notes::csvDateError(e)); });
+        }
+        m_session.save();
+    } catch (const IoError& e) {
+        // The notes set before a failed write stay in the store, which keeps them for the next write.
+        showMessage(e.message());
+        return;
+    }
+    accept();
+}
+
+TfrmExpNotes::TfrmExpNotes(NotesSession& session, const QDate& today, QWidget* parent)
+    : TNotesSpanDialog(notes::Dialog::Export, session, today, parent)
+{
+}
+
+void TfrmExpNotes::prepare(Language language, const tools::MonthColours& colours)
+{
+    TNotesSpanDialog::prepare(language, colours);
+    cmbFormat->setCurrentIndex(int(notes::Format::Own));
+}
+
+void TfrmExpNotes::btnOkClick()
+{
+    const QString name = lbledFileName->text();
+    // A name without a folder counts as one whose folder does not exist.
+    const QString folder = name.contains(u'/') ? QFileInfo(name).path() : QString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        showMessage(notes::missingExportFolder(folder));
+        return;
+    }
+    loadFirst();
+    if (m_session.isNotesFile(name)) {
+        showMessage(notes::exportToNotesFile(name));
+        return;
+    }
+    try {
+        notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()), m_language,
+                           name);
+    } catch (const IoError& e) {
+        showMessage(e.message());
+        return;
+    }
+    accept();
+}
+
+TfrmDelNotes::TfrmDelNotes(NotesSession& session, const QDate& today, QWidget* parent)
+    : TNotesSpanDialog(notes::Dialog::Delete, session, today, parent)
+{
+}
+
+void TfrmDelNotes::btnOkClick()
+{
+    loadFirst();
+    try {
+        m_session.deleteNotes(selection());
+    } catch (const IoError& e) {
+        // The deletion stays in the store, marked unwritten, so that the next write carries it.
+        showMessage(e.message());
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,111 @@
+#include "setnote.h"
+
+#include "notetexts.h"
+#include "poznamky.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmSetNote::TfrmSetNote(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmSetNote"));
+
+    gbDen = new QGroupBox(this);
+    gbDen->setObjectName(QStringLiteral("gbDen"));
+    lblDen = new QLabel(gbDen);
+    lblDen->setObjectName(QStringLiteral("lblDen"));
+    dtpDen = new QDateEdit(gbDen);
+    dtpDen->setObjectName(QStringLiteral("dtpDen"));
+    dtpDen->setDisplayFormat(QStringLiteral("d.M.yyyy"));
+    // Every day the large view can show, without the picker's silent clamping to 1752.
+    dtpDen->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    dtpDen->setEnabled(false);
+    lblDen->setBuddy(dtpDen);
+    auto* denRow = new QHBoxLayout(gbDen);
+    denRow->addWidget(lblDen);
+    denRow->addWidget(dtpDen);
+
+    auto noteGroup = [this](const char* group, const char* field, QLineEdit** edit) {
+        auto* box = new QGroupBox(this);
+        box->setObjectName(QString::fromLatin1(group));
+        *edit = new QLineEdit(box);
+        (*edit)->setObjectName(QString::fromLatin1(field));
+        (*edit)->setMaxLength(notes::kTextCapacity);
+        (*edit)->setMinimumWidth(360);
+        auto* l = new QVBoxLayout(box);
+        l->addWidget(*edit);
+        return box;
+    };
+    gbSukromna = noteGroup("gbSukromna", "edtSukromna", &edtSukromna);
+    gbSluzobna = noteGroup("gbSluzobna", "edtSluzobna", &edtSluzobna);
+
+    gbMoznosti = new QGroupBox(this);
+    gbMoznosti->setObjectName(QStringLiteral("gbMoznosti"));
+    btnUlozit = new QPushButton(gbMoznosti);
+    btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
+    btnUlozit->setDefault(true);
+    btnNeulozit = new QPushButton(gbMoznosti);
+    btnNeulozit->setObjectName(QStringLiteral("btnNeulozit"));
+    btnNeulozit->setAutoDefault(false);
+    btnVymazat = new QPushButton(gbMoznosti);
+    btnVymazat->setObjectName(QStringLiteral("btnVymazat"));
+    btnVymazat->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout(gbMoznosti);
+    buttons->addWidget(btnUlozit);
+    buttons->addWidget(btnNeulozit);
+    buttons->addWidget(btnVymazat);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(gbDen);
+    layout->addWidget(gbSukromna);
+    layout->addWidget(gbSluzobna);
+    layout->addWidget(gbMoznosti);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnUlozit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnNeulozit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnVymazat, &QPushButton::clicked, this, &TfrmSetNote::btnVymazatClick);
+}
+
+void TfrmSetNote::prepare(Language language, const QDate& day, const QString& privateNote,
+                          const QString& businessNote)
+{
+    const notes::SetNoteTexts& t = notes::setNoteTexts(language);
+    setWindowTitle(QString::fromUtf16(t.caption));
+    gbDen->setTitle(QString::fromUtf16(t.gbDen));
+    lblDen->setText(QString::fromUtf16(t.lblDen));
+    gbSukromna->setTitle(QString::fromUtf16(t.gbSukromna));
+    gbSluzobna->setTitle(QString::fromUtf16(t.gbSluzobna));
+    edtSukromna->setAccessibleName(gbSukromna->title());
+    edtSluzobna->setAccessibleName(gbSluzobna->title());
+    gbMoznosti->setTitle(QString::fromUtf16(t.gbMoznosti));
+    btnUlozit->setText(QString::fromUtf16(t.btnUlozit));
+    btnNeulozit->setText(QString::fromUtf16(t.btnNeulozit));
+    btnVymazat->setText(QString::fromUtf16(t.btnVymazat));
+    dtpDen->setDate(day);
+    edtSukromna->setText(privateNote);
+    edtSluzobna->setText(businessNote);
+    edtSukromna->setFocus();
+}
+
+QString TfrmSetNote::privateText() const
+{
+    return edtSukromna->text();
+}
+
+QString TfrmSetNote::businessText() const
+{
+    return edtSluzobna->text();
+}
+
+void TfrmSetNote::btnVymazatClick()
+{
+    edtSukromna->clear();
+    edtSluzobna->clear();
+}
