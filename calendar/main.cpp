@@ -1,5 +1,6 @@
 // zorvanik: the calendar program.
 #include "application.h"
+#include "bigform.h"
 #include "captions.h"
 #include "clock.h"
 #include "commandline.h"
@@ -54,6 +55,13 @@ int main(int argc, char** argv)
 
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
-    window.show();
+    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
+    // shown one saves the settings and ends the program.
+    TfrmBig big(window, clock, notes::FilePath());
+    big.placeFromSettings();
+    if (window.largeMode())
+        big.show();
+    else
+        window.show();
     return app.exec();
 }

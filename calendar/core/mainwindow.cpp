@@ -11,6 +11,7 @@
 #include "folders.h"
 #include "frmfarby.h"
 #include "frminfo.h"
+#include "glyphs.h"
 #include "greeterentry.h"
 #include "helppages.h"
 #include "ioerror.h"
@@ -32,8 +33,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -44,95 +43,9 @@
 namespace
 {
 
-// The toolbar's images, drawn rather than loaded: arrow heads pointing left or right, a dot for today
-// and a large window for the switch of views.
-enum class Glyph {
-    PrevYear,
-    PrevMonth,
-    PrevWeek,
-    PrevDay,
-    Today,
-    NextDay,
-    NextWeek,
-    NextMonth,
-    NextYear,
-    Switch
-};
-
-QIcon glyphIcon(Glyph glyph, const QColor& ink)
-{
-    const int size = 16;
-    QPixmap pixmap(size * 2, size * 2);
-    pixmap.setDevicePixelRatio(2.0);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-
-    auto head = [&](double tipX, double half, bool left) {
-        QPainterPath path;
-        const double back = left ? tipX + half : tipX - half;
-        path.moveTo(tipX, 8);
-        path.lineTo(back, 8 - half);
-        path.lineTo(back, 8 + half);
-        path.closeSubpath();
-        p.drawPath(path);
-    };
-    auto bar = [&](double x) { p.drawRect(QRectF(x, 3, 1.6, 10)); };
-
-    switch (glyph) {
-    case Glyph::PrevYear:
-        bar(1.5);
-        head(3.5, 5, true);
-        head(8.5, 5, true);
-        break;
-    case Glyph::PrevMonth:
-        head(2.5, 5, true);
-        head(7.5, 5, true);
-        break;
-    case Glyph::PrevWeek:
-        head(4, 5, true);
-        bar(10.5);
-        break;
-    case Glyph::PrevDay:
-        head(5, 4, true);
-        break;
-    case Glyph::Today:
-        p.drawEllipse(QRectF(4.5, 4.5, 7, 7));
-        break;
-    case Glyph::NextDay:
-        head(11, 4, false);
-        break;
-    case Glyph::NextWeek:
-        bar(3.9);
-        head(12, 5, false);
-        break;
-    case Glyph::NextMonth:
-        head(8.5, 5, false);
-        head(13.5, 5, false);
-        break;
-    case Glyph::NextYear:
-        head(7.5, 5, false);
-        head(12.5, 5, false);
-        bar(12.9);
-        break;
-    case Glyph::Switch:
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, 1.2));
-        p.drawRect(QRectF(1.5, 2.5, 13, 11));
-        p.setBrush(ink);
-        p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
-        for (double y : {7.0, 9.5, 12.0})
-            p.drawLine(QPointF(3.5, y), QPointF(12.5, y));
-        break;
-    }
-    return QIcon(pixmap);
-}
-
 struct ToolButtonEntry {
     const char* name;
-    Glyph glyph;
+    core::Glyph glyph;
     QToolButton* TfrmMain::*member;
     void (TfrmMain::*handler)();
 };
@@ -198,33 +111,36 @@ void TfrmMain::buildToolbar()
     addToolBar(Qt::TopToolBarArea, tbMain);
 
     static const ToolButtonEntry toolButtons[] = {
-        {"tbPrevYear", Glyph::PrevYear, &TfrmMain::tbPrevYear, &TfrmMain::tbPrevYearClick},
-        {"tbPrevMonth", Glyph::PrevMonth, &TfrmMain::tbPrevMonth, &TfrmMain::tbPrevMonthClick},
-        {"tbPrevWeek", Glyph::PrevWeek, &TfrmMain::tbPrevWeek, &TfrmMain::tbPrevWeekClick},
-        {"tbPrevDay", Glyph::PrevDay, &TfrmMain::tbPrevDay, &TfrmMain::tbPrevDayClick},
-        {"tbDnes", Glyph::Today, &TfrmMain::tbDnes, &TfrmMain::tbDnesClick},
-        {"tbNextDay", Glyph::NextDay, &TfrmMain::tbNextDay, &TfrmMain::tbNextDayClick},
-        {"tbNextWeek", Glyph::NextWeek, &TfrmMain::tbNextWeek, &TfrmMain::tbNextWeekClick},
-        {"tbNextMonth", Glyph::NextMonth, &TfrmMain::tbNextMonth, &TfrmMain::tbNextMonthClick},
-        {"tbNextYear", Glyph::NextYear, &TfrmMain::tbNextYear, &TfrmMain::tbNextYearClick},
-        {"ToolButton1", Glyph::Switch, &TfrmMain::ToolButton1, nullptr},
+        {"tbPrevYear", core::Glyph::PrevYear, &TfrmMain::tbPrevYear, &TfrmMain::tbPrevYearClick},
+        {"tbPrevMonth", core::Glyph::PrevMonth, &TfrmMain::tbPrevMonth, &TfrmMain::tbPrevMonthClick},
+        {"tbPrevWeek", core::Glyph::PrevWeek, &TfrmMain::tbPrevWeek, &TfrmMain::tbPrevWeekClick},
+        {"tbPrevDay", core::Glyph::PrevDay, &TfrmMain::tbPrevDay, &TfrmMain::tbPrevDayClick},
+        {"tbDnes", core::Glyph::Today, &TfrmMain::tbDnes, &TfrmMain::tbDnesClick},
+        {"tbNextDay", core::Glyph::NextDay, &TfrmMain::tbNextDay, &TfrmMain::tbNextDayClick},
+        {"tbNextWeek", core::Glyph::NextWeek, &TfrmMain::tbNextWeek, &TfrmMain::tbNextWeekClick},
+        {"tbNextMonth", core::Glyph::NextMonth, &TfrmMain::tbNextMonth, &TfrmMain::tbNextMonthClick},
+        {"tbNextYear", core::Glyph::NextYear, &TfrmMain::tbNextYear, &TfrmMain::tbNextYearClick},
+        {"ToolButton1", core::Glyph::Switch, &TfrmMain::ToolButton1, nullptr},
     };
     const QColor ink = palette().color(QPalette::WindowText);
     for (const ToolButtonEntry& entry : toolButtons) {
         auto* button = new QToolButton(tbMain);
         button->setObjectName(QString::fromLatin1(entry.name));
-        button->setIcon(glyphIcon(entry.glyph, ink));
+        button->setIcon(core::glyphIcon(entry.glyph, ink));
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);
         this->*entry.member = button;
-        if (entry.glyph == Glyph::Switch)
+        if (entry.glyph == core::Glyph::Switch)
             tbMain->addSeparator();
         tbMain->addWidget(button);
         if (entry.handler)
             connect(button, &QToolButton::clicked, this, entry.handler);
     }
-    // The large view comes with its own window; until then the switch does nothing and says so.
-    ToolButton1->setEnabled(false);
+    // The switch of views is the menu item's: enabled when the item is (the large view enables it).
+    QAction* switchViews = m_menu->action(MenuItem::mnuRozsireneVelkyRezim);
+    connect(ToolButton1, &QToolButton::clicked, switchViews, &QAction::trigger);
+    ToolButton1->setEnabled(switchViews->isEnabled());
+    connect(switchViews, &QAction::enabledChanged, ToolButton1, &QWidget::setEnabled);
 }
 
 void TfrmMain::buildCentral()
@@ -340,7 +256,8 @@ void TfrmMain::connectMenu()
         });
     }
 
-    // Commands whose windows the program does not have yet: shown, never pretending to work.
+    // Commands whose windows the program does not have yet: shown, never pretending to work. The notes
+    // commands and the switch of views belong to the large view, which enables them.
     static constexpr MenuItem waiting[] = {
         MenuItem::mnuSuborImportPoznamok,
         MenuItem::mnuSuborExportPoznamok,
@@ -669,6 +586,12 @@ core::Settings TfrmMain::currentSettings() const
         s.fyz = checks[biorhythm::Physical];
         s.psy = checks[biorhythm::Psychical];
         s.dus = checks[biorhythm::Mental];
+    }
+    if (m_largeViewPlace.isValid()) {
+        s.bigLeft = m_largeViewPlace.x();
+        s.bigTop = m_largeViewPlace.y();
+        s.bigWidth = m_largeViewPlace.width();
+        s.bigHeight = m_largeViewPlace.height();
     }
     return s;
 }

@@ -14,6 +14,7 @@
 #include "statusline.h"
 
 #include <QMainWindow>
+#include <QRect>
 
 class QFrame;
 class QLabel;
@@ -60,6 +61,10 @@ public:
     Language language() const { return m_language; }
     NameCalendar nameCalendar() const { return m_nameCalendar; }
     bool largeMode() const { return m_largeMode; }
+    // The switch of views sets the flag; the large view tells its place and size, which the settings
+    // save writes with the flag (until then they are kept as read).
+    void setLargeMode(bool large) { m_largeMode = large; }
+    void setLargeViewPlace(const QRect& place) { m_largeViewPlace = place; }
     // Set by every activation; the biorhythm chart resets its dates when it next opens and clears it.
     bool biorhythmResetMark() const { return m_biorhythmReset; }
     void clearBiorhythmResetMark() { m_biorhythmReset = false; }
@@ -211,6 +216,7 @@ private:
     Language m_language = Language::Slovak;
     NameCalendar m_nameCalendar = NameCalendar::Slovak;
     bool m_largeMode = false;
+    QRect m_largeViewPlace;
     bool m_biorhythmReset = false;
     tools::ListColours m_listColours;
 

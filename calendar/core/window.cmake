@@ -12,6 +12,7 @@ target_link_libraries(calendar_settings PUBLIC platform Qt6::Core)
 add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/command.cpp ${CMAKE_CURRENT_LIST_DIR}/command.h
+    ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp ${CMAKE_CURRENT_LIST_DIR}/glyphs.h
     ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp ${CMAKE_CURRENT_LIST_DIR}/mainmenu.h ${CMAKE_CURRENT_LIST_DIR}/menuitems.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
     ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.cpp ${CMAKE_CURRENT_LIST_DIR}/monthcalendar.h

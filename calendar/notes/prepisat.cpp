@@ -24,12 +24,12 @@ TfrmPrepisat::TfrmPrepisat(QWidget* parent) : QDialog(parent)
     Memo1->setMinimumSize(360, 80);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton** slots[] = {&Button1, &Button2, &Button3, &Button4};
+    QPushButton** members[] = {&Button1, &Button2, &Button3, &Button4};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
         b->setAutoDefault(i == 0);
-        *slots[i] = b;
+        *members[i] = b;
         buttons->addWidget(b);
         // done(1..4): the answers in the buttons' order; 0 (rejected) is the close box.
         connect(b, &QPushButton::clicked, this, [this, i] { done(i + 1); });
