@@ -29,7 +29,7 @@ constexpr std::array<Named, 16> kStandard = {{
 
 constexpr std::array<Named, 4> kExtended = {{
     {0xC0DCC0, "Money Green"},
-    {0xF0CAA6, "Sky Blue"},
+    {kSkyBlue, "Sky Blue"},
     {0xF0FBFF, "Cream"},
     {0xA4A0A0, "Medium Gray"},
 }};

@@ -28,6 +28,9 @@ constexpr int systemIndex(Stored value)
     return int(std::uint32_t(value) & 0xFF);
 }
 
+// The exports' default background, "#A6CAF0".
+inline constexpr Stored kSkyBlue = 0xF0CAA6;
+
 // A fixed colour in the stored encoding (alpha is dropped).
 constexpr Stored fromRgb(int red, int green, int blue)
 {

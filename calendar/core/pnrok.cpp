@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "navigation.h"
+#include "results.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,14 +91,7 @@ void TfrmPNRok::btnOKClick()
     // open for a new try (the spin box has put back the year it had by now, on Enter or leaving it).
     if (!m_typedYear) {
         m_typedYear = true;
-        Application::showError(m_language == Language::Slovak
-                                   ? QStringLiteral("Rok musí byť celé číslo od %1 do %2.")
-                                         .arg(seRok->minimum())
-                                         .arg(seRok->maximum())
-                                   : QStringLiteral("Rok musí být celé číslo od %1 do %2.")
-                                         .arg(seRok->minimum())
-                                         .arg(seRok->maximum()),
-                               this);
+        Application::showError(tools::yearRangeMessage(m_language, seRok->minimum(), seRok->maximum()), this);
         seRok->setFocus();
         seRok->selectAll();
         return;

@@ -7,11 +7,17 @@ target_include_directories(calendar_settings PUBLIC ${CMAKE_CURRENT_LIST_DIR}
     PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tools)
 target_link_libraries(calendar_settings PUBLIC platform Qt6::Core)
 
+# The edge of every command (command.h), for the main window and the tool dialogs' buttons alike.
+add_library(calendar_command STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/command.cpp ${CMAKE_CURRENT_LIST_DIR}/command.h
+)
+target_include_directories(calendar_command PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(calendar_command PUBLIC namedays platform_ui platform Qt6::Widgets)
+
 # calendar_core: the main window with its settings, menus and language tables, the month calendar,
 # the status-line dialog and the go-to-year dialog.
 add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
-    ${CMAKE_CURRENT_LIST_DIR}/command.cpp ${CMAKE_CURRENT_LIST_DIR}/command.h
     ${CMAKE_CURRENT_LIST_DIR}/glyphs.cpp ${CMAKE_CURRENT_LIST_DIR}/glyphs.h
     ${CMAKE_CURRENT_LIST_DIR}/mainmenu.cpp ${CMAKE_CURRENT_LIST_DIR}/mainmenu.h ${CMAKE_CURRENT_LIST_DIR}/menuitems.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -21,4 +27,4 @@ add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/stavovy.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy.h
 )
 target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(calendar_core PUBLIC calendar_settings status_info sky_windows day_window calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)
+target_link_libraries(calendar_core PUBLIC calendar_command calendar_settings status_info sky_windows day_window calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)

@@ -47,7 +47,7 @@ constexpr ColourName kNames[] = {
     {0xFFFF00, u"Azúrová", u"Azurová"},
     {0xFFFFFF, u"Biela", u"Bílá"},
     {0xC0DCC0, u"Bledozelená", u"Světle zelená"},
-    {0xF0CAA6, u"Nebeská modrá", u"Nebeská modř"},
+    {colours::kSkyBlue, u"Nebeská modrá", u"Nebeská modř"},
     {0xF0FBFF, u"Krémová", u"Krémová"},
     {0xA4A0A0, u"Stredne sivá", u"Středně šedá"},
     {sys(0), u"Posuvník", u"Posuvník"},

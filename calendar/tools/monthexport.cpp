@@ -196,6 +196,19 @@ QStringList attachmentItems(Language l)
     return {QStringLiteral("Vobrázek se hejb&e spolu s textem"), QStringLiteral("&Text sa hejbe, ale vobrázek ne")};
 }
 
+PictureCaptions pictureCaptions(Language l)
+{
+    if (l == Language::Slovak)
+        return {QStringLiteral("Opakovanie obrázku:"), QStringLiteral("Pozícia obrázku:"),
+                QStringLiteral("Uchytenie obrázku voči textu:"), QStringLiteral("Umiestnenie obrázku:"),
+                QStringLiteral("Skopírovať (odporúča sa)"), QStringLiteral("Neskopírovať"), QStringLiteral("Náhľad:"),
+                QStringLiteral("Nepodporovaný formát obrázku, náhľad obrázku nebude.")};
+    return {QStringLiteral("Opakování obrázku:"), QStringLiteral("Pozice obrázku:"),
+            QStringLiteral("Uchycení obrázku vůči textu:"), QStringLiteral("Umístení obrázku:"),
+            QStringLiteral("Skopírovat (odpouroučí se)"), QStringLiteral("Neskopírovat"), QStringLiteral("Náhled:"),
+            QStringLiteral("Nepodrporovanej formát vobrázku, náhled vobrázku nebude.")};
+}
+
 QString pictureStyle(const Picture& picture)
 {
     if (picture.file.isEmpty())

@@ -59,6 +59,11 @@ struct Picture {
 QStringList repeatItems(Language language);
 QStringList positionItems(Language language);
 QStringList attachmentItems(Language language);
+// The picture dialog's other texts, and its error for a picture the preview cannot show.
+struct PictureCaptions {
+    QString opakovanie, pozicia, uchytenie, umiestnenie, skopirovat, neskopirovat, nahlad, unsupported;
+};
+PictureCaptions pictureCaptions(Language language);
 // The CSS declarations of the picture, each ending in "; ": background-image with the quoted URL, then
 // repeat, position and attachment; empty without a picture file.
 QString pictureStyle(const Picture& picture);

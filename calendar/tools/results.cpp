@@ -44,6 +44,13 @@ QString notAnIntegerMessage(Language language, const QString& text)
            Bilingual{u"nie je platné celé číslo", u"není platné celé číslo"}(language);
 }
 
+QString yearRangeMessage(Language language, int minimum, int maximum)
+{
+    return Bilingual{u"Rok musí byť celé číslo od %1 do %2.", u"Rok musí být celé číslo od %1 do %2."}(language)
+        .arg(minimum)
+        .arg(maximum);
+}
+
 QString noOutputFileMessage(Language language)
 {
     return Bilingual{u"Nezadali ste názov výstupného súboru !", u"Nezadali jste název výstupního souboru !"}(language);

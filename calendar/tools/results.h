@@ -43,6 +43,9 @@ std::optional<int> parseInteger(const QString& text);
 // The error of a text that is no integer, as the platform's conversion reports it.
 QString notAnIntegerMessage(Language language, const QString& text);
 
+// Said when a year field holds a number outside its range.
+QString yearRangeMessage(Language language, int minimum, int maximum);
+
 // Said by the exports when no output file was chosen.
 QString noOutputFileMessage(Language language);
 

@@ -1,0 +1,53 @@
+#include "hladmeno.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink))
+{
+    setObjectName(QStringLiteral("frmHladMeno"));
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    lblMain = new QLabel(GroupBox1);
+    lblMain->setObjectName(QStringLiteral("lblMain"));
+    leditMain = new QLineEdit(GroupBox1);
+    leditMain->setObjectName(QStringLiteral("leditMain"));
+    lblMain->setBuddy(leditMain);
+    btnOK = new QPushButton(QStringLiteral("&OK"), GroupBox1);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnStorno = new QPushButton(QStringLiteral("&Storno"), GroupBox1);
+    btnStorno->setObjectName(QStringLiteral("btnStorno"));
+    btnStorno->setAutoDefault(false);
+    auto* fields = new QVBoxLayout(GroupBox1);
+    fields->addWidget(lblMain);
+    fields->addWidget(leditMain);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnStorno);
+    fields->addLayout(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(GroupBox1);
+    setMinimumWidth(320);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmHladMeno::run(NameCalendar calendar, Language language)
+{
+    setWindowTitle(tools::findNameCaption(language));
+    lblMain->setText(tools::findNameLabel(language));
+    leditMain->setAccessibleName(tools::findNameLabel(language));
+    leditMain->selectAll();
+    leditMain->setFocus();
+    if (exec() != QDialog::Accepted)
+        return;
+    if (const auto result = tools::findName(calendar, leditMain->text(), language))
+        m_sink(*result);
+}

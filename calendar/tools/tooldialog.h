@@ -1,0 +1,64 @@
+#pragma once
+// What the tool dialogs share: a modal dialog without caption buttons, centred on its parent's screen
+// each time it is shown; a spin box that remembers the text as the user left it; and the desktop's file
+// dialogs and "open" as replaceable functions, so that tests can stand in for the user and the browser.
+#include "calendarkinds.h"
+
+#include <QDialog>
+#include <QSpinBox>
+#include <functional>
+
+class QDateEdit;
+
+namespace tools
+{
+
+class ToolDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit ToolDialog(QWidget* parent);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// A spin box whose typedText() is what the field held when the user last typed into it or the value
+// last changed: Qt puts the last valid value back when the field loses the focus, so that a cleared field
+// would otherwise read as its old number.
+class TypedSpinBox : public QSpinBox
+{
+    Q_OBJECT
+public:
+    explicit TypedSpinBox(QWidget* parent = nullptr);
+    QString typedText() const { return m_typed; }
+    // Sets the value and the text it shows.
+    void setTypedValue(int value);
+
+signals:
+    // The user typed, or the value changed (the arrows, the keyboard, code).
+    void typedTextChanged(const QString& text);
+
+private:
+    QString m_typed;
+};
+
+// A date picker with the pop-up calendar, the suite's date format and the main calendar's whole range.
+QDateEdit* makeDatePicker(QWidget* parent, const char* objectName);
+
+// A file dialog: the chosen file, empty when the user cancelled; *filter is the index of the filter to
+// start with and, afterwards, of the one the user chose.
+struct FileRequest {
+    QString title;
+    QStringList filters; // "HTML (*.htm *.html)"
+    QString start;       // file or folder to start in
+    bool save = true;    // a save dialog; else an open dialog for an existing file
+};
+using FileChooser = std::function<QString(QWidget* parent, const FileRequest& request, int* filter)>;
+FileChooser desktopFileChooser();
+
+// Asks the desktop to open the file in the program the user chose for it (the result is not checked).
+using FileOpener = std::function<void(const QString& path)>;
+FileOpener desktopFileOpener();
+
+} // namespace tools
