@@ -22,6 +22,7 @@
 #include "programdocuments.h"
 #include "stavovy.h"
 #include "vybranyden.h"
+#include "toolcommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,6 +96,13 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     m_info = new TfrmInfo(this);
     m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
     m_info->setDocumentSource(docs::findProgramDocument);
+    m_tools = new tools::ToolCommands(
+        this,
+        [this](const tools::Result& result) {
+            m_info->applyLanguage(m_language == Language::Slovak);
+            tools::showResult(*m_info, result);
+        },
+        tools::desktopFileChooser(), tools::desktopFileOpener());
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -246,6 +254,27 @@ void TfrmMain::connectMenu()
     on(MenuItem::mnuIneHladajZnamenie, &TfrmMain::mnuIneHladajZnamenieClick);
     on(MenuItem::mnuRozsireneInfoODni, &TfrmMain::mnuRozsireneInfoODniClick);
 
+    // The calculators, the name tools and the exports: their dialogs and steps are in ToolCommands.
+    auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
+        connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+            core::runCommand(this, m_language, [&] {
+                (m_tools->*handler)({m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours()});
+            });
+        });
+    };
+    using T = tools::ToolCommands;
+    tool(MenuItem::mnuStatistickePocetDni, &T::mnuStatistickePocetDniClick);
+    tool(MenuItem::mnuStatistickePocetPracovnuchDni, &T::mnuStatistickePocetPracovnuchDniClick);
+    tool(MenuItem::mnuRozsirenePrepocet, &T::mnuRozsirenePrepocetClick);
+    tool(MenuItem::mnuRozsireneVypocet, &T::mnuRozsireneVypocetClick);
+    tool(MenuItem::mnuIneVelkonocne, &T::mnuIneVelkonocneClick);
+    tool(MenuItem::mnuIneHladajMeno, &T::mnuIneHladajMenoClick);
+    tool(MenuItem::mnuIneVypisMesiac, &T::mnuIneVypisMesiacClick);
+    tool(MenuItem::mnuIneVypisPismeno, &T::mnuIneVypisPismenoClick);
+    tool(MenuItem::mnuSuborExportovatMena, &T::mnuSuborExportovatMenaClick);
+    tool(MenuItem::mnuSuborExportMesiac, &T::mnuSuborExportMesiacClick);
+    tool(MenuItem::mnuSuborExportRok, &T::mnuSuborExportRokClick);
+
     // The information documents, each in the interface language (the sign lists have one version).
     for (const MenuDocument& d : menuDocuments()) {
         connect(m_menu->action(d.item), &QAction::triggered, this, [this, d] {
@@ -262,18 +291,7 @@ void TfrmMain::connectMenu()
         MenuItem::mnuSuborImportPoznamok,
         MenuItem::mnuSuborExportPoznamok,
         MenuItem::mnuSuborZmazatPoznamky,
-        MenuItem::mnuSuborExportovatMena,
-        MenuItem::mnuSuborExportMesiac,
-        MenuItem::mnuSuborExportRok,
-        MenuItem::mnuIneHladajMeno,
-        MenuItem::mnuIneVypisMesiac,
-        MenuItem::mnuIneVypisPismeno,
-        MenuItem::mnuIneVelkonocne,
         MenuItem::mnuRozsireneVelkyRezim,
-        MenuItem::mnuStatistickePocetDni,
-        MenuItem::mnuStatistickePocetPracovnuchDni,
-        MenuItem::mnuRozsireneVypocet,
-        MenuItem::mnuRozsirenePrepocet,
         MenuItem::mnuRozsireneZmenaCasu,
         MenuItem::mnuRozsireneVyznamMien,
         MenuItem::mnuRozsireneDruhyCasu,

@@ -38,6 +38,10 @@ class TfrmStavovy;
 class TfrmVybranyDen;
 class TMainMenu;
 class TMonthCalendar;
+namespace tools
+{
+class ToolCommands;
+}
 
 // Where the main window keeps its files.
 struct MainPaths {
@@ -120,6 +124,8 @@ public:
     TfrmBiorytmy* frmBiorytmy() const { return m_biorytmy; }
     TfrmDenMes* frmDenMes() const { return m_denMes; }
     TfrmVybranyDen* frmVybranyDen() const { return m_vybranyDen; }
+    // The calculators, the name tools and the exports, with their dialogs.
+    tools::ToolCommands* toolCommands() const { return m_tools; }
 
 signals:
     // The day texts were refreshed for this day (the large view follows the selected day).
@@ -235,6 +241,7 @@ private:
     TfrmStavovy* m_stavovy = nullptr;
     TfrmInfo* m_info = nullptr;
     TfrmFarby* m_farby = nullptr;
+    tools::ToolCommands* m_tools = nullptr;
     about::TfrmProg* m_prog = nullptr;
     about::TfrmAutor* m_autor = nullptr;
     about::TfrmNaNete* m_naNete = nullptr;

@@ -43,6 +43,10 @@ public:
     // The dialogs are children of the owner window.
     ToolCommands(QWidget* owner, ResultSink sink, FileChooser chooser, FileOpener opener);
 
+    // How the export dialogs choose and open files; for the dialogs made afterwards.
+    void setFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    void setFileOpener(FileOpener opener) { m_opener = std::move(opener); }
+
     void mnuStatistickePocetDniClick(const ToolContext& context);
     void mnuStatistickePocetPracovnuchDniClick(const ToolContext& context);
     void mnuRozsirenePrepocetClick(const ToolContext& context);

@@ -633,7 +633,7 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
 {
     TfrmMain& w = open();
     for (MenuItem name :
-         {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuIneHladajMeno, MenuItem::mnuRozsireneVelkyRezim})
+         {MenuItem::mnuSuborImportPoznamok, MenuItem::mnuRozsireneVelkyRezim})
         EXPECT_FALSE(item(w, name)->isEnabled()) << menuitems::objectName(name);
     EXPECT_FALSE(w.ToolButton1->isEnabled());
     for (MenuItem name :
@@ -643,7 +643,11 @@ TEST_F(WindowTest, ItemsWaitingForTheirWindowsAreDisabled)
           MenuItem::mnuIneVyznamneDniCR, MenuItem::mnuSluzbyPriSpusteni, MenuItem::mnuSluzbyUpozornit,
           MenuItem::mnuSuborZmenaSysCasu, MenuItem::mnuPomocOPrograme, MenuItem::mnuPomocOAutorovi,
           MenuItem::mnuPomocNaInternete, MenuItem::mnuRozsireneFazy, MenuItem::mnuRozsireneInfoODni,
-          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuIneHladajZnamenie})
+          MenuItem::mnuSluzbyKondiciogram, MenuItem::mnuIneHladajZnamenie, MenuItem::mnuStatistickePocetDni,
+          MenuItem::mnuStatistickePocetPracovnuchDni, MenuItem::mnuRozsirenePrepocet, MenuItem::mnuRozsireneVypocet,
+          MenuItem::mnuIneVelkonocne, MenuItem::mnuIneHladajMeno, MenuItem::mnuIneVypisMesiac,
+          MenuItem::mnuIneVypisPismeno, MenuItem::mnuSuborExportovatMena, MenuItem::mnuSuborExportMesiac,
+          MenuItem::mnuSuborExportRok})
         EXPECT_TRUE(item(w, name)->isEnabled()) << menuitems::objectName(name);
 }
 
