@@ -10,4 +10,5 @@ zorvanik_test(NAME test_calendar_window WINDOWS
             ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp ${CMAKE_CURRENT_LIST_DIR}/stavovy_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/desktopcommands_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/skycommands_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/toolcommands_test.cpp
     LIBS calendar_core Qt6::Test)
