@@ -9,7 +9,7 @@ namespace core
 namespace
 {
 
-constexpr std::array<CaptionRow, 62> kSlovak{{
+constexpr std::array<CaptionRow, 63> kSlovak{{
     {MenuItem::mnuSubor, u"Súbor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovať poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovať poznámky"},
@@ -22,6 +22,7 @@ constexpr std::array<CaptionRow, 62> kSlovak{{
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovať týždne"},
     {MenuItem::mnuMoznostiVypisatDnesnyDen, u"Vypísať dnešný deň"},
     {MenuItem::mnuMoznostiZakruzkovatDnesnyDen, u"Zakrúžkovať dnešný deň"},
+    {MenuItem::mnuMoznostiSviatkyPodlaZakona, u"Sviatky podľa zákona platného v danom roku"},
     {MenuItem::mnuMoznostiCeskaVP, u"Česká verzia programu"},
     {MenuItem::mnuMoznostiSlovenskaVP, u"Slovenská verzia programu"},
     {MenuItem::mnuSuborZmenaSysCasu, u"Zmena systémového času..."},
@@ -74,7 +75,7 @@ constexpr std::array<CaptionRow, 62> kSlovak{{
     {MenuItem::pmiPNaSilvester, u"Prejsť na silvester"},
 }};
 
-constexpr std::array<CaptionRow, 62> kCzech{{
+constexpr std::array<CaptionRow, 63> kCzech{{
     {MenuItem::mnuSubor, u"Soubor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovat poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovat poznámky"},
@@ -87,6 +88,7 @@ constexpr std::array<CaptionRow, 62> kCzech{{
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovat týdny"},
     {MenuItem::mnuMoznostiVypisatDnesnyDen, u"Vypsat dnešní den"},
     {MenuItem::mnuMoznostiZakruzkovatDnesnyDen, u"Zakroužkovat dnešní den"},
+    {MenuItem::mnuMoznostiSviatkyPodlaZakona, u"Svátky podle zákona platného v daném roce"},
     {MenuItem::mnuMoznostiCeskaVP, u"Česká verze programu"},
     {MenuItem::mnuMoznostiSlovenskaVP, u"Slovenská verze programu"},
     {MenuItem::mnuSuborZmenaSysCasu, u"Změna systémovýho času..."},

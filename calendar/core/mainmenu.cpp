@@ -47,6 +47,7 @@ TMainMenu::TMainMenu(QObject* parent) : QObject(parent)
     add(subor, MenuItem::mnuMoznostiCislovatTyzdne)->setCheckable(true);
     add(subor, MenuItem::mnuMoznostiVypisatDnesnyDen)->setCheckable(true);
     add(subor, MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setCheckable(true);
+    add(subor, MenuItem::mnuMoznostiSviatkyPodlaZakona)->setCheckable(true);
     subor->addSeparator();
     QAction* ceskaVP = add(subor, MenuItem::mnuMoznostiCeskaVP, QKeySequence(Qt::CTRL | Qt::Key_F5));
     QAction* slovenskaVP = add(subor, MenuItem::mnuMoznostiSlovenskaVP, QKeySequence(Qt::CTRL | Qt::Key_F6));

@@ -227,6 +227,7 @@ void TfrmMain::connectMenu()
     on(MenuItem::mnuMoznostiCislovatTyzdne, &TfrmMain::mnuMoznostiCislovatTyzdneClick);
     on(MenuItem::mnuMoznostiVypisatDnesnyDen, &TfrmMain::mnuMoznostiVypisatDnesnyDenClick);
     on(MenuItem::mnuMoznostiZakruzkovatDnesnyDen, &TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick);
+    on(MenuItem::mnuMoznostiSviatkyPodlaZakona, &TfrmMain::mnuMoznostiSviatkyPodlaZakonaClick);
     on(MenuItem::mnuMoznostiCeskeMena, &TfrmMain::mnuMoznostiCeskeMenaClick);
     on(MenuItem::mnuMoznostiSlovenskeMena, &TfrmMain::mnuMoznostiSlovenskeMenaClick);
     on(MenuItem::mnuMoznostiSlovenskaVP, &TfrmMain::mnuMoznostiSlovenskaVPClick);
@@ -341,7 +342,8 @@ void TfrmMain::refreshStatusText()
         setStatusText(statusline::DayOfYearText(datevalue::fromDate(m_statusDay), m_language));
     else
         setStatusText(
-            m_rotation.Shown(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar));
+            m_rotation.Shown(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar,
+                            m_holidayRules));
 }
 
 void TfrmMain::moveSelected(core::Move how)
@@ -406,6 +408,15 @@ void TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick()
     mcMain->setTodayCircle(!mcMain->todayCircle());
     m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(mcMain->todayCircle());
     SaveSettings();
+}
+
+void TfrmMain::mnuMoznostiSviatkyPodlaZakonaClick()
+{
+    // The check mark follows the click; the key is written at once, and only this key.
+    const bool on = m_menu->action(MenuItem::mnuMoznostiSviatkyPodlaZakona)->isChecked();
+    m_holidayRules = on ? holidaylaw::RuleSet::Law : holidaylaw::RuleSet::Library;
+    refreshStatusText();
+    m_settings.saveLawHolidays(on);
 }
 
 void TfrmMain::mnuMoznostiCeskeMenaClick()
@@ -558,6 +569,8 @@ void TfrmMain::LoadSettings()
     m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(s.vypisatDnesnyDen);
     mcMain->setTodayCircle(s.zakruzkovatDnesnyDen);
     m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(s.zakruzkovatDnesnyDen);
+    m_menu->action(MenuItem::mnuMoznostiSviatkyPodlaZakona)->setChecked(s.sviatkyPodlaZakona);
+    m_holidayRules = s.sviatkyPodlaZakona ? holidaylaw::RuleSet::Law : holidaylaw::RuleSet::Library;
 
     setNameCalendar(s.slovencina ? NameCalendar::Slovak : NameCalendar::Czech);
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
@@ -674,7 +687,8 @@ void TfrmMain::tmrStavovyTimer()
     m_statusIsDoubleClick = false;
     m_statusDay = selectedDate();
     setStatusText(
-        m_rotation.Tick(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar));
+        m_rotation.Tick(m_informacie, datevalue::fromDate(m_statusDay), m_language, m_nameCalendar,
+                        m_holidayRules));
 }
 
 void TfrmMain::mnuRozsireneIVStavovomRClick()

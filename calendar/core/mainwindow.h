@@ -9,6 +9,7 @@
 #include "clock.h"
 #include "countrydocuments.h"
 #include "informacie.h"
+#include "lawholidays.h"
 #include "navigation.h"
 #include "settings.h"
 #include "statusline.h"
@@ -64,6 +65,9 @@ public:
 
     Language language() const { return m_language; }
     NameCalendar nameCalendar() const { return m_nameCalendar; }
+    // The holidays the working-day counts take: the library's tables, or the law of each year when the
+    // user turned "Sviatky podľa zákona platného v danom roku" on.
+    holidaylaw::RuleSet holidayRules() const { return m_holidayRules; }
     bool largeMode() const { return m_largeMode; }
     // The switch of views sets the flag; the large view tells its place and size, which the settings
     // save writes with the flag (until then they are kept as read).
@@ -156,6 +160,7 @@ public slots:
     void mnuMoznostiCislovatTyzdneClick();
     void mnuMoznostiVypisatDnesnyDenClick();
     void mnuMoznostiZakruzkovatDnesnyDenClick();
+    void mnuMoznostiSviatkyPodlaZakonaClick();
     void mnuMoznostiCeskeMenaClick();
     void mnuMoznostiSlovenskeMenaClick();
     void mnuMoznostiSlovenskaVPClick();
@@ -221,6 +226,7 @@ private:
 
     Language m_language = Language::Slovak;
     NameCalendar m_nameCalendar = NameCalendar::Slovak;
+    holidaylaw::RuleSet m_holidayRules = holidaylaw::RuleSet::Library;
     bool m_largeMode = false;
     QRect m_largeViewPlace;
     bool m_biorhythmReset = false;

@@ -23,6 +23,7 @@
     X(mnuMoznostiCislovatTyzdne)                                                                             \
     X(mnuMoznostiVypisatDnesnyDen)                                                                           \
     X(mnuMoznostiZakruzkovatDnesnyDen)                                                                       \
+    X(mnuMoznostiSviatkyPodlaZakona)                                                                         \
     X(mnuMoznostiCeskaVP)                                                                                    \
     X(mnuMoznostiSlovenskaVP)                                                                                \
     X(mnuSuborZmenaSysCasu)                                                                                  \

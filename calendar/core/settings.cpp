@@ -4,6 +4,7 @@
 #include "inifile.h"
 
 #include <array>
+#include <string_view>
 
 namespace core
 {
@@ -19,7 +20,7 @@ constexpr tools::ListColours kList{};
 // In the order the settings save writes them, so that a new file lists them as the other programs of
 // the suite expect: the options, the two languages, the biorhythm curves, the greeter, the window,
 // the colours and the large view.
-const std::array<SettingKey, 28> kKeys{{
+const std::array<SettingKey, 29> kKeys{{
     {"Moznosti", "CislovatTyzdne", &S::cislovatTyzdne, 0, true},
     {"Moznosti", "VypisatDnesnyDen", &S::vypisatDnesnyDen, 1, true},
     {"Moznosti", "ZakruzkovatDnesnyDen", &S::zakruzkovatDnesnyDen, 1, true},
@@ -28,6 +29,9 @@ const std::array<SettingKey, 28> kKeys{{
     {"Moznosti", "Fyz", &S::fyz, 1, true},
     {"Moznosti", "Psy", &S::psy, 1, true},
     {"Moznosti", "Dus", &S::dus, 1, true},
+    // Written at once by its menu item and never by the save on closing, so that the file of a user who
+    // never turned the option on stays as the other programs of the suite know it.
+    {"Moznosti", "SviatkyPodlaZakona", &S::sviatkyPodlaZakona, 0, false},
     {"Meniny", "Link", &S::link, 0, true},
     {"Program", "Left", &S::left, 50, true},
     {"Program", "Top", &S::top, 50, true},
@@ -119,7 +123,7 @@ void writeStatusLineSettings(IniFile& file, int seconds, bool showInGreeter)
     s.sekundy = seconds;
     s.stavovyMeniny = showInGreeter;
     for (const SettingKey& k : kKeys) {
-        if (!k.savedOnClose)
+        if (std::string_view(k.section) == "Stavovy")
             writeKey(file, k, s);
     }
 }
@@ -151,14 +155,24 @@ void SettingsStore::saveStatusLine(int seconds, bool showInGreeter)
     m_current = readSettings(file);
 }
 
-void SettingsStore::saveLink(const QString& link)
+void SettingsStore::saveOneKey(const std::function<void(Settings&)>& change, SettingKey::Field field)
 {
     IniFile file(m_path);
     Settings s = readSettings(file);
-    s.link = link;
-    writeSetting(file, s, &Settings::link);
+    change(s);
+    writeSetting(file, s, field);
     file.save();
     m_current = s;
+}
+
+void SettingsStore::saveLink(const QString& link)
+{
+    saveOneKey([&](Settings& s) { s.link = link; }, &Settings::link);
+}
+
+void SettingsStore::saveLawHolidays(bool on)
+{
+    saveOneKey([&](Settings& s) { s.sviatkyPodlaZakona = on; }, &Settings::sviatkyPodlaZakona);
 }
 
 } // namespace core

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <variant>
@@ -36,6 +37,7 @@ struct Settings {
     bool fyz, psy, dus;        // biorhythm chart curves
     bool slovencina;           // name calendar: Slovak (false: Czech)
     bool pSlovencina;          // interface language: Slovak (false: Czech)
+    bool sviatkyPodlaZakona;   // working days by the law of each year (false: the library's tables)
     // Meniny
     QString link; // start-up entry of the greeter; empty when the greeter does not start
     // Program
@@ -61,7 +63,8 @@ struct SettingKey {
     Field field;
     int defaultValue;
     // True for the keys the settings save writes when a main window closes; the Stavovy keys belong
-    // to the status-line dialog, which writes them at once.
+    // to the status-line dialog, and Moznosti/SviatkyPodlaZakona to its menu item, which write them at
+    // once.
     bool savedOnClose;
 };
 
@@ -109,8 +112,13 @@ public:
     // Writes only Meniny/Link, the greeter's start-up entry (the menu's toggle and the greeter itself).
     // Throws IoError.
     void saveLink(const QString& link);
+    // Writes only Moznosti/SviatkyPodlaZakona (its menu item, at once). Throws IoError.
+    void saveLawHolidays(bool on);
 
 private:
+    // Writes one key from the file's settings as changed by `change`; the rest of the file stays.
+    void saveOneKey(const std::function<void(Settings&)>& change, SettingKey::Field field);
+
     QString m_path;
     Settings m_current;
     std::optional<IoError> m_loadFailure;

@@ -5,4 +5,4 @@ add_library(status_info STATIC
     ${CMAKE_CURRENT_LIST_DIR}/statusline.cpp ${CMAKE_CURRENT_LIST_DIR}/statusline.h
 )
 target_include_directories(status_info PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(status_info PUBLIC platform namedays dorvex Qt6::Core)
+target_link_libraries(status_info PUBLIC platform namedays dorvex law_holidays Qt6::Core)

@@ -22,13 +22,25 @@ QString DayOfYearText(double selected, Language language)
     return QStringLiteral("%1.den / do konce roku %2 dní").arg(n).arg(r);
 }
 
-QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names)
+QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names,
+                        holidaylaw::RuleSet rules)
 {
     const bool calendarDays = information.DayKind == 0;
-    const int32_t count =
-        NumberOfDays(information.Date, day, calendarDays ? 1 : 0, names == NameCalendar::Slovak ? 1 : 0) - 1;
     const std::optional<int32_t> seen = civil::checkedWholeDay(day);
     const std::optional<int32_t> target = civil::checkedWholeDay(information.Date);
+    const auto inRange = [](const std::optional<int32_t>& d) {
+        return d && *d >= civil::dayNumber(1, 1, 1) && *d <= civil::dayNumber(9999, 12, 31);
+    };
+    // The law's count takes the same days as NumberOfDays; a date it cannot take counts as the
+    // library's does.
+    const int32_t count =
+        (!calendarDays && rules == holidaylaw::RuleSet::Law && inRange(seen) && inRange(target)
+             ? holidaylaw::workingDays(rules,
+                                       names == NameCalendar::Slovak ? holidaylaw::Country::Slovakia
+                                                                     : holidaylaw::Country::Czechia,
+                                       *target, *seen)
+             : NumberOfDays(information.Date, day, calendarDays ? 1 : 0, names == NameCalendar::Slovak ? 1 : 0)) -
+        1;
     const bool since = seen && target && *seen > *target;
     QString connective;
     if (language == Language::Slovak) {
@@ -47,26 +59,26 @@ QString InformationText(const TInformaciaRec& information, double day, Language 
     return QString::number(count) + connective + information.Text;
 }
 
-QString Rotation::Tick(const TInformacie& informations, double selected, Language language,
-                       NameCalendar names)
+QString Rotation::Tick(const TInformacie& informations, double selected, Language language, NameCalendar names,
+                       holidaylaw::RuleSet rules)
 {
     const qsizetype count = informations.Count();
     if (m_position < 0 || m_position > count)
         m_position = 0;
     m_shown = m_position;
-    const QString text = Shown(informations, selected, language, names);
+    const QString text = Shown(informations, selected, language, names, rules);
     ++m_position;
     if (m_position > count)
         m_position = 0;
     return text;
 }
 
-QString Rotation::Shown(const TInformacie& informations, double selected, Language language,
-                        NameCalendar names) const
+QString Rotation::Shown(const TInformacie& informations, double selected, Language language, NameCalendar names,
+                        holidaylaw::RuleSet rules) const
 {
     if (m_shown <= 0 || m_shown > informations.Count())
         return DayOfYearText(selected, language);
-    return InformationText(informations.Item(m_shown - 1), selected, language, names);
+    return InformationText(informations.Item(m_shown - 1), selected, language, names, rules);
 }
 
 int TimerInterval(int seconds)

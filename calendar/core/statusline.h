@@ -4,6 +4,7 @@
 // the large view show the text of each tick; the greeter shows the information texts for today.
 #include "calendarkinds.h"
 #include "informacie.h"
+#include "lawholidays.h"
 
 #include <QString>
 
@@ -17,8 +18,11 @@ QString DayOfYearText(double selected, Language language);
 // The count of an information seen on a day, the connective and the information's text, e.g.
 // "41 dní do Vianoc" or "3 pracovných dní od porady". The count is NumberOfDays − 1 (calendar days for
 // DayKind 0, working days otherwise, by the holiday table of the name calendar); "od" (since) when the
-// day is later than the information's day, "do" (until) otherwise.
-QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names);
+// day is later than the information's day, "do" (until) otherwise. With RuleSet::Law the working days
+// follow the law of each year instead of the library's table (the option "Sviatky podľa zákona
+// platného v danom roku"); calendar days are the same either way.
+QString InformationText(const TInformaciaRec& information, double day, Language language, NameCalendar names,
+                        holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 
 // The rotation of the status line: position p from 0 to N over N informations, 0 showing the
 // day-of-year text and p the information at index p − 1.
@@ -35,13 +39,14 @@ public:
 
     // The text of the current position for the selected date, then the step to the next position
     // (after the last information back to 0). A position the list no longer reaches counts as 0.
-    QString Tick(const TInformacie& informations, double selected, Language language, NameCalendar names);
+    QString Tick(const TInformacie& informations, double selected, Language language, NameCalendar names,
+                 holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 
     // The text of the position the last tick showed, written again (after a change of the interface
     // language or of the name calendar), without a step; the day-of-year text when no tick has shown
     // anything since the last reset or the list no longer reaches that position.
-    QString Shown(const TInformacie& informations, double selected, Language language,
-                  NameCalendar names) const;
+    QString Shown(const TInformacie& informations, double selected, Language language, NameCalendar names,
+                  holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library) const;
 
 private:
     int m_position = 0;

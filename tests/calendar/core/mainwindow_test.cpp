@@ -721,3 +721,36 @@ TEST_F(WindowTest, SettingThatCannotBeWrittenIsReportedAndKept)
 }
 
 } // namespace
+
+// "Sviatky podľa zákona platného v danom roku": off by default, the status line's working days follow
+// it at once, and only its key is written, at once.
+TEST_F(WindowTest, LawHolidaysOptionCountsTheStatusLineByTheLaw)
+{
+    clock.set(QDate(2025, 11, 10));
+    TInformacie list;
+    list.AddItem({1, 1, datevalue::fromDate(QDate(2025, 11, 18)), QStringLiteral("porady")});
+    list.SaveToFile(paths().infFile);
+    writeSettings("[Moznosti]\nCislovatTyzdne=0\n");
+
+    TfrmMain& w = open();
+    QAction* item = w.mainMenu()->action(MenuItem::mnuMoznostiSviatkyPodlaZakona);
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(item->text(), QStringLiteral("Sviatky podľa zákona platného v danom roku"));
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.statusText(), QStringLiteral("5 pracovných dní do porady"));
+
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_EQ(w.statusText(), QStringLiteral("6 pracovných dní do porady"));
+    EXPECT_TRUE(settingsBytes().contains("SviatkyPodlaZakona=1"));
+    EXPECT_TRUE(errors.isEmpty());
+
+    // An activation reads it back; turning it off writes 0.
+    w.FormActivate();
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(settingsBytes().contains("SviatkyPodlaZakona=0"));
+}

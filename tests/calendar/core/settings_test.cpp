@@ -64,7 +64,9 @@ TEST(Settings, TableHoldsEveryKeyOnceWithItsDefault)
     std::set<std::string> seen;
     for (const core::SettingKey& k : core::settingKeys())
         EXPECT_TRUE(seen.insert(std::string(k.section) + "/" + k.key).second) << k.key;
-    EXPECT_EQ(seen.size(), std::size(rows) + 2);
+    // Beside them the two status-line keys and Moznosti/SviatkyPodlaZakona, written by its menu item.
+    EXPECT_FALSE(file.hasKey("Moznosti", "SviatkyPodlaZakona"));
+    EXPECT_EQ(seen.size(), std::size(rows) + 3);
 }
 
 TEST(Settings, NoFileGivesTheDefaults)
@@ -200,6 +202,43 @@ TEST(SettingsStore, SavesWhatItOwnsKeepsTheRestAndReloadsTheFile)
     ASSERT_TRUE(store.loadFailure().has_value());
     EXPECT_EQ(store.loadFailure()->path(), path);
     EXPECT_THROW(store.save(store.current()), IoError);
+}
+
+} // namespace
+
+namespace
+{
+
+// The option "Sviatky podľa zákona platného v danom roku": off without the key, written alone and at
+// once by its item, and neither written nor dropped by the save on closing.
+TEST(SettingsStore, LawHolidaysKeyIsWrittenOnlyByItsItem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("zorvanik.ini"));
+    writeFile(path, "[Moznosti]\nCislovatTyzdne=1\n");
+    core::SettingsStore store(path);
+    EXPECT_FALSE(store.load().sviatkyPodlaZakona);
+
+    store.save(store.current());
+    EXPECT_FALSE(IniFile(path).hasKey(QStringLiteral("Moznosti"), QStringLiteral("SviatkyPodlaZakona")));
+
+    const QByteArray before = readFile(path);
+    store.saveLawHolidays(true);
+    EXPECT_TRUE(store.current().sviatkyPodlaZakona);
+    const QByteArray after = readFile(path);
+    // The file's lines as they were, and the one new line.
+    QList<QByteArray> added = after.split('\n');
+    for (const QByteArray& line : before.split('\n'))
+        EXPECT_TRUE(added.removeOne(line)) << line.toStdString();
+    EXPECT_EQ(added, QList<QByteArray>{"SviatkyPodlaZakona=1"}) << after.toStdString();
+
+    Settings s = store.current();
+    s.cislovatTyzdne = false;
+    store.save(s);
+    EXPECT_TRUE(store.load().sviatkyPodlaZakona) << "the save on closing keeps the key as the item wrote it";
+    store.saveLawHolidays(false);
+    EXPECT_FALSE(store.load().sviatkyPodlaZakona);
 }
 
 } // namespace

@@ -163,3 +163,45 @@ TEST(StatusLine, TimerInterval)
     for (const Row& row : rows)
         EXPECT_EQ(statusline::TimerInterval(row.seconds), row.milliseconds) << row.seconds;
 }
+
+namespace
+{
+
+// With the option "Sviatky podľa zákona platného v danom roku" the working days follow the law of each
+// year; without it (the default) they stay the library's.
+TEST(StatusLine, WorkingDaysByTheLawOfTheYear)
+{
+    struct Row {
+        const char* name;
+        TInformaciaRec information;
+        double seen;
+        NameCalendar names;
+        holidaylaw::RuleSet rules;
+        const char* text;
+    } const rows[] = {
+        // 10 to 18 November 2025: 17 November (a Monday) is no Slovak day off since 261/2025 Z. z.
+        {"library table", info(1, day(2025, 11, 18), "porady"), day(2025, 11, 10), NameCalendar::Slovak,
+         holidaylaw::RuleSet::Library, "5 pracovných dní do porady"},
+        {"by the law", info(1, day(2025, 11, 18), "porady"), day(2025, 11, 10), NameCalendar::Slovak,
+         holidaylaw::RuleSet::Law, "6 pracovných dní do porady"},
+        // 28 April to 5 May 2025: 1 May (a Thursday) is a Czech day off by the law, not by the library.
+        {"Czech, library", info(1, day(2025, 5, 5), "porady"), day(2025, 4, 28), NameCalendar::Czech,
+         holidaylaw::RuleSet::Library, "5 pracovných dní do porady"},
+        {"Czech, by the law", info(1, day(2025, 5, 5), "porady"), day(2025, 4, 28), NameCalendar::Czech,
+         holidaylaw::RuleSet::Law, "4 pracovných dní do porady"},
+        {"calendar days are the same", info(0, day(2025, 11, 18), "porady"), day(2025, 11, 10),
+         NameCalendar::Slovak, holidaylaw::RuleSet::Law, "8 dní do porady"},
+        {"a date beyond the calendar counts as the library does", info(1, 1e12, "nikdy"), day(2025, 11, 10),
+         NameCalendar::Slovak, holidaylaw::RuleSet::Law, "-1 pracovných dní do nikdy"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(statusline::InformationText(row.information, row.seen, Language::Slovak, row.names, row.rules),
+                  QString::fromUtf8(row.text));
+    }
+    // The default is the library's table.
+    EXPECT_EQ(statusline::InformationText(rows[0].information, rows[0].seen, Language::Slovak, NameCalendar::Slovak),
+              QString::fromUtf8(rows[0].text));
+}
+
+} // namespace
