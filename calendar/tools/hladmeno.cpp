@@ -1,5 +1,6 @@
 #include "hladmeno.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,8 @@ TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog
     leditMain = new QLineEdit(GroupBox1);
     leditMain->setObjectName(QStringLiteral("leditMain"));
     lblMain->setBuddy(leditMain);
+    chkBezDiakritiky = new QCheckBox(GroupBox1);
+    chkBezDiakritiky->setObjectName(QStringLiteral("chkBezDiakritiky"));
     btnOK = new QPushButton(QStringLiteral("&OK"), GroupBox1);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -26,6 +29,7 @@ TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog
     auto* fields = new QVBoxLayout(GroupBox1);
     fields->addWidget(lblMain);
     fields->addWidget(leditMain);
+    fields->addWidget(chkBezDiakritiky);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOK);
@@ -44,10 +48,11 @@ void TfrmHladMeno::run(NameCalendar calendar, Language language)
     setWindowTitle(tools::findNameCaption(language));
     lblMain->setText(tools::findNameLabel(language));
     leditMain->setAccessibleName(tools::findNameLabel(language));
+    chkBezDiakritiky->setText(tools::findNameIgnoringAccentsLabel(language));
     leditMain->selectAll();
     leditMain->setFocus();
     if (exec() != QDialog::Accepted)
         return;
-    if (const auto result = tools::findName(calendar, leditMain->text(), language))
+    if (const auto result = tools::findName(calendar, leditMain->text(), language, chkBezDiakritiky->isChecked()))
         m_sink(*result);
 }

@@ -4,6 +4,7 @@
 #include "nametools.h"
 #include "tooldialog.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,7 @@ public:
     QGroupBox* GroupBox1;
     QLabel* lblMain; // the label above leditMain
     QLineEdit* leditMain;
+    QCheckBox* chkBezDiakritiky; // off: the search as described; on: "Lubica" also finds "Ľubica"
     QPushButton* btnOK;
     QPushButton* btnStorno;
 

@@ -18,12 +18,14 @@ const QList<QChar>& nameLetters()
     return letters;
 }
 
-std::optional<Result> findName(NameCalendar calendar, const QString& query, Language l)
+std::optional<Result> findName(NameCalendar calendar, const QString& query, Language l, bool ignoreAccents)
 {
     if (query.isEmpty())
         return std::nullopt;
     Result result{Bilingual{u"Hľadané meno: ", u"Hledané jméno: "}(l) + query, {}};
-    for (const namedays::DayText& found : namedays::FindNameDays(calendar, query))
+    const QList<namedays::DayText> days = ignoreAccents ? namedays::FindNameDaysIgnoringAccents(calendar, query)
+                                                        : namedays::FindNameDays(calendar, query);
+    for (const namedays::DayText& found : days)
         result.lines << namedays::DayMonthText(found.day, found.month) + u'\t' + found.text;
     return result;
 }
@@ -61,6 +63,11 @@ QString findNameCaption(Language l)
 QString findNameLabel(Language l)
 {
     return Bilingual{u"Zadajte hľadané meno:", u"Zadejte hledané jméno:"}(l);
+}
+
+QString findNameIgnoringAccentsLabel(Language l)
+{
+    return Bilingual{u"&Hľadať aj bez diakritiky", u"&Hledat i bez diakritiky"}(l);
 }
 
 QString monthCaption(Language l)

@@ -17,7 +17,8 @@ const QList<QChar>& nameLetters();
 
 // The days whose entry holds the query (see namedays::FindNameDays), each as "d.m", a tab and the entry;
 // headed by the query. Nothing for an empty query: nothing is shown then.
-std::optional<Result> findName(NameCalendar calendar, const QString& query, Language language);
+std::optional<Result> findName(NameCalendar calendar, const QString& query, Language language,
+                               bool ignoreAccents = false);
 
 // Every day of the month as "d.m", a tab and its entry (empty entries included); no heading.
 Result namesOfMonth(NameCalendar calendar, int month);
@@ -30,6 +31,8 @@ QString byNameLine(const QString& name, int day, int month);
 
 QString findNameCaption(Language language);
 QString findNameLabel(Language language);
+// The search dialog's box that finds "Ľubica" for "Lubica" (off unless the user ticks it).
+QString findNameIgnoringAccentsLabel(Language language);
 QString monthCaption(Language language);
 QString letterCaption();
 // The two items of the sort list: by date, by name.

@@ -217,6 +217,31 @@ TEST_F(ToolDialogTest, RokUsesTheTypedYear)
     EXPECT_EQ(errors, QStringList{QStringLiteral("'' není platné celé číslo")});
 }
 
+TEST_F(ToolDialogTest, FindNameWithoutAccentsOnlyWhenTicked)
+{
+    TfrmHladMeno find(sink());
+    // The box for names without accents is off until the user ticks it; ticked, "lubica" finds "Ľubica".
+    QTimer::singleShot(0, [&] {
+        EXPECT_FALSE(find.chkBezDiakritiky->isChecked());
+        EXPECT_EQ(find.chkBezDiakritiky->text(), QStringLiteral("&Hľadať aj bez diakritiky"));
+        find.leditMain->setText(QStringLiteral("lubica"));
+        QTest::mouseClick(find.btnOK, Qt::LeftButton);
+    });
+    find.run(NameCalendar::Slovak, Language::Slovak);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results[0].lines.isEmpty());
+    QTimer::singleShot(0, [&] {
+        find.chkBezDiakritiky->setChecked(true);
+        find.leditMain->setText(QStringLiteral("stepan"));
+        QTest::mouseClick(find.btnOK, Qt::LeftButton);
+    });
+    find.run(NameCalendar::Czech, Language::Czech);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(find.chkBezDiakritiky->text(), QStringLiteral("&Hledat i bez diakritiky"));
+    EXPECT_EQ(results[1].lines, QStringList{QStringLiteral("26.12\tŠtěpán")});
+
+}
+
 TEST_F(ToolDialogTest, FindNameListsAndLetters)
 {
     TfrmHladMeno find(sink());
