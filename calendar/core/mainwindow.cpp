@@ -259,7 +259,8 @@ void TfrmMain::connectMenu()
     auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
         connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
             core::runCommand(this, m_language, [&] {
-                (m_tools->*handler)({m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours()});
+                (m_tools->*handler)(
+                    {m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours(), m_holidayRules});
             });
         });
     };

@@ -31,7 +31,7 @@ void addTotals(QStringList& lines, const QString& title, int working, int holida
 
 } // namespace
 
-void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language)
+void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language, holidaylaw::RuleSet rules)
 {
     const auto month = std::uint16_t(day.month());
     const auto year = std::uint16_t(day.year());
@@ -48,7 +48,14 @@ void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language)
     const double value = datevalue::fromDate(day);
     if (IsWeekDay(value))
         ++tally->WeekendDays;
-    else if (language == Language::Slovak ? IsSKHoliday(value) : IsCZHoliday(value))
+    else if (rules == holidaylaw::RuleSet::Law) {
+        const auto country =
+            language == Language::Slovak ? holidaylaw::Country::Slovakia : holidaylaw::Country::Czechia;
+        if (holidaylaw::isDayOff(rules, country, int32_t(value)))
+            ++tally->Holidays;
+        else
+            ++tally->WorkingDays;
+    } else if (language == Language::Slovak ? IsSKHoliday(value) : IsCZHoliday(value))
         ++tally->Holidays;
     else if (IsEaster(value))
         ++tally->Holidays;
@@ -56,11 +63,11 @@ void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language)
         ++tally->WorkingDays;
 }
 
-QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language language)
+QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language language, holidaylaw::RuleSet rules)
 {
     QList<MonthTally> tallies;
     for (QDate day = first; day.isValid() && day <= last; day = day.addDays(1))
-        TallyDay(tallies, day, language);
+        TallyDay(tallies, day, language, rules);
     return tallies;
 }
 
@@ -74,11 +81,11 @@ Result dayCount(const QDate& a, const QDate& b, Language l)
              QStringLiteral(" a ") + dateText(later) + QStringLiteral(" je ") + number(n)}};
 }
 
-Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language l)
+Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language l, holidaylaw::RuleSet rules)
 {
     const QDate e = std::min(a, b);
     const QDate later = std::max(a, b);
-    const QList<MonthTally> tallies = tallyDays(e, later, l);
+    const QList<MonthTally> tallies = tallyDays(e, later, l, rules);
     int working = 0, holidays = 0, weekend = 0;
     for (const MonthTally& t : tallies) {
         working += t.WorkingDays;

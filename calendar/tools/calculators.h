@@ -3,6 +3,7 @@
 // (with the month-by-month tally), days as years, weeks and days, the date a number of days after
 // another, and the Easter holidays of a year. The rules are those of the rules library; the interface
 // language chooses the texts and, for working days, the holiday table (Slovak or Czech).
+#include "lawholidays.h"
 #include "results.h"
 
 #include <QDate>
@@ -24,16 +25,20 @@ struct MonthTally {
 
 // Counts the day into its month's tally (appended when the month is new): a Saturday or Sunday as a
 // weekend day, else a holiday of the language's country or Good Friday or Easter Monday as a holiday,
-// else a working day.
-void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language);
+// else a working day. With RuleSet::Law a holiday is a day off by the law of the day's year (the option
+// "Sviatky podľa zákona platného v danom roku").
+void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language,
+              holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 // The tallies of every day from first to last, both included (first <= last), in calendar order.
-QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language language);
+QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language language,
+                           holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 
 // Calendar days from the earlier to the later date, both included.
 Result dayCount(const QDate& a, const QDate& b, Language language);
 // Working days, holidays and Saturdays/Sundays between the dates, in total and, when detailed, month by
 // month.
-Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language language);
+Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language language,
+                       holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 // Whether the working-day count first warns that holidays before 2001 may be counted wrongly (the
 // earlier date lies before 2001), and the warning.
 bool needsEarlyYearsWarning(const QDate& a, const QDate& b);

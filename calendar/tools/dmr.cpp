@@ -86,9 +86,10 @@ void TfrmDMR::prepareDayCount(Language language, const tools::MonthColours& colo
     tools::CopyCalendarColours(dtpDo, colours);
 }
 
-void TfrmDMR::prepareWorkingDays(Language language, const QDate& tablesDate)
+void TfrmDMR::prepareWorkingDays(Language language, const QDate& tablesDate, holidaylaw::RuleSet rules)
 {
     m_language = language;
+    m_rules = rules;
     Memo1->clear();
     chkPodrobny->setText(tools::detailedCaption(language));
     gbUpozornenie->setTitle(tools::warningCaption(language));
@@ -109,7 +110,7 @@ void TfrmDMR::Button1Click()
     } else {
         if (tools::needsEarlyYearsWarning(od, po))
             QMessageBox::information(this, windowTitle(), tools::earlyYearsWarning(m_language), QMessageBox::Ok);
-        m_sink(tools::workingDayCount(od, po, chkPodrobny->isChecked(), m_language));
+        m_sink(tools::workingDayCount(od, po, chkPodrobny->isChecked(), m_language, m_rules));
     }
     accept();
 }

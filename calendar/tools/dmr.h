@@ -24,7 +24,8 @@ public:
     void prepareDayCount(Language language, const tools::MonthColours& colours);
     // mnuStatistickePocetPracovnuchDniClick's steps: the warning of the holiday tables' date, working-day
     // mode, the breakdown box enabled; the form caption stays as it was.
-    void prepareWorkingDays(Language language, const QDate& tablesDate);
+    void prepareWorkingDays(Language language, const QDate& tablesDate,
+                            holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 
     bool CountCalendarDays = true;
 
@@ -46,4 +47,5 @@ public slots:
 private:
     tools::ResultSink m_sink;
     Language m_language = Language::Slovak;
+    holidaylaw::RuleSet m_rules = holidaylaw::RuleSet::Library;
 };

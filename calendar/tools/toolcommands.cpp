@@ -31,7 +31,7 @@ void ToolCommands::mnuStatistickePocetPracovnuchDniClick(const ToolContext& c)
 {
     if (!m_dmr)
         m_dmr = new TfrmDMR(c.today, m_sink, m_owner);
-    m_dmr->prepareWorkingDays(c.language, datevalue::toDate(DatumSviatkov()));
+    m_dmr->prepareWorkingDays(c.language, datevalue::toDate(DatumSviatkov()), c.holidayRules);
     m_dmr->exec();
 }
 

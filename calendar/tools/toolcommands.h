@@ -9,6 +9,7 @@
 //             [this] { m_tools->mnuStatistickePocetDniClick(toolContext()); });
 #include "calendarcolours.h"
 #include "calendarkinds.h"
+#include "lawholidays.h"
 #include "results.h"
 #include "tooldialog.h"
 
@@ -34,6 +35,8 @@ struct ToolContext {
     QDate today;
     QDate selected;      // the main calendar's day
     MonthColours colours; // the main calendar's colours
+    // The working days' holidays: the library's tables, or the law of each year when the option is on.
+    holidaylaw::RuleSet holidayRules = holidaylaw::RuleSet::Library;
 };
 
 class ToolCommands : public QObject

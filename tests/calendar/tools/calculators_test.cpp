@@ -247,3 +247,42 @@ TEST(Rok, EasterHolidaysByTheLibrarysRule)
               (QStringList{QStringLiteral("30.3.2018\tVeľkonočný piatok"), QStringLiteral("1.4.2018\tVeľkonočná nedeľa"),
                            QStringLiteral("2.4.2018\tVeľkonočný pondelok")}));
 }
+
+namespace
+{
+
+// The option "Sviatky podľa zákona platného v danom roku": the tallies follow the law of the year.
+TEST(WorkingDays, ByTheLawOfTheYearWhenTheOptionIsOn)
+{
+    const auto d = [](int y, int m, int day) { return QDate(y, m, day); };
+    const struct {
+        const char* name;
+        Language language;
+        QDate first, last;
+        holidaylaw::RuleSet rules;
+        tools::MonthTally expected;
+    } rows[] = {
+        // 17 November 2025, a Monday: a Slovak day off by the library's table, a working day by the law.
+        {"Slovak, library", Language::Slovak, d(2025, 11, 10), d(2025, 11, 18), holidaylaw::RuleSet::Library,
+         {11, 2025, 6, 2, 1}},
+        {"Slovak, law", Language::Slovak, d(2025, 11, 10), d(2025, 11, 18), holidaylaw::RuleSet::Law,
+         {11, 2025, 7, 2, 0}},
+        // 1 May 2025, a Thursday: a Czech day off by the law only.
+        {"Czech, library", Language::Czech, d(2025, 5, 1), d(2025, 5, 2), holidaylaw::RuleSet::Library,
+         {5, 2025, 2, 0, 0}},
+        {"Czech, law", Language::Czech, d(2025, 5, 1), d(2025, 5, 2), holidaylaw::RuleSet::Law,
+         {5, 2025, 1, 0, 1}},
+        // Good Friday 2015 was no Czech day off yet.
+        {"Czech Good Friday 2015, law", Language::Czech, d(2015, 4, 3), d(2015, 4, 3), holidaylaw::RuleSet::Law,
+         {4, 2015, 1, 0, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(tools::tallyDays(r.first, r.last, r.language, r.rules), QList<tools::MonthTally>{r.expected});
+    }
+    EXPECT_TRUE(tools::workingDayCount(d(2025, 11, 10), d(2025, 11, 18), false, Language::Slovak,
+                                       holidaylaw::RuleSet::Law)
+                    .lines.contains(QStringLiteral("  Pracovné dni: 7")));
+}
+
+} // namespace
