@@ -1,6 +1,19 @@
-# The reminder program. Its window, tray and timer are not built yet: main.cpp is a placeholder that
-# carries the program's version record and says so when started.
-add_executable(reminder ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+# reminder_ui: the reminder's windows (main window, editor, pop-up), its tray icon and pictures, and the
+# one-instance guard; the program is a thin main.cpp over it, and the window tests link it as well.
+find_package(Qt6 REQUIRED COMPONENTS Network)
+add_library(reminder_ui STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/frmevent.cpp ${CMAKE_CURRENT_LIST_DIR}/frmevent.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmmain.cpp ${CMAKE_CURRENT_LIST_DIR}/frmmain.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.cpp ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.h
+    ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp ${CMAKE_CURRENT_LIST_DIR}/pictures.h
+    ${CMAKE_CURRENT_LIST_DIR}/singleinstance.cpp ${CMAKE_CURRENT_LIST_DIR}/singleinstance.h
+    ${CMAKE_CURRENT_LIST_DIR}/trayicon.cpp ${CMAKE_CURRENT_LIST_DIR}/trayicon.h
+)
+target_include_directories(reminder_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(reminder_ui PUBLIC reminder_core desktop platform_ui help_pages Qt6::Widgets Qt6::Network)
+
+add_executable(reminder ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(reminder PRIVATE reminder_ui)
 if(COMMAND zorvanik_version_record)
     zorvanik_version_record(reminder 1 0 1 49)
 endif()

@@ -1,8 +1,34 @@
-// Placeholder until the reminder's window, tray and timer exist.
-#include <cstdio>
+// The reminder: one instance per user, its main window on screen, the alerts tested every second.
+#include "application.h"
+#include "captions.h"
+#include "clock.h"
+#include "folders.h"
+#include "frmmain.h"
+#include "remind.h"
+#include "shortcut.h"
+#include "singleinstance.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::fputs("reminder: the reminder window is not built yet\n", stderr);
-    return 1;
+    Application app(argc, argv);
+    // The pop-up closing while the main window is in the tray must not end the program; the main
+    // window's close does.
+    Application::setQuitOnLastWindowClosed(false);
+
+    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"));
+    if (!instance.acquire())
+        return 0;
+
+    const SystemClock clock;
+    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
+    Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs") : QStringLiteral("sk"));
+    reminder::TfrmMain frmMain(clock,
+                               {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
+                                QCoreApplication::applicationFilePath()},
+                               language);
+    QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
+                     &reminder::TfrmMain::showFromAnotherStart);
+    frmMain.show();
+    return app.exec();
 }

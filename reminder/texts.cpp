@@ -4,15 +4,6 @@
 
 namespace reminder
 {
-namespace
-{
-
-// One row per text, one column per language: Slovak, Czech, English.
-struct Texts {
-    const char16_t* sk;
-    const char16_t* cz;
-    const char16_t* en;
-};
 
 QString pick(const Texts& t, Language language)
 {
@@ -26,20 +17,18 @@ QString pick(const Texts& t, Language language)
     }
 }
 
+namespace
+{
+
 constexpr Texts kEveryWeekday{u"Každý ", u"Každé (-ou) ", u"Every "};
 constexpr Texts kDayOfMonth{u". deň v mesiaci", u". den v měsíci", u". day of month"};
 constexpr Texts kFirstDay{u"Prvý deň v mesiaci", u"První den v měsíci", u"First day of month"};
 constexpr Texts kLastDay{u"Posledný deň v mesiaci", u"Poslední den v měsíci", u"Last day of month"};
 constexpr Texts kOddDays{u"Každý nepárny deň", u"Každý lichý den", u"Every odd day"};
 constexpr Texts kEvenDays{u"Každý párny deň", u"Každý sudý den", u"Every even day"};
-constexpr Texts kEveryDay{u"Každý deň", u"Každý den", u"Every day"};
-constexpr Texts kWorkingDays{u"Pondelok-Piatok", u"Pondělí-Pátek", u"Monday-Friday"};
-constexpr Texts kWeekend{u"Sobota, Nedeľa", u"Sobota, Neděle", u"Saturday, Sunday"};
 
-constexpr Texts kAtStart{u"Pri spustení aplikácie", u"Při spustení aplikace", u"When application starts"};
 constexpr Texts kMinuteBefore{u"V ", u"V ", u"At "};
 constexpr Texts kMinuteAfter{u" minútu", u" minutu", u" minute"};
-constexpr Texts kHalfDay{u"V polovici dňa (12:00)", u"V půlce dne (12:00)", u"At half a day (12:00)"};
 constexpr Texts kAtTime{u"O ", u"Ve ", u"At "};
 
 QString asciiLower(QString text)

@@ -12,6 +12,22 @@ namespace reminder
 // The reminder's interface language; the numbers are those the program keeps (0, 1, 2).
 enum class Language : int { Slovak = 0, Czech = 1, English = 2 };
 
+// One text in the three languages.
+struct Texts {
+    const char16_t* sk;
+    const char16_t* cz;
+    const char16_t* en;
+};
+// The text of a language; a value outside the three gives the Slovak one.
+QString pick(const Texts& t, Language language);
+
+// Texts that the list's day and time columns and the editor's captions share.
+inline constexpr Texts kEveryDay{u"Každý deň", u"Každý den", u"Every day"};
+inline constexpr Texts kWorkingDays{u"Pondelok-Piatok", u"Pondělí-Pátek", u"Monday-Friday"};
+inline constexpr Texts kWeekend{u"Sobota, Nedeľa", u"Sobota, Neděle", u"Saturday, Sunday"};
+inline constexpr Texts kAtStart{u"Pri spustení aplikácie", u"Při spustení aplikace", u"When application starts"};
+inline constexpr Texts kHalfDay{u"V polovici dňa (12:00)", u"V půlce dne (12:00)", u"At half a day (12:00)"};
+
 // Seven names, Monday first. A value outside the three languages gives the Slovak names.
 const QStringList& DayNames(Language language);
 

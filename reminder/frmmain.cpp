@@ -1,0 +1,529 @@
+#include "frmmain.h"
+
+#include "fileversion.h"
+#include "frmevent.h"
+#include "frmudalosti.h"
+#include "helppages.h"
+#include "ioerror.h"
+#include "pictures.h"
+#include "shortcut.h"
+#include "texts.h"
+#include "trayicon.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace reminder
+{
+namespace
+{
+
+// pnlMain: the bottom panel, whose double click shows the version.
+class TPanel : public QFrame
+{
+public:
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QFrame::mouseDoubleClickEvent(event);
+        if (onDoubleClick)
+            onDoubleClick();
+    }
+};
+
+QToolButton* captionButton(const char* name, CaptionPicture picture, const QColor& ink)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(captionPicture(picture, ink));
+    button->setIconSize(QSize(12, 12));
+    button->setAutoRaise(true);
+    button->setFixedSize(17, 17);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QString withoutMnemonic(QString text) { return text.remove(u'&'); }
+
+} // namespace
+
+TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_clock(clock), m_paths(paths),
+      m_language(language), m_captions(&CaptionsOf(language))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromUtf16(kWindowCaption));
+    setWindowIcon(trayImage(0));
+
+    // The caption buttons: a row at the top right, from the right edge close, minimise, tray, language,
+    // help, as a title bar would hold them.
+    const QColor ink = palette().color(QPalette::WindowText);
+    cbClose = captionButton("cbClose", CaptionPicture::Close, ink);
+    cbMinim = captionButton("cbMinim", CaptionPicture::Minimise, ink);
+    cbTray = captionButton("cbTray", CaptionPicture::Tray, ink);
+    cbLanguage = captionButton("cbLanguage", CaptionPicture::Language, ink);
+    CaptionButton1 = captionButton("CaptionButton1", CaptionPicture::Help, ink);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setSpacing(0);
+    captionRow->addStretch();
+    for (QToolButton* button : {CaptionButton1, cbLanguage, cbTray, cbMinim, cbClose})
+        captionRow->addWidget(button);
+
+    gbUpozornenia = new QGroupBox;
+    gbUpozornenia->setObjectName(QStringLiteral("gbUpozornenia"));
+    lstvMain = new QTreeWidget;
+    lstvMain->setObjectName(QStringLiteral("lstvMain"));
+    lstvMain->setColumnCount(3);
+    lstvMain->setRootIsDecorated(false);
+    lstvMain->setUniformRowHeights(true);
+    lstvMain->setAllColumnsShowFocus(true);
+    lstvMain->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstvMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lstvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstvMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    lstvMain->header()->setStretchLastSection(true);
+    lstvMain->setMinimumSize(273, 150);
+    auto* listLayout = new QVBoxLayout(gbUpozornenia);
+    listLayout->addWidget(lstvMain);
+
+    auto* pnlPCStart = new QFrame;
+    pnlPCStart->setObjectName(QStringLiteral("pnlPCStart"));
+    chkPCStart = new QCheckBox;
+    chkPCStart->setObjectName(QStringLiteral("chkPCStart"));
+    auto* startLayout = new QHBoxLayout(pnlPCStart);
+    startLayout->addWidget(chkPCStart);
+
+    auto* pnlMain = new TPanel;
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlMain->setFrameShape(QFrame::StyledPanel);
+    pnlMain->onDoubleClick = [this] { pnlMainDblClick(); };
+    btnPridat = new QPushButton;
+    btnOdobrat = new QPushButton;
+    btnUpravit = new QPushButton;
+    btnZacat = new QPushButton;
+    btnPridat->setObjectName(QStringLiteral("btnPridat"));
+    btnOdobrat->setObjectName(QStringLiteral("btnOdobrat"));
+    btnUpravit->setObjectName(QStringLiteral("btnUpravit"));
+    btnZacat->setObjectName(QStringLiteral("btnZacat"));
+    btnZacat->setDefault(true);
+    auto* buttonLayout = new QHBoxLayout(pnlMain);
+    for (QPushButton* button : {btnPridat, btnOdobrat, btnUpravit, btnZacat}) {
+        button->setMinimumWidth(57);
+        buttonLayout->addWidget(button);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(2);
+    layout->addLayout(captionRow);
+    layout->addWidget(gbUpozornenia, 1);
+    layout->addWidget(pnlPCStart);
+    layout->addWidget(pnlMain);
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed frame sized to its contents
+
+    ppmList = new QMenu(this);
+    ppmList->setObjectName(QStringLiteral("ppmList"));
+    pmiPridat = ppmList->addAction(QString());
+    pmiOdobrat = ppmList->addAction(QString());
+    pmiUpravit = ppmList->addAction(QString());
+    ppmList->addSeparator();
+    pmiZacat = ppmList->addAction(QString());
+    pmiPridat->setObjectName(QStringLiteral("pmiPridat"));
+    pmiOdobrat->setObjectName(QStringLiteral("pmiOdobrat"));
+    pmiUpravit->setObjectName(QStringLiteral("pmiUpravit"));
+    pmiZacat->setObjectName(QStringLiteral("pmiZacat"));
+
+    ppmLang = new QMenu(this);
+    ppmLang->setObjectName(QStringLiteral("ppmLang"));
+    auto* languages = new QActionGroup(this);
+    pmiSlovencina = ppmLang->addAction(QString());
+    pmiCestina = ppmLang->addAction(QString());
+    pmiAnglictina = ppmLang->addAction(QString());
+    int tag = 0;
+    for (QAction* item : {pmiSlovencina, pmiCestina, pmiAnglictina}) {
+        item->setCheckable(true);
+        item->setData(tag++);
+        languages->addAction(item);
+    }
+    pmiSlovencina->setObjectName(QStringLiteral("pmiSlovencina"));
+    pmiCestina->setObjectName(QStringLiteral("pmiCestina"));
+    pmiAnglictina->setObjectName(QStringLiteral("pmiAnglictina"));
+    pmiSlovencina->setChecked(true);
+
+    ppmMain = new QMenu(this);
+    ppmMain->setObjectName(QStringLiteral("ppmMain"));
+    pmiHlavneOkno = ppmMain->addAction(QString::fromUtf16(kTrayMainWindow));
+    pmiPridatUdalost = ppmMain->addAction(QString::fromUtf16(kTrayAddAlert));
+    ppmMain->addSeparator();
+    pmiKoniec = ppmMain->addAction(QString::fromUtf16(kTrayQuit));
+    pmiHlavneOkno->setObjectName(QStringLiteral("pmiHlavneOkno"));
+    pmiPridatUdalost->setObjectName(QStringLiteral("pmiPridatUdalost"));
+    pmiKoniec->setObjectName(QStringLiteral("pmiKoniec"));
+
+    ctiMain = new TTrayIcon(this);
+    ctiMain->setObjectName(QStringLiteral("ctiMain"));
+    ctiMain->setHint(QString::fromUtf16(kWindowCaption));
+    ctiMain->setMenu(ppmMain);
+
+    frmEvent = new TfrmEvent(m_clock, this);
+    frmUdalosti = new TfrmUdalosti(ctiMain); // a window of its own: it comes up also while this one is in the tray
+
+    connect(lstvMain, &QTreeWidget::itemDoubleClicked, this, &TfrmMain::btnUpravitClick);
+    connect(lstvMain, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // ppmListPopup: the items carry the buttons' current captions.
+        pmiPridat->setText(btnPridat->text());
+        pmiOdobrat->setText(btnOdobrat->text());
+        pmiUpravit->setText(btnUpravit->text());
+        pmiZacat->setText(btnZacat->text());
+        ppmList->popup(lstvMain->viewport()->mapToGlobal(at));
+    });
+    connect(btnPridat, &QPushButton::clicked, this, &TfrmMain::btnPridatClick);
+    connect(btnOdobrat, &QPushButton::clicked, this, &TfrmMain::btnOdobratClick);
+    connect(btnUpravit, &QPushButton::clicked, this, &TfrmMain::btnUpravitClick);
+    connect(btnZacat, &QPushButton::clicked, this, &TfrmMain::btnZacatClick);
+    connect(pmiPridat, &QAction::triggered, btnPridat, &QPushButton::click);
+    connect(pmiOdobrat, &QAction::triggered, btnOdobrat, &QPushButton::click);
+    connect(pmiUpravit, &QAction::triggered, btnUpravit, &QPushButton::click);
+    connect(pmiZacat, &QAction::triggered, btnZacat, &QPushButton::click);
+    connect(cbClose, &QToolButton::clicked, this, &TfrmMain::cbCloseClick);
+    connect(cbMinim, &QToolButton::clicked, this, &TfrmMain::cbMinimClick);
+    connect(cbTray, &QToolButton::clicked, this, &TfrmMain::cbTrayClick);
+    connect(cbLanguage, &QToolButton::clicked, this, &TfrmMain::cbLanguageClick);
+    connect(CaptionButton1, &QToolButton::clicked, this, &TfrmMain::CaptionButton1Click);
+    connect(languages, &QActionGroup::triggered, this, [this](QAction* item) { lngChange(item->data().toInt()); });
+    connect(pmiHlavneOkno, &QAction::triggered, this, &TfrmMain::pmiHlavneOknoClick);
+    connect(pmiPridatUdalost, &QAction::triggered, this, &TfrmMain::pmiPridatUdalostClick);
+    connect(pmiKoniec, &QAction::triggered, this, &TfrmMain::pmiKoniecClick);
+    connect(ctiMain, &TTrayIcon::leftClicked, this, &TfrmMain::pmiHlavneOknoClick);
+
+    tmrMain.setObjectName(QStringLiteral("tmrMain"));
+    tmrMain.setInterval(1000);
+    connect(&tmrMain, &QTimer::timeout, this, &TfrmMain::tmrMainTimer);
+
+    LoadLanguage(language);
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() { delete frmUdalosti; }
+
+void TfrmMain::say(QMessageBox::Icon icon, const QString& text)
+{
+    if (m_messages) {
+        m_messages(icon, text);
+        return;
+    }
+    QMessageBox box(icon, QString::fromUtf16(kWindowCaption), text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.setTextFormat(Qt::PlainText); // file names and messages are never markup
+    box.exec();
+}
+
+void TfrmMain::FormCreate()
+{
+    try {
+        rmndMain.LoadFromFile(m_paths.DataPath);
+    } catch (const IoError& e) {
+        // The list stays empty, and the store will not overwrite the file it could not read.
+        QTimer::singleShot(0, this, [this, message = e.message()] { say(QMessageBox::Critical, message); });
+    }
+    m_fired.reset(rmndMain.Count());
+    tmrMain.start();
+    RedrawListView();
+}
+
+void TfrmMain::LoadLanguage(Language language)
+{
+    m_language = language;
+    const Captions& c = CaptionsOf(language);
+    m_captions = &c;
+    btnPridat->setText(c.btnPridat);
+    btnOdobrat->setText(c.btnOdobrat);
+    btnUpravit->setText(c.btnUpravit);
+    btnZacat->setText(c.btnZacat);
+    gbUpozornenia->setTitle(c.gbUpozornenia);
+    lstvMain->setHeaderLabels({c.columnDay, c.columnTime, c.columnMessage});
+    chkPCStart->setText(c.chkPCStart);
+    pmiSlovencina->setText(c.pmiSlovencina);
+    pmiCestina->setText(c.pmiCestina);
+    pmiAnglictina->setText(c.pmiAnglictina);
+    const std::pair<QToolButton*, const QString*> tips[] = {{cbClose, &c.tipClose},
+                                                           {cbMinim, &c.tipMinimise},
+                                                           {cbTray, &c.tipTray},
+                                                           {cbLanguage, &c.tipLanguage},
+                                                           {CaptionButton1, &c.tipHelp}};
+    for (const auto& [button, tip] : tips) {
+        button->setToolTip(*tip);
+        button->setAccessibleName(*tip);
+    }
+    frmEvent->applyCaptions(c);
+    frmUdalosti->applyCaptions(c);
+}
+
+bool TfrmMain::event(QEvent* event)
+{
+    // The activation steps run after the activation itself: the start pass may open the modal pop-up.
+    // The first showing counts as an activation also where the desktop does not activate a new window.
+    const bool firstShow = event->type() == QEvent::Show && !m_shownOnce;
+    if (firstShow)
+        m_shownOnce = true;
+    if ((event->type() == QEvent::WindowActivate || firstShow) && !m_activationQueued) {
+        m_activationQueued = true;
+        QTimer::singleShot(0, this, &TfrmMain::FormActivate);
+    }
+    return QWidget::event(event);
+}
+
+void TfrmMain::FormActivate()
+{
+    m_activationQueued = false;
+    if (m_closed)
+        return;
+    evaluationStep(true);
+    RedrawListView();
+    chkPCStart->setChecked(readStartupEntry(m_paths.LinkPath).isOn());
+}
+
+void TfrmMain::tmrMainTimer() { evaluationStep(false); }
+
+void TfrmMain::evaluationStep(bool AtStart)
+{
+    if (m_inStep || m_closed)
+        return;
+    m_inStep = true;
+    tmrMain.stop();
+    const PendingMessages pending = m_passes.pass(rmndMain, m_fired, m_clock.now(), AtStart);
+    if (!pending.isEmpty()) {
+        frmUdalosti->setMessages(pending);
+        frmUdalosti->exec();
+    }
+    if (!m_closed)
+        tmrMain.start();
+    m_inStep = false;
+}
+
+void TfrmMain::RedrawListView()
+{
+    lstvMain->setUpdatesEnabled(false);
+    lstvMain->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(rmndMain.Count());
+    for (const TEvent& E : rmndMain.events()) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(0, DayText(E, m_language));
+        row->setText(1, TimeText(E, m_language));
+        row->setText(2, E.Message.text()); // an item's text is plain text
+        rows += row;
+    }
+    lstvMain->addTopLevelItems(rows);
+    for (int column = 0; column < 2; ++column)
+        lstvMain->resizeColumnToContents(column);
+    lstvMain->setUpdatesEnabled(true);
+    // lstvMainChange: the list's new rows leave the last one selected.
+    if (!rows.isEmpty())
+        selectRow(int(rows.size()) - 1);
+}
+
+int TfrmMain::selectedRow() const
+{
+    const QList<QTreeWidgetItem*> selected = lstvMain->selectedItems();
+    return selected.isEmpty() ? -1 : lstvMain->indexOfTopLevelItem(selected.first());
+}
+
+void TfrmMain::selectRow(int row)
+{
+    QTreeWidgetItem* item = lstvMain->topLevelItem(row);
+    if (!item)
+        return;
+    lstvMain->setCurrentItem(item);
+    item->setSelected(true);
+    if (isVisible())
+        lstvMain->setFocus();
+}
+
+bool TfrmMain::saveList()
+{
+    try {
+        rmndMain.SaveToFile(m_paths.DataPath);
+        m_dirty = false;
+        return true;
+    } catch (const IoError& e) {
+        say(QMessageBox::Critical, e.message());
+        return false;
+    }
+}
+
+void TfrmMain::listChanged()
+{
+    m_dirty = true;
+    RedrawListView();
+    saveList();
+}
+
+void TfrmMain::btnPridatClick()
+{
+    frmEvent->setWindowTitle(m_captions->addTitle);
+    frmEvent->PrepareNewEvent();
+    if (frmEvent->exec() != QDialog::Accepted)
+        return;
+    rmndMain.AddEvent(frmEvent->BuildEvent(TEvent{}));
+    m_fired.append();
+    listChanged();
+}
+
+void TfrmMain::btnOdobratClick()
+{
+    const int r = selectedRow();
+    if (r < 0) {
+        say(QMessageBox::Warning, m_captions->noSelection);
+        return;
+    }
+    rmndMain.DeleteEvent(r);
+    m_fired.remove(r);
+    listChanged();
+    lstvMain->clearSelection();
+    if (lstvMain->topLevelItemCount() > r)
+        selectRow(r);
+    else if (lstvMain->topLevelItemCount() > 0)
+        selectRow(r - 1);
+    else
+        lstvMain->setCurrentItem(nullptr);
+    if (isVisible())
+        lstvMain->setFocus();
+}
+
+void TfrmMain::btnUpravitClick()
+{
+    const int r = selectedRow();
+    if (r < 0) {
+        say(QMessageBox::Warning, m_captions->noSelection);
+        return;
+    }
+    frmEvent->setWindowTitle(m_captions->modifyTitle);
+    frmEvent->PrepareNewEvent();
+    const TEvent stored = rmndMain.GetEvent(r);
+    frmEvent->LoadEvent(stored);
+    if (frmEvent->exec() == QDialog::Accepted) {
+        rmndMain.ReplaceEvent(r, frmEvent->BuildEvent(stored));
+        m_fired.arm(r);
+        listChanged();
+    }
+    selectRow(r);
+    if (isVisible())
+        lstvMain->setFocus();
+}
+
+void TfrmMain::toTray()
+{
+    // Without a tray the window would hide into nothing: it is minimised instead.
+    if (!ctiMain->available()) {
+        showMinimized();
+        return;
+    }
+    ctiMain->show();
+    ctiMain->setCycling(false);
+    ctiMain->setImage(0);
+    hide();
+}
+
+void TfrmMain::btnZacatClick() { toTray(); }
+
+void TfrmMain::cbTrayClick() { toTray(); }
+
+void TfrmMain::pmiHlavneOknoClick()
+{
+    ctiMain->hide();
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::showFromAnotherStart() { pmiHlavneOknoClick(); }
+
+void TfrmMain::pmiPridatUdalostClick() { btnPridatClick(); }
+
+void TfrmMain::pmiKoniecClick()
+{
+    ctiMain->hide();
+    close();
+}
+
+void TfrmMain::cbCloseClick() { close(); }
+
+void TfrmMain::cbMinimClick() { showMinimized(); }
+
+void TfrmMain::cbLanguageClick()
+{
+    const QList<QAction*> items{pmiSlovencina, pmiCestina, pmiAnglictina};
+    for (QAction* item : items)
+        item->setChecked(item->data().toInt() == int(m_language));
+    ppmLang->popup(cbLanguage->mapToGlobal(QPoint(0, cbLanguage->height())));
+}
+
+void TfrmMain::lngChange(int tag)
+{
+    LoadLanguage(tag == 1 ? Language::Czech : tag == 2 ? Language::English : Language::Slovak);
+    RedrawListView();
+}
+
+void TfrmMain::CaptionButton1Click()
+{
+    // The help pages are Slovak and Czech; English readers get the Slovak one.
+    docs::openHelpPage(u"reminder", m_language != Language::Czech);
+}
+
+void TfrmMain::pnlMainDblClick()
+{
+    TrsFileVersion version;
+    version.Load(m_paths.programPath);
+    say(QMessageBox::Information, VersionMessage(version));
+}
+
+void TfrmMain::FormClose()
+{
+    m_closed = true;
+    tmrMain.stop();
+    if (m_dirty)
+        saveList();
+    if (chkPCStart->isChecked()) {
+        TShortCut s;
+        s.Path = m_paths.programPath;
+        s.WorkingDirectory = QFileInfo(m_paths.programPath).absolutePath();
+        s.Description = QString::fromUtf16(kWindowCaption);
+        s.IconLocation = QStringLiteral("zorvanik-reminder");
+        try {
+            CreateShortcut(s, m_paths.LinkPath);
+        } catch (const IoError& e) {
+            say(QMessageBox::Critical, m_captions->startupEntryNotWritten + u'\n' + e.message());
+        }
+    } else {
+        try {
+            deleteStartupEntry(m_paths.LinkPath);
+        } catch (const IoError& e) {
+            say(QMessageBox::Critical, m_captions->startupEntryNotDeleted + u'\n' + e.message());
+        }
+    }
+    TReminder::RemoveFileIfEmpty(m_paths.DataPath);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed)
+        FormClose();
+    ctiMain->hide();
+    event->accept();
+    emit closed();
+}
+
+} // namespace reminder

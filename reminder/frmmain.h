@@ -1,0 +1,132 @@
+#pragma once
+// TfrmMain: the reminder's main window. It lists the alerts, adds, removes and modifies them through the
+// editor, decides whether the program starts with the computer, hides itself to the tray icon and runs
+// the one-second evaluation step that brings up the pop-up. reminder.dat is written when the list
+// changes and at closing, never on activation or a language change.
+#include "captions.h"
+#include "catchup.h"
+#include "clock.h"
+#include "remind.h"
+#include "rules.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+
+namespace reminder
+{
+
+class TfrmEvent;
+class TfrmUdalosti;
+class TTrayIcon;
+
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Paths {
+        QString DataPath;    // reminder.dat
+        QString LinkPath;    // the start-up entry
+        QString programPath; // the reminder's executable (the entry's target, the version record)
+    };
+    TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // How the window shows a message box; tests replace it to see what the user would be shown.
+    using MessageSink = std::function<void(QMessageBox::Icon icon, const QString& text)>;
+    void setMessageSink(MessageSink sink) { m_messages = std::move(sink); }
+
+    // LoadSKLanguage, LoadCZLanguage, LoadENLanguage in one: every text of the three windows.
+    void LoadLanguage(Language language);
+    Language language() const { return m_language; }
+
+    TReminder& reminder() { return rmndMain; }
+    const FiredFlags& firedFlags() const { return m_fired; }
+    TfrmEvent* editor() const { return frmEvent; }
+    TfrmUdalosti* popup() const { return frmUdalosti; }
+    TTrayIcon* trayIcon() const { return ctiMain; }
+    QTimer* timer() { return &tmrMain; }
+
+public slots:
+    void tmrMainTimer();
+    // The evaluation step; AtStart for the start pass of an activation.
+    void evaluationStep(bool AtStart);
+    void RedrawListView();
+    void FormActivate();
+    void btnPridatClick();
+    void btnOdobratClick();
+    void btnUpravitClick();
+    void btnZacatClick();
+    void cbTrayClick();
+    void cbCloseClick();
+    void cbMinimClick();
+    void cbLanguageClick();
+    void CaptionButton1Click();
+    void lngChange(int tag);
+    void pmiHlavneOknoClick();
+    void pmiPridatUdalostClick();
+    void pmiKoniecClick();
+    void pnlMainDblClick();
+    // A later start of the program asked for the window.
+    void showFromAnotherStart();
+
+signals:
+    // The window closed; the program ends.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    // After add, remove or modify: the file is written; a failure is told once for this change.
+    void listChanged();
+    bool saveList();
+    void toTray();
+    int selectedRow() const;
+    void selectRow(int row);
+    void say(QMessageBox::Icon icon, const QString& text);
+
+    const Clock& m_clock;
+    Paths m_paths;
+    Language m_language;
+    const Captions* m_captions;
+    MessageSink m_messages;
+
+    TReminder rmndMain;
+    FiredFlags m_fired;
+    MinutePasses m_passes;
+    bool m_dirty = false; // changes not yet written
+    bool m_inStep = false;
+    bool m_activationQueued = false;
+    bool m_shownOnce = false;
+    bool m_closed = false;
+
+    QTimer tmrMain;
+    QGroupBox* gbUpozornenia;
+    QTreeWidget* lstvMain;
+    QCheckBox* chkPCStart;
+    QPushButton *btnPridat, *btnOdobrat, *btnUpravit, *btnZacat;
+    QToolButton *cbClose, *cbMinim, *cbTray, *cbLanguage, *CaptionButton1;
+    QMenu *ppmList, *ppmLang, *ppmMain;
+    QAction *pmiPridat, *pmiOdobrat, *pmiUpravit, *pmiZacat;
+    QAction *pmiSlovencina, *pmiCestina, *pmiAnglictina;
+    QAction *pmiHlavneOkno, *pmiPridatUdalost, *pmiKoniec;
+    TTrayIcon* ctiMain;
+    TfrmEvent* frmEvent;
+    TfrmUdalosti* frmUdalosti;
+};
+
+} // namespace reminder

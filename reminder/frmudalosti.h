@@ -1,0 +1,55 @@
+#pragma once
+// TfrmUdalosti: the pop-up with the messages that fell due in one pass, one at a time with << and >>,
+// always on top, while the tray icon blinks. Only "Pokračovať..." closes it.
+#include "captions.h"
+#include "rules.h"
+
+#include <QDialog>
+
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace reminder
+{
+
+class TTrayIcon;
+
+class TfrmUdalosti : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmUdalosti(TTrayIcon* tray, QWidget* parent = nullptr);
+
+    void applyCaptions(const Captions& captions);
+    void setMessages(const PendingMessages& messages);
+    const PendingMessages& messages() const { return m_messages; }
+
+    int Current = 0;
+
+public slots:
+    // Shared by both arrows: the sender's name says the direction; any other sender shows Current.
+    void btnClick();
+    void btnPokracovatClick();
+    // Escape does not close the pop-up.
+    void reject() override {}
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormActivate();
+    void showCurrent();
+
+    TTrayIcon* m_tray;
+    const Captions* m_captions = nullptr;
+    PendingMessages m_messages;
+    bool m_closing = false;
+    QGroupBox* gbMain;
+    QPlainTextEdit* memMain;
+    QPushButton *btnPrev, *btnPokracovat, *btnNext;
+};
+
+} // namespace reminder
