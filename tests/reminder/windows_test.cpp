@@ -509,8 +509,8 @@ TEST_F(ReminderWindow, LateTimerBringsUpTheAlertsOfTheMinutesItMissed)
 
 TEST_F(ReminderWindow, FailedSaveIsToldOncePerChangeAndNothingElseWrites)
 {
-    writeFile(home.filePath(QStringLiteral("data")), "a file where the folder would be");
     open();
+    writeFile(home.filePath(QStringLiteral("data")), "a file where the folder would be");
     auto later = [](TfrmEvent* editor) { setTimeByUser(editor, QTime(23, 0)); }; // not due in the start pass
     edit("btnPridat", later);
     ASSERT_EQ(shown.size(), 1u);
