@@ -94,11 +94,10 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
 
     FormCreate();
 
-    // Wide enough for the window manager to show the whole title beside its buttons.
-    QFont bold = font();
-    bold.setBold(true);
+    // Wide enough for the window manager to show the whole title beside its buttons (a bold title font
+    // is about a tenth wider than the window's).
     const QMargins margins = layout->contentsMargins();
-    gbSK->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(windowTitle()) + 100 - margins.left() -
+    gbSK->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 100 - margins.left() -
                           margins.right());
     adjustSize();
     if (const QScreen* s = screen())
