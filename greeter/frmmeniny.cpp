@@ -95,9 +95,9 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
     FormCreate();
 
     // Wide enough for the window manager to show the whole title beside its buttons (a bold title font
-    // is about a tenth wider than the window's).
+    // is about a quarter wider than the window's).
     const QMargins margins = layout->contentsMargins();
-    gbSK->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 11 / 10 + 100 - margins.left() -
+    gbSK->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 110 - margins.left() -
                           margins.right());
     adjustSize();
     if (const QScreen* s = screen())

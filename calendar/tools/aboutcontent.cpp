@@ -4,6 +4,7 @@
 #include "suiteaddresses.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -144,9 +145,14 @@ QImage Picture(Box box, Language language)
     const QColor ink(0x20, 0x20, 0x20);
     const QColor grey(0x60, 0x60, 0x60);
     const QColor link(0x10, 0x40, 0xB0);
-    p.setFont(font(22, true));
+    // The title in up to 22 pixels, smaller where the font in use would not fit it beside the leaf.
+    const QRect titleRect(66, 14, 226, 30);
+    QFont titleFont = font(22, true);
+    while (titleFont.pixelSize() > 12 && QFontMetrics(titleFont).horizontalAdvance(t.title) > titleRect.width())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    p.setFont(titleFont);
     p.setPen(QColor(0xA0, 0x18, 0x18));
-    p.drawText(QRect(66, 14, 226, 30), Qt::AlignLeft | Qt::AlignVCenter, t.title);
+    p.drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, t.title);
     p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 2));
     p.drawLine(66, 46, 284, 46);
 
