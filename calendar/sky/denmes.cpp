@@ -33,6 +33,8 @@ TfrmDenMes::TfrmDenMes(TfrmInfo* info, QWidget* parent) : QDialog(parent), m_inf
     layout->addWidget(dtpDatum);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole title in either language.
+    dtpDatum->setMinimumWidth(300);
     connect(btnOK, &QPushButton::clicked, this, &TfrmDenMes::btnOKClick);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     setWindowTitle(skytexts::denMesTitle(true));

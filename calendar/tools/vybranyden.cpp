@@ -35,6 +35,8 @@ TfrmVybranyDen::TfrmVybranyDen(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmVybranyDen"));
     setWindowTitle(dayinfo::kWindowCaption);
+    // A fixed dialog: no minimise or maximise buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(13);
     setFont(font);
@@ -93,7 +95,9 @@ TfrmVybranyDen::TfrmVybranyDen(QWidget* parent) : QDialog(parent)
     layout->addWidget(gbZnamenie);
     layout->addWidget(gbMoznosti);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(380);
+    // Wide enough for the longest name days and the window's whole caption.
+    for (QGroupBox* group : {gbMeniny, gbVybrany, gbZnamenie, gbMoznosti})
+        group->setMinimumWidth(400);
 
     connect(dtpDen, &QDateEdit::dateChanged, this, &TfrmVybranyDen::dtpDenChange);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
