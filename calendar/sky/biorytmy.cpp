@@ -1,15 +1,15 @@
 #include "biorytmy.h"
 
 #include "application.h"
-#include "centre.h"
+#include "dialogparts.h"
 #include "clock.h"
 #include "colourbox.h"
 #include "printpic.h"
 #include "records.h"
+#include "results.h"
 #include "skytexts.h"
 
 #include <QBuffer>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
@@ -28,20 +28,11 @@
 
 namespace
 {
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using tools::named;
 
 QDateEdit* picker(QWidget* parent, const char* name, const QString& format)
 {
-    auto* p = named(new QDateEdit(parent), name);
-    p->setCalendarPopup(true);
-    p->setDisplayFormat(format);
-    p->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    p->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-    return p;
+    return tools::datePicker(parent, name, tools::firstKnownDate(), tools::lastKnownDate(), format);
 }
 
 const QDate kResetBirth(1970, 1, 1);

@@ -1,10 +1,10 @@
 #include "denmes.h"
 
-#include "centre.h"
+#include "dialogparts.h"
 #include "frminfo.h"
+#include "results.h"
 #include "skytexts.h"
 
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,13 +14,8 @@ TfrmDenMes::TfrmDenMes(TfrmInfo* info, QWidget* parent) : QDialog(parent), m_inf
 {
     setObjectName(QStringLiteral("frmDenMes"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dtpDatum = new QDateEdit(this);
-    dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
-    dtpDatum->setCalendarPopup(true);
-    dtpDatum->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    dtpDatum->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     // The main calendar's whole range: a narrower picker would silently show another day.
-    dtpDatum->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    dtpDatum = tools::datePicker(this, "dtpDatum", tools::firstKnownDate(), tools::lastKnownDate());
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);

@@ -1,12 +1,10 @@
 #include "fazy.h"
 
-#include "centre.h"
+#include "dialogparts.h"
 #include "datevalue.h"
 #include "skytexts.h"
 #include "tmoon.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,20 +14,12 @@
 
 namespace
 {
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using tools::named;
 
+// The searches answer only within these dates (none before the calendar reform).
 QDateEdit* phasePicker(QWidget* parent, const char* name, const QDate& day)
 {
-    auto* picker = named(new QDateEdit(parent), name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    picker->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
-    // The searches answer only within these dates (none before the calendar reform).
-    picker->setDateRange(skytexts::phasesMinimumDate(), skytexts::phasesMaximumDate());
+    auto* picker = tools::datePicker(parent, name, skytexts::phasesMinimumDate(), skytexts::phasesMaximumDate());
     picker->setDate(day);
     return picker;
 }

@@ -1,6 +1,6 @@
 #include "frmfarby.h"
 
-#include "centre.h"
+#include "dialogparts.h"
 #include "colourbox.h"
 
 #include <QGridLayout>

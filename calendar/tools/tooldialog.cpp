@@ -1,6 +1,6 @@
 #include "tooldialog.h"
 
-#include "centre.h"
+#include "dialogparts.h"
 #include "results.h"
 
 #include <QDateEdit>

@@ -1,11 +1,11 @@
 #include "vybranyden.h"
 
-#include "centre.h"
+#include "dialogparts.h"
 #include "datevalue.h"
 #include "dayinfo.h"
+#include "results.h"
 #include "tmoon.h"
 
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,11 +16,7 @@
 
 namespace
 {
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using tools::named;
 
 QLabel* centredLabel(QWidget* parent, const char* name)
 {
@@ -42,13 +38,9 @@ TfrmVybranyDen::TfrmVybranyDen(QWidget* parent) : QDialog(parent)
     setFont(font);
 
     gbDen = named(new QGroupBox(this), "gbDen");
-    dtpDen = named(new QDateEdit(gbDen), "dtpDen");
-    dtpDen->setCalendarPopup(true);
-    dtpDen->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    dtpDen->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     // The main calendar's whole range: a narrower picker would silently show another day, and the show
     // button would then move the main window's date.
-    dtpDen->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    dtpDen = tools::datePicker(gbDen, "dtpDen", tools::firstKnownDate(), tools::lastKnownDate());
     (new QVBoxLayout(gbDen))->addWidget(dtpDen);
 
     gbFaza = named(new QGroupBox(this), "gbFaza");

@@ -9,6 +9,7 @@
 #include "printpic.h"
 #include "records.h"
 #include "skytexts.h"
+#include "modal.h"
 #include "tmoon.h"
 
 #include <QApplication>
@@ -29,20 +30,6 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace
-{
-
-// Runs the action once the modal window on top is shown.
-void whenModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        action(w);
-    });
-}
-
-} // namespace
 
 TEST(TMoon, SizeAndDate)
 {

@@ -2,6 +2,7 @@
 
 #include "datevalue.h"
 #include "dayinfo.h"
+#include "modal.h"
 #include "tmoon.h"
 
 #include <QApplication>
@@ -12,17 +13,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace
-{
-void whenModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        action(w);
-    });
-}
-} // namespace
 
 TEST(TfrmVybranyDen, ShowsEveryLineOfTheDay)
 {

@@ -1,0 +1,44 @@
+#pragma once
+// Small pieces the program's dialogs share: object names given as a widget is made, the date picker
+// with its drop-down calendar, and the place of a dialog "centred on the desktop".
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace tools
+{
+
+// The widget, with its object name (the control's name, for accessibility and tests).
+template <typename W> W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A date picker in the short date format with a drop-down calendar that starts on Monday, taking the
+// dates from `first` to `last` (a date outside them would be clamped to them without a word).
+inline QDateEdit* datePicker(QWidget* parent, const char* name, const QDate& first, const QDate& last,
+                             const QString& format = QStringLiteral("d.M.yyyy"))
+{
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(format);
+    picker->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    picker->setDateRange(first, last);
+    return picker;
+}
+
+// Dialogs "centred on the desktop" are centred on the screen the window is on (the main window's).
+inline void centreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
+} // namespace tools
