@@ -2,7 +2,7 @@
 
 #include "dialogparts.h"
 #include "frminfo.h"
-#include "results.h"
+#include "tooldialog.h"
 #include "skytexts.h"
 
 #include <QDateEdit>
@@ -15,7 +15,7 @@ TfrmDenMes::TfrmDenMes(TfrmInfo* info, QWidget* parent) : QDialog(parent), m_inf
     setObjectName(QStringLiteral("frmDenMes"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // The main calendar's whole range: a narrower picker would silently show another day.
-    dtpDatum = tools::datePicker(this, "dtpDatum", tools::firstKnownDate(), tools::lastKnownDate());
+    dtpDatum = tools::makeDatePicker(this, "dtpDatum");
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);

@@ -50,12 +50,7 @@ void TypedSpinBox::setTypedValue(int value)
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* objectName)
 {
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(QString::fromLatin1(objectName));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    picker->setDateRange(firstKnownDate(), lastKnownDate());
-    return picker;
+    return datePicker(parent, objectName, firstKnownDate(), lastKnownDate());
 }
 
 FileChooser desktopFileChooser()

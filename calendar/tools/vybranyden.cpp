@@ -3,7 +3,7 @@
 #include "dialogparts.h"
 #include "datevalue.h"
 #include "dayinfo.h"
-#include "results.h"
+#include "tooldialog.h"
 #include "tmoon.h"
 
 #include <QDateEdit>
@@ -40,7 +40,7 @@ TfrmVybranyDen::TfrmVybranyDen(QWidget* parent) : QDialog(parent)
     gbDen = named(new QGroupBox(this), "gbDen");
     // The main calendar's whole range: a narrower picker would silently show another day, and the show
     // button would then move the main window's date.
-    dtpDen = tools::datePicker(gbDen, "dtpDen", tools::firstKnownDate(), tools::lastKnownDate());
+    dtpDen = tools::makeDatePicker(gbDen, "dtpDen");
     (new QVBoxLayout(gbDen))->addWidget(dtpDen);
 
     gbFaza = named(new QGroupBox(this), "gbFaza");
