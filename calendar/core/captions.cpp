@@ -9,7 +9,7 @@ namespace core
 namespace
 {
 
-constexpr std::array<CaptionRow, 63> kSlovak{{
+constexpr std::array<CaptionRow, 64> kSlovak{{
     {MenuItem::mnuSubor, u"Súbor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovať poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovať poznámky"},
@@ -17,6 +17,7 @@ constexpr std::array<CaptionRow, 63> kSlovak{{
     {MenuItem::mnuSuborExportovatMena, u"Exportovať meniny (podľa písmena)"},
     {MenuItem::mnuSuborExportMesiac, u"Exportovať mesiac"},
     {MenuItem::mnuSuborExportRok, u"Exportovať rok"},
+    {MenuItem::mnuSuborExportIcs, u"Exportovať do iCalendar (.ics)"},
     {MenuItem::mnuMoznostiCeskeMena, u"České mená"},
     {MenuItem::mnuMoznostiSlovenskeMena, u"Slovenské mená"},
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovať týždne"},
@@ -75,7 +76,7 @@ constexpr std::array<CaptionRow, 63> kSlovak{{
     {MenuItem::pmiPNaSilvester, u"Prejsť na silvester"},
 }};
 
-constexpr std::array<CaptionRow, 63> kCzech{{
+constexpr std::array<CaptionRow, 64> kCzech{{
     {MenuItem::mnuSubor, u"Soubor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovat poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovat poznámky"},
@@ -83,6 +84,7 @@ constexpr std::array<CaptionRow, 63> kCzech{{
     {MenuItem::mnuSuborExportovatMena, u"Exportovat jmeniny (podle písmena)"},
     {MenuItem::mnuSuborExportMesiac, u"Exportovat měsíc"},
     {MenuItem::mnuSuborExportRok, u"Exportovat rok"},
+    {MenuItem::mnuSuborExportIcs, u"Exportovat do iCalendar (.ics)"},
     {MenuItem::mnuMoznostiCeskeMena, u"Česká jména"},
     {MenuItem::mnuMoznostiSlovenskeMena, u"Slovenská jména"},
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovat týdny"},

@@ -18,6 +18,7 @@
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "pnrok.h"
+#include "poznamky.h"
 #include "programstarter.h"
 #include "programdocuments.h"
 #include "stavovy.h"
@@ -55,7 +56,7 @@ struct ToolButtonEntry {
 
 MainPaths MainPaths::standard()
 {
-    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat"))};
+    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat")), notes::FilePath()};
 }
 
 TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
@@ -260,7 +261,8 @@ void TfrmMain::connectMenu()
         connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
             core::runCommand(this, m_language, [&] {
                 (m_tools->*handler)(
-                    {m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours(), m_holidayRules});
+                    {m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours(), m_holidayRules,
+                     m_paths.notesFile});
             });
         });
     };
@@ -274,6 +276,7 @@ void TfrmMain::connectMenu()
     tool(MenuItem::mnuIneVypisMesiac, &T::mnuIneVypisMesiacClick);
     tool(MenuItem::mnuIneVypisPismeno, &T::mnuIneVypisPismenoClick);
     tool(MenuItem::mnuSuborExportovatMena, &T::mnuSuborExportovatMenaClick);
+    tool(MenuItem::mnuSuborExportIcs, &T::mnuSuborExportIcsClick);
     tool(MenuItem::mnuSuborExportMesiac, &T::mnuSuborExportMesiacClick);
     tool(MenuItem::mnuSuborExportRok, &T::mnuSuborExportRokClick);
 

@@ -48,6 +48,7 @@ class ToolCommands;
 struct MainPaths {
     QString settingsFile; // zorvanik.ini
     QString infFile;      // inf.dat
+    QString notesFile;    // notes.dat, read by the iCalendar export; empty: no notes
     static MainPaths standard();
 };
 

@@ -18,6 +18,7 @@
     X(mnuSuborExportovatMena)                                                                                \
     X(mnuSuborExportMesiac)                                                                                  \
     X(mnuSuborExportRok)                                                                                     \
+    X(mnuSuborExportIcs)                                                                                     \
     X(mnuMoznostiCeskeMena)                                                                                  \
     X(mnuMoznostiSlovenskeMena)                                                                              \
     X(mnuMoznostiCislovatTyzdne)                                                                             \

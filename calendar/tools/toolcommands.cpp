@@ -1,5 +1,7 @@
 #include "toolcommands.h"
 
+#include "frmicsexport.h"
+
 #include "datevalue.h"
 #include "dmr.h"
 #include "dorvex.h"
@@ -88,6 +90,20 @@ void ToolCommands::mnuSuborExportovatMenaClick(const ToolContext& c)
         m_exportovatMena = new TfrmExportovatMena(m_chooser, m_opener, m_owner);
     m_exportovatMena->prepare(c.calendar, c.language);
     m_exportovatMena->exec();
+}
+
+void ToolCommands::mnuSuborExportIcsClick(const ToolContext& c)
+{
+    if (!m_icsExport)
+        m_icsExport = new TfrmIcsExport(m_chooser, m_owner);
+    icsexport::Options base;
+    base.holidayRules = c.holidayRules;
+    // The holidays of the name calendar's country, as the status line and the large view take them.
+    base.country = c.calendar == NameCalendar::Slovak ? holidaylaw::Country::Slovakia : holidaylaw::Country::Czechia;
+    base.nameCalendar = c.calendar;
+    base.language = c.language;
+    m_icsExport->prepare(base, c.selected.year(), c.notesFile);
+    m_icsExport->exec();
 }
 
 void ToolCommands::exportMonths(bool monthMode, const ToolContext& c)

@@ -18,6 +18,7 @@
 
 class TfrmDMR;
 class TfrmExportMonth;
+class TfrmIcsExport;
 class TfrmExportovatMena;
 class TfrmHladMeno;
 class TfrmMesiac;
@@ -37,6 +38,7 @@ struct ToolContext {
     MonthColours colours; // the main calendar's colours
     // The working days' holidays: the library's tables, or the law of each year when the option is on.
     holidaylaw::RuleSet holidayRules = holidaylaw::RuleSet::Library;
+    QString notesFile; // notes.dat, read by the iCalendar export; empty: no notes
 };
 
 class ToolCommands : public QObject
@@ -61,6 +63,7 @@ public:
     void mnuSuborExportovatMenaClick(const ToolContext& context);
     void mnuSuborExportMesiacClick(const ToolContext& context) { exportMonths(true, context); }
     void mnuSuborExportRokClick(const ToolContext& context) { exportMonths(false, context); }
+    void mnuSuborExportIcsClick(const ToolContext& context);
 
     // The dialogs made so far (null before their first use).
     TfrmDMR* frmDMR() const { return m_dmr; }
@@ -88,6 +91,7 @@ private:
     TfrmPismeno* m_pismeno = nullptr;
     TfrmExportovatMena* m_exportovatMena = nullptr;
     TfrmExportMonth* m_exportMonth = nullptr;
+    TfrmIcsExport* m_icsExport = nullptr;
 };
 
 } // namespace tools

@@ -738,6 +738,9 @@ TEST_F(WindowTest, LawHolidaysOptionCountsTheStatusLineByTheLaw)
     EXPECT_TRUE(item->isEnabled());
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(item->text(), QStringLiteral("Sviatky podľa zákona platného v danom roku"));
+    // Its neighbour among the exports: the iCalendar export, enabled.
+    EXPECT_TRUE(w.mainMenu()->action(MenuItem::mnuSuborExportIcs)->isEnabled());
+    EXPECT_EQ(w.mainMenu()->action(MenuItem::mnuSuborExportIcs)->text(), QStringLiteral("Exportovať do iCalendar (.ics)"));
     w.tmrStavovyTimer();
     EXPECT_EQ(w.statusText(), QStringLiteral("5 pracovných dní do porady"));
 

@@ -3,12 +3,15 @@
 #include "application.h"
 #include "colourbox.h"
 #include "cp1250.h"
+#include "datevalue.h"
 #include "dmr.h"
 #include "expmena.h"
 #include "expmonth.h"
+#include "frmicsexport.h"
 #include "hladmeno.h"
 #include "namelists.h"
 #include "obrazok.h"
+#include "poznamky.h"
 #include "prepocet.h"
 #include "qtprint.h"
 #include "testfiles.h"
@@ -20,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -291,6 +295,56 @@ TEST_F(ToolDialogTest, FindNameListsAndLetters)
     EXPECT_EQ(results[2].lines.first(), QStringLiteral("Žaneta      \t1.6"));
     letter.prepare(NameCalendar::Slovak, Language::Czech);
     EXPECT_EQ(letter.cbPismeno->currentText(), QStringLiteral("A"));
+}
+
+TEST_F(ToolDialogTest, IcsExportWritesTheChosenYearsAndKinds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kalendár.ics"));
+    const QString notesFile = dir.filePath(QStringLiteral("notes.dat"));
+    Poznamky notes;
+    notes.SetNote({datevalue::fromDate(QDate(2026, 12, 24)), notes::kPrivate, QStringLiteral("Kúpiť kapra")});
+    notes.SaveToFile(notesFile);
+    TfrmIcsExport dialog([&](QWidget*, const tools::FileRequest& request, int*) {
+        EXPECT_EQ(request.filters.front(), QStringLiteral("iCalendar (*.ics)"));
+        EXPECT_TRUE(request.save);
+        return path;
+    });
+    icsexport::Options base;
+    base.holidayRules = holidaylaw::RuleSet::Law;
+    dialog.prepare(base, 2026, notesFile);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Exportovať do iCalendar"));
+    EXPECT_EQ(dialog.seOd->value(), 2026);
+    EXPECT_TRUE(dialog.chkSviatky->isChecked() && dialog.chkMeniny->isChecked() && dialog.chkPoznamky->isChecked());
+
+    // No file yet, years the wrong way round, nothing chosen: a box each, nothing written.
+    answerNextBox();
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    dialog.seDo->setValue(2025);
+    answerNextBox();
+    QTest::mouseClick(dialog.btnNalistovat, Qt::LeftButton);
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    dialog.seDo->setValue(2026);
+    for (QCheckBox* box : {dialog.chkSviatky, dialog.chkMeniny, dialog.chkPoznamky})
+        box->setChecked(false);
+    answerNextBox();
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(boxes, (QStringList{QStringLiteral("Nezadali ste názov výstupného súboru !"),
+                                  QStringLiteral("Rok „Do“ nesmie byť skorší ako rok „Od“."),
+                                  QStringLiteral("Vyberte, čo sa má exportovať.")}));
+    EXPECT_FALSE(QFile::exists(path));
+
+    dialog.chkSviatky->setChecked(true);
+    dialog.chkPoznamky->setChecked(true);
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const QByteArray file = readFile(path);
+    // The law's eleven Slovak days off of 2026 and the note, no name days.
+    EXPECT_EQ(file.count("BEGIN:VEVENT"), 12);
+    EXPECT_TRUE(file.contains("SUMMARY:Kúpiť kapra"));
+    EXPECT_FALSE(file.contains("UID:names-"));
+    EXPECT_FALSE(file.contains("holiday-sk-20260508")) << "8 May 2026 is no day off by the law";
+    EXPECT_TRUE(errors.isEmpty());
 }
 
 TEST_F(ToolDialogTest, NamesExportWritesChoosesAndOpens)
