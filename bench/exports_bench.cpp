@@ -1,0 +1,108 @@
+// The exports of the calendar tools: a year with every column (at most 50 ms, HTML or CSV, written to a
+// file) and the page of all names by letter (at most 20 ms). Beside them, the bare cost of encoding and
+// writing the same number of bytes, so that the figures read as a ratio on a busy machine.
+#include "cp1250.h"
+#include "monthexport.h"
+#include "nametools.h"
+#include "textfile.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+tools::MonthExport everyColumn()
+{
+    tools::MonthExport settings;
+    for (const tools::ColumnItem& item : tools::defaultColumns(Language::Slovak))
+        settings.columns << item.text;
+    settings.headingForm = 6;
+    settings.background = QColor(0xA6, 0xCA, 0xF0);
+    settings.text = Qt::black;
+    tools::Picture picture;
+    picture.file = QStringLiteral("/home/eva/Obrázky/obloha nad Tatrami.jpg");
+    settings.pictureStyle = tools::pictureStyle(picture);
+    return settings;
+}
+
+const QTemporaryDir& folder()
+{
+    static const QTemporaryDir dir;
+    return dir;
+}
+
+void BM_YearHtmlEveryColumn(benchmark::State& state)
+{
+    const tools::MonthExport settings = everyColumn();
+    const QString path = folder().filePath(QStringLiteral("rok.htm"));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const textfile::Lines page = tools::yearHtml(settings, 11, 2024);
+        page.save(path);
+        bytes = page.bytes().size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_YearHtmlEveryColumn)->Unit(benchmark::kMillisecond);
+
+void BM_YearCsvEveryColumn(benchmark::State& state)
+{
+    const tools::MonthExport settings = everyColumn();
+    const QString path = folder().filePath(QStringLiteral("rok.csv"));
+    for (auto _ : state)
+        tools::yearCsv(settings, 1, 2024).save(path);
+}
+BENCHMARK(BM_YearCsvEveryColumn)->Unit(benchmark::kMillisecond);
+
+void BM_NamesPageByName(benchmark::State& state)
+{
+    const QString path = folder().filePath(QStringLiteral("mena.htm"));
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const textfile::Lines page = tools::namesPage(NameCalendar::Slovak, true, QColor(0xA6, 0xCA, 0xF0),
+                                                      Qt::black, Language::Slovak);
+        page.save(path);
+        bytes = page.bytes().size();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_NamesPageByName)->Unit(benchmark::kMillisecond);
+
+void BM_NamesPageByDate(benchmark::State& state)
+{
+    const QString path = folder().filePath(QStringLiteral("mena.htm"));
+    for (auto _ : state)
+        tools::namesPage(NameCalendar::Czech, false, QColor(0xA6, 0xCA, 0xF0), Qt::black, Language::Czech)
+            .save(path);
+}
+BENCHMARK(BM_NamesPageByDate)->Unit(benchmark::kMillisecond);
+
+// The floor: as many lines of text of the same length, encoded and saved the same way.
+void BM_BareLinesOfTheYearsSize(benchmark::State& state)
+{
+    const QString line = QStringLiteral("<tr><td>&nbsp;13.11.2024&nbsp;</td><td>&nbsp;Streda&nbsp;</td><td>&nbsp;"
+                                        "Stanislav, Stanislava&nbsp;</td><td>&nbsp;Ne&nbsp;</td></tr>")
+                             .repeated(2);
+    const QString path = folder().filePath(QStringLiteral("bare.htm"));
+    for (auto _ : state) {
+        textfile::Lines lines;
+        for (int i = 0; i < 365; ++i)
+            lines.add(line);
+        lines.save(path);
+    }
+}
+BENCHMARK(BM_BareLinesOfTheYearsSize)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
