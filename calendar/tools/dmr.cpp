@@ -61,11 +61,10 @@ TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
     dates->addWidget(gbOd);
     dates->addWidget(gbDo);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(dates);
     layout->addWidget(gbMoznosti);
     layout->addWidget(gbUpozornenie);
-    setMinimumWidth(420);
+    setLeastWidth(420);
 
     dtpOd->setDate(today);
     dtpDo->setDate(today);

@@ -82,7 +82,6 @@ TfrmExportovatMena::TfrmExportovatMena(tools::FileChooser chooser, tools::FileOp
     middle->addWidget(gbFarby, 1);
     middle->addWidget(gbMoznosti, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(gbSubor);
     layout->addLayout(middle);
     layout->addWidget(gbMain);

@@ -138,7 +138,6 @@ TfrmExportMonth::TfrmExportMonth(tools::FileChooser chooser, tools::FileOpener o
     buttons->addWidget(btnNeukazat);
     buttons->addWidget(btnStorno);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(columns);
     layout->addLayout(buttons);
 

@@ -36,9 +36,8 @@ TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog
     buttons->addWidget(btnStorno);
     fields->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(GroupBox1);
-    setMinimumWidth(320);
+    setLeastWidth(320);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }

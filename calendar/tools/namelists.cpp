@@ -39,7 +39,6 @@ QComboBox* list(QWidget* parent, const char* name)
 void fixLayout(QDialog* dialog, QGroupBox* group)
 {
     auto* layout = new QVBoxLayout(dialog);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(group);
 }
 
@@ -53,7 +52,7 @@ TfrmMesiac::TfrmMesiac(tools::ResultSink sink, QWidget* parent) : ToolDialog(par
     cbMesiac = list(GroupBox1, "cbMesiac");
     buttonRow(GroupBox1, {cbMesiac}, btnOK, btnCancel, "btnCancel");
     fixLayout(this, GroupBox1);
-    setMinimumWidth(300);
+    setLeastWidth(300);
     connect(btnOK, &QPushButton::clicked, this, &TfrmMesiac::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMesiac::btnCancelClick);
 }

@@ -103,7 +103,6 @@ TfrmObrazok::TfrmObrazok(tools::FileChooser chooser, QWidget* parent) : ToolDial
     buttons->addWidget(btnOK);
     buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(grid);
     layout->addWidget(gbObrazokFN);
     layout->addLayout(buttons);

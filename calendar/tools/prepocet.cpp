@@ -55,7 +55,6 @@ TfrmPrepocet::TfrmPrepocet(tools::ResultSink sink, QWidget* parent) : ToolDialog
     row->addWidget(btnOK);
     row->addWidget(btnStorno);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(gbPocet);
     connect(btnOK, &QPushButton::clicked, this, &TfrmPrepocet::btnOKClick);
     connect(btnStorno, &QPushButton::clicked, this, &TfrmPrepocet::btnStornoClick);
@@ -99,9 +98,8 @@ TfrmRok::TfrmRok(const QDate& today, tools::ResultSink sink, QWidget* parent)
     row->addWidget(btnOK);
     row->addWidget(btnStorno);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(GroupBox1);
-    setMinimumWidth(300);
+    setLeastWidth(300);
     // Enter in the year field is the default button (OK), Escape the dialog's cancel (Storno).
     connect(btnOK, &QPushButton::clicked, this, &TfrmRok::btnOKClick);
     connect(btnStorno, &QPushButton::clicked, this, &TfrmRok::btnStornoClick);

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -18,10 +19,24 @@ ToolDialog::ToolDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
 }
 
+void ToolDialog::fitToContents()
+{
+    if (layout())
+        layout()->activate();
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    // The window manager's buttons and margins take about as much again as a short caption.
+    const int title = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 140;
+    const QSize hint = sizeHint();
+    const int width = std::max({hint.width(), m_leastWidth, title});
+    setFixedSize(width, layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                                  : hint.height());
+}
+
 void ToolDialog::showEvent(QShowEvent* event)
 {
+    fitToContents();
     QDialog::showEvent(event);
-    adjustSize();
     centreOnScreen(this);
 }
 

@@ -19,8 +19,17 @@ class ToolDialog : public QDialog
 public:
     explicit ToolDialog(QWidget* parent);
 
+    // Fixes the size to what the contents need now, and at least as wide as the least width and as the
+    // title bar needs for the caption. Runs at each showing; call it again after a part was shown or
+    // hidden while the dialog is open.
+    void fitToContents();
+
 protected:
+    void setLeastWidth(int width) { m_leastWidth = width; }
     void showEvent(QShowEvent* event) override;
+
+private:
+    int m_leastWidth = 0;
 };
 
 // A spin box whose typedText() is what the field held when the user last typed into it or the value

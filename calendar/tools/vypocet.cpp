@@ -68,9 +68,8 @@ TfrmVypocet::TfrmVypocet(const QDate& today, tools::ResultSink sink, QWidget* pa
     grid->addWidget(btnVypisat, 2, 3);
     grid->addWidget(lblRozsah, 3, 0, 1, 4);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(gbMain);
-    setMinimumWidth(380);
+    setLeastWidth(380);
 
     dtpPrvy->setDate(today);
     dtpDruhy->setDate(today);
@@ -102,7 +101,11 @@ void TfrmVypocet::prepare(Language language, const tools::MonthColours& colours)
 
 bool TfrmVypocet::setLinked(QDateEdit* picker, const std::optional<QDate>& date)
 {
-    lblRozsah->setVisible(!date);
+    if (lblRozsah->isHidden() != bool(date)) {
+        lblRozsah->setVisible(!date);
+        if (isVisible())
+            fitToContents();
+    }
     if (!date)
         return false;
     const QSignalBlocker block(picker);
