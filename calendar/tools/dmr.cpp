@@ -30,12 +30,8 @@ TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
     gbMoznosti->setObjectName(QStringLiteral("gbMoznosti"));
     chkPodrobny = new QCheckBox(tools::detailedCaption(Language::Slovak), gbMoznosti);
     chkPodrobny->setObjectName(QStringLiteral("chkPodrobny"));
-    Button1 = new QPushButton(QStringLiteral("&OK"), gbMoznosti);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    btnStorno = new QPushButton(QStringLiteral("&Storno"), gbMoznosti);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->setAutoDefault(false);
+    Button1 = tools::makeButton(gbMoznosti, "Button1", QStringLiteral("&OK"), true);
+    btnStorno = tools::makeButton(gbMoznosti, "btnStorno", QStringLiteral("&Storno"));
     auto* options = new QHBoxLayout(gbMoznosti);
     options->addWidget(chkPodrobny, 1);
     options->addWidget(Button1);

@@ -13,19 +13,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace
-{
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 TfrmExportovatMena::TfrmExportovatMena(tools::FileChooser chooser, tools::FileOpener opener, QWidget* parent)
     : ToolDialog(parent), m_chooser(std::move(chooser)), m_opener(std::move(opener))
 {
@@ -36,30 +23,18 @@ TfrmExportovatMena::TfrmExportovatMena(tools::FileChooser chooser, tools::FileOp
     ediSubor->setObjectName(QStringLiteral("ediSubor"));
     ediSubor->setReadOnly(true);
     ediSubor->setMinimumWidth(260);
-    btnNalistovat = button(gbSubor, "btnNalistovat");
+    btnNalistovat = tools::makeButton(gbSubor, "btnNalistovat");
     auto* file = new QHBoxLayout(gbSubor);
     file->addWidget(ediSubor, 1);
     file->addWidget(btnNalistovat);
 
     gbFarby = new QGroupBox(QStringLiteral("Farby:"), this);
     gbFarby->setObjectName(QStringLiteral("gbFarby"));
-    lblPozadie = new QLabel(gbFarby);
-    lblPozadie->setObjectName(QStringLiteral("lblPozadie"));
-    lblText = new QLabel(QStringLiteral("Text:"), gbFarby);
-    lblText->setObjectName(QStringLiteral("lblText"));
-    colbPozadie = new ColourBox(false, gbFarby);
-    colbPozadie->setObjectName(QStringLiteral("colbPozadie"));
-    colbPozadie->setSelected(colours::kSkyBlue);
-    colbText = new ColourBox(false, gbFarby);
-    colbText->setObjectName(QStringLiteral("colbText"));
-    colbText->setSelected(0);
-    lblPozadie->setBuddy(colbPozadie);
-    lblText->setBuddy(colbText);
-    auto* colourGrid = new QGridLayout(gbFarby);
-    colourGrid->addWidget(lblPozadie, 0, 0);
-    colourGrid->addWidget(colbPozadie, 0, 1);
-    colourGrid->addWidget(lblText, 1, 0);
-    colourGrid->addWidget(colbText, 1, 1);
+    const tools::PageColourBoxes boxes = tools::makePageColourBoxes(gbFarby);
+    lblPozadie = boxes.lblPozadie;
+    colbPozadie = boxes.colbPozadie;
+    lblText = boxes.lblText;
+    colbText = boxes.colbText;
 
     gbMoznosti = new QGroupBox(QStringLiteral("Možnosti:"), this);
     gbMoznosti->setObjectName(QStringLiteral("gbMoznosti"));
@@ -69,10 +44,9 @@ TfrmExportovatMena::TfrmExportovatMena(tools::FileChooser chooser, tools::FileOp
 
     gbMain = new QGroupBox(this);
     gbMain->setObjectName(QStringLiteral("gbMain"));
-    btnUkazat = button(gbMain, "btnUkazat");
-    btnUkazat->setDefault(true);
-    btnNeukazat = button(gbMain, "btnNeukazat");
-    btnStorno = button(gbMain, "btnStorno", QStringLiteral("&Storno"));
+    btnUkazat = tools::makeButton(gbMain, "btnUkazat", {}, true);
+    btnNeukazat = tools::makeButton(gbMain, "btnNeukazat");
+    btnStorno = tools::makeButton(gbMain, "btnStorno", QStringLiteral("&Storno"));
     auto* buttons = new QHBoxLayout(gbMain);
     buttons->addWidget(btnUkazat);
     buttons->addWidget(btnNeukazat);

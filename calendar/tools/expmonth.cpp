@@ -22,14 +22,6 @@
 namespace
 {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* label(QWidget* parent, const char* name, QWidget* buddy)
 {
     auto* l = new QLabel(parent);
@@ -72,21 +64,21 @@ TfrmExportMonth::TfrmExportMonth(tools::FileChooser chooser, tools::FileOpener o
     ediSubor->setObjectName(QStringLiteral("ediSubor"));
     ediSubor->setReadOnly(true);
     ediSubor->setMinimumWidth(240);
-    btnNalistovat = button(gbSubor, "btnNalistovat");
+    btnNalistovat = tools::makeButton(gbSubor, "btnNalistovat");
     auto* file = new QHBoxLayout(gbSubor);
     file->addWidget(ediSubor, 1);
     file->addWidget(btnNalistovat);
 
     gbVystup = group(this, "gbVystup");
-    btnObrazok = button(gbVystup, "btnObrazok", tools::exportCaptions(true, Language::Slovak).obrazok);
+    btnObrazok = tools::makeButton(gbVystup, "btnObrazok", tools::exportCaptions(true, Language::Slovak).obrazok);
     (new QVBoxLayout(gbVystup))->addWidget(btnObrazok);
 
     gbPoradie = group(this, "gbPoradie");
     chklbPoradie = new QListWidget(gbPoradie);
     chklbPoradie->setObjectName(QStringLiteral("chklbPoradie"));
     chklbPoradie->setMinimumHeight(chklbPoradie->fontMetrics().height() * 8);
-    btnHore = button(gbPoradie, "btnHore", QStringLiteral("▲"));
-    btnDole = button(gbPoradie, "btnDole", QStringLiteral("▼"));
+    btnHore = tools::makeButton(gbPoradie, "btnHore", QStringLiteral("▲"));
+    btnDole = tools::makeButton(gbPoradie, "btnDole", QStringLiteral("▼"));
     auto* moves = new QVBoxLayout;
     moves->addWidget(btnHore);
     moves->addWidget(btnDole);
@@ -103,24 +95,15 @@ TfrmExportMonth::TfrmExportMonth(tools::FileChooser chooser, tools::FileOpener o
     (new QVBoxLayout(gbNadpis))->addWidget(cbNadpis);
 
     gbFarby = group(this, "gbFarby");
-    colbPozadie = new ColourBox(false, gbFarby);
-    colbPozadie->setObjectName(QStringLiteral("colbPozadie"));
-    colbPozadie->setSelected(colours::kSkyBlue);
-    colbText = new ColourBox(false, gbFarby);
-    colbText->setObjectName(QStringLiteral("colbText"));
-    colbText->setSelected(0);
-    lblPozadie = label(gbFarby, "lblPozadie", colbPozadie);
-    lblText = label(gbFarby, "lblText", colbText);
-    auto* colourGrid = new QGridLayout(gbFarby);
-    colourGrid->addWidget(lblPozadie, 0, 0);
-    colourGrid->addWidget(colbPozadie, 0, 1);
-    colourGrid->addWidget(lblText, 1, 0);
-    colourGrid->addWidget(colbText, 1, 1);
+    const tools::PageColourBoxes boxes = tools::makePageColourBoxes(gbFarby);
+    lblPozadie = boxes.lblPozadie;
+    colbPozadie = boxes.colbPozadie;
+    lblText = boxes.lblText;
+    colbText = boxes.colbText;
 
-    btnUkazat = button(this, "btnUkazat");
-    btnUkazat->setDefault(true);
-    btnNeukazat = button(this, "btnNeukazat");
-    btnStorno = button(this, "btnStorno");
+    btnUkazat = tools::makeButton(this, "btnUkazat", {}, true);
+    btnNeukazat = tools::makeButton(this, "btnNeukazat");
+    btnStorno = tools::makeButton(this, "btnStorno");
 
     auto* left = new QVBoxLayout;
     left->addWidget(gbObdobie);

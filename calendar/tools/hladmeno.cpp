@@ -20,12 +20,8 @@ TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog
     lblMain->setBuddy(leditMain);
     chkBezDiakritiky = new QCheckBox(GroupBox1);
     chkBezDiakritiky->setObjectName(QStringLiteral("chkBezDiakritiky"));
-    btnOK = new QPushButton(QStringLiteral("&OK"), GroupBox1);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnStorno = new QPushButton(QStringLiteral("&Storno"), GroupBox1);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->setAutoDefault(false);
+    btnOK = tools::makeButton(GroupBox1, "btnOK", QStringLiteral("&OK"), true);
+    btnStorno = tools::makeButton(GroupBox1, "btnStorno", QStringLiteral("&Storno"));
     auto* fields = new QVBoxLayout(GroupBox1);
     fields->addWidget(lblMain);
     fields->addWidget(leditMain);

@@ -15,12 +15,8 @@ namespace
 void buttonRow(QGroupBox* group, QList<QWidget*> fields, QPushButton*& ok, QPushButton*& cancel,
                const char* cancelName)
 {
-    ok = new QPushButton(QStringLiteral("&OK"), group);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    cancel = new QPushButton(QStringLiteral("&Storno"), group);
-    cancel->setObjectName(QString::fromLatin1(cancelName));
-    cancel->setAutoDefault(false);
+    ok = tools::makeButton(group, "btnOK", QStringLiteral("&OK"), true);
+    cancel = tools::makeButton(group, cancelName, QStringLiteral("&Storno"));
     auto* row = new QHBoxLayout(group);
     for (QWidget* field : fields)
         row->addWidget(field, 1);

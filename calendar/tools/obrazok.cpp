@@ -78,19 +78,13 @@ TfrmObrazok::TfrmObrazok(tools::FileChooser chooser, QWidget* parent) : ToolDial
     ediSubor->setObjectName(QStringLiteral("ediSubor"));
     ediSubor->setReadOnly(true);
     ediSubor->setAccessibleName(gbObrazokFN->title());
-    btnNalistovat = new QPushButton(QStringLiteral("&Nalistovať..."), gbObrazokFN);
-    btnNalistovat->setObjectName(QStringLiteral("btnNalistovat"));
-    btnNalistovat->setAutoDefault(false);
+    btnNalistovat = tools::makeButton(gbObrazokFN, "btnNalistovat", QStringLiteral("&Nalistovať..."));
     auto* file = new QHBoxLayout(gbObrazokFN);
     file->addWidget(ediSubor, 1);
     file->addWidget(btnNalistovat);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("&Storno"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
+    btnOK = tools::makeButton(this, "btnOK", QStringLiteral("&OK"), true);
+    btnCancel = tools::makeButton(this, "btnCancel", QStringLiteral("&Storno"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(rgOpakovanie, 0, 0);

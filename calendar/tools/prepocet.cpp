@@ -12,15 +12,6 @@
 namespace
 {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, bool isDefault)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setDefault(isDefault);
-    b->setAutoDefault(isDefault);
-    return b;
-}
-
 // The field's integer, or the conversion error shown over the dialog with the field given the focus.
 std::optional<int> fieldValue(QWidget* dialog, tools::TypedSpinBox* field, Language language)
 {
@@ -47,8 +38,8 @@ TfrmPrepocet::TfrmPrepocet(tools::ResultSink sink, QWidget* parent) : ToolDialog
     sePocet->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     sePocet->setTypedValue(0);
     lblPocet->setBuddy(sePocet);
-    btnOK = button(gbPocet, "btnOK", QStringLiteral("&OK"), true);
-    btnStorno = button(gbPocet, "btnStorno", QStringLiteral("&Storno"), false);
+    btnOK = tools::makeButton(gbPocet, "btnOK", QStringLiteral("&OK"), true);
+    btnStorno = tools::makeButton(gbPocet, "btnStorno", QStringLiteral("&Storno"), false);
     auto* row = new QHBoxLayout(gbPocet);
     row->addWidget(lblPocet);
     row->addWidget(sePocet, 1);
@@ -91,8 +82,8 @@ TfrmRok::TfrmRok(const QDate& today, tools::ResultSink sink, QWidget* parent)
     seRok->setAccessibleName(QStringLiteral("Rok"));
     seRok->setRange(1900, 5000);
     seRok->setTypedValue(today.year());
-    btnOK = button(GroupBox1, "btnOK", QStringLiteral("&OK"), true);
-    btnStorno = button(GroupBox1, "btnStorno", QStringLiteral("&Storno"), false);
+    btnOK = tools::makeButton(GroupBox1, "btnOK", QStringLiteral("&OK"), true);
+    btnStorno = tools::makeButton(GroupBox1, "btnStorno", QStringLiteral("&Storno"), false);
     auto* row = new QHBoxLayout(GroupBox1);
     row->addWidget(seRok, 1);
     row->addWidget(btnOK);

@@ -1,11 +1,17 @@
 #include "tooldialog.h"
 
+#include "colourbox.h"
+
 #include "dialogparts.h"
 #include "results.h"
 
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QLayout>
 #include <QLineEdit>
 #include <QUrl>
@@ -61,6 +67,38 @@ void TypedSpinBox::setTypedValue(int value)
 {
     setValue(value);
     m_typed = cleanText();
+}
+
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text, bool isDefault)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setDefault(isDefault);
+    button->setAutoDefault(isDefault);
+    return button;
+}
+
+PageColourBoxes makePageColourBoxes(QGroupBox* group)
+{
+    PageColourBoxes boxes;
+    boxes.colbPozadie = new ColourBox(false, group);
+    boxes.colbPozadie->setObjectName(QStringLiteral("colbPozadie"));
+    boxes.colbPozadie->setSelected(colours::kSkyBlue);
+    boxes.colbText = new ColourBox(false, group);
+    boxes.colbText->setObjectName(QStringLiteral("colbText"));
+    boxes.colbText->setSelected(0);
+    boxes.lblPozadie = new QLabel(group);
+    boxes.lblPozadie->setObjectName(QStringLiteral("lblPozadie"));
+    boxes.lblPozadie->setBuddy(boxes.colbPozadie);
+    boxes.lblText = new QLabel(QStringLiteral("Text:"), group);
+    boxes.lblText->setObjectName(QStringLiteral("lblText"));
+    boxes.lblText->setBuddy(boxes.colbText);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(boxes.lblPozadie, 0, 0);
+    grid->addWidget(boxes.colbPozadie, 0, 1);
+    grid->addWidget(boxes.lblText, 1, 0);
+    grid->addWidget(boxes.colbText, 1, 1);
+    return boxes;
 }
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* objectName)

@@ -8,7 +8,11 @@
 #include <QSpinBox>
 #include <functional>
 
+class ColourBox;
 class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 namespace tools
 {
@@ -51,6 +55,19 @@ signals:
 private:
     QString m_typed;
 };
+
+// A push button with its object name; only the default button presses itself on Enter.
+QPushButton* makeButton(QWidget* parent, const char* objectName, const QString& text = {}, bool isDefault = false);
+
+// The colours of an export page in their group: background (initially sky blue) and text (black), each
+// a colour box of the 16 standard and 4 extended colours with its label (lblPozadie, lblText).
+struct PageColourBoxes {
+    QLabel* lblPozadie;
+    ColourBox* colbPozadie;
+    QLabel* lblText;
+    ColourBox* colbText;
+};
+PageColourBoxes makePageColourBoxes(QGroupBox* group);
 
 // A date picker with the pop-up calendar, the suite's date format and the main calendar's whole range.
 QDateEdit* makeDatePicker(QWidget* parent, const char* objectName);

@@ -37,16 +37,9 @@ TfrmVypocet::TfrmVypocet(const QDate& today, tools::ResultSink sink, QWidget* pa
     auto* rule = new QFrame(gbMain);
     rule->setFrameShape(QFrame::VLine);
     rule->setFrameShadow(QFrame::Sunken);
-    auto button = [this](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, gbMain);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnOK = button("btnOK", QStringLiteral("&OK"));
-    btnOK->setDefault(true);
-    btnStorno = button("btnStorno", QStringLiteral("&Storno"));
-    btnVypisat = button("btnVypisat", QString());
+    btnOK = tools::makeButton(gbMain, "btnOK", QStringLiteral("&OK"), true);
+    btnStorno = tools::makeButton(gbMain, "btnStorno", QStringLiteral("&Storno"));
+    btnVypisat = tools::makeButton(gbMain, "btnVypisat");
     lblRozsah = new QLabel(gbMain);
     lblRozsah->setObjectName(QStringLiteral("lblRozsah"));
     lblRozsah->setWordWrap(true);

@@ -33,6 +33,7 @@ TEST(Browser, MonthExportReadsRightInChromium)
                           QStringLiteral("--disable-background-networking"),
                           QStringLiteral("--disable-component-update"),
                           QStringLiteral("--disable-sync"),
+                          QStringLiteral("--disable-dev-shm-usage"),
                           QStringLiteral("--user-data-dir=") + dir.filePath(QStringLiteral("profile")),
                           QStringLiteral("--dump-dom"),
                           QUrl::fromLocalFile(page).toString()};
@@ -42,7 +43,12 @@ TEST(Browser, MonthExportReadsRightInChromium)
     QProcess browser;
     browser.setProcessChannelMode(QProcess::SeparateChannels);
     browser.start(chromium, arguments);
-    ASSERT_TRUE(browser.waitForFinished(90000)) << "chromium did not finish";
+    // About a second on an idle machine; a busy one (the whole suite's tests in parallel) can take far
+    // longer to start a browser.
+    const bool finished = browser.waitForFinished(240000);
+    if (!finished)
+        browser.kill();
+    ASSERT_TRUE(finished) << "chromium did not finish within four minutes";
     ASSERT_EQ(browser.exitCode(), 0) << browser.readAllStandardError().toStdString();
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
 
