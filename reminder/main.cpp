@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
+    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main
     // window's close does.
     Application::setQuitOnLastWindowClosed(false);
