@@ -4,6 +4,7 @@
 #include "datevalue.h"
 #include "html.h"
 #include "records.h"
+#include "suiteaddresses.h"
 #include "textfile.h"
 
 #include <QFileInfo>
@@ -249,7 +250,7 @@ QByteArray exportText(const QList<Poznamka>& notes, Format format, Language lang
             out.add(QStringLiteral("<DIV CLASS=\"txt\">") + html::escape(note.Text) + QStringLiteral("</DIV>"));
             out.add(u"<BR>");
         }
-        const QString home = QString::fromUtf16(kHomePage);
+        const QString home = desktop::webPage();
         out.add(u"<P><CENTER>");
         out.add(u"<HR SIZE=\"2\" WIDTH=\"40%\" STYLE=\"color : White;\">");
         out.add(QStringLiteral("<A HREF=\"") + html::escape(home) + QStringLiteral("\" CLASS=\"sml\">"));

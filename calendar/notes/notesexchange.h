@@ -8,7 +8,8 @@
 //   Csv   one line a note: d.M.yyyy;KIND;TEXT (KIND 1 private, 0 business). A semicolon in a text is not
 //         escaped, so such a text comes back cut at it (the own format keeps it whole).
 //   Text  three lines a note: the date and its kind's words, the text, an empty line (export only)
-//   Html  a page in the program's colours (export only); texts are escaped, the page names its encoding
+//   Html  a page in the program's colours (export only); texts are escaped, the page names its encoding,
+//         the footer links the product's web page
 // Every writer saves atomically: a failed export leaves the old file whole.
 #include "calendarkinds.h"
 #include "poznamky.h"
@@ -33,9 +34,6 @@ struct Selection {
     bool contains(const Poznamka& note) const;
     bool contains(uint8_t kind, double date) const;
 };
-
-// The home page named in the HTML page's footer.
-inline constexpr char16_t kHomePage[] = u"https://zorvanik.sk/";
 
 // The format that a file's extension names (.zvp, .csv, .txt, .htm, .html, in any case); nothing for
 // another extension.

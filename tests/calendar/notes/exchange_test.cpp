@@ -5,6 +5,7 @@
 #include "datevalue.h"
 #include "ioerror.h"
 #include "records.h"
+#include "suiteaddresses.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,8 +246,8 @@ TEST(Export, HtmlEscapesTextsAndNamesItsEncoding)
     EXPECT_EQ(lines[14], QStringLiteral("<BR>"));
     EXPECT_EQ(lines[15], QStringLiteral("<P><CENTER>"));
     EXPECT_EQ(lines[16], QStringLiteral("<HR SIZE=\"2\" WIDTH=\"40%\" STYLE=\"color : White;\">"));
-    EXPECT_EQ(lines[18], QStringLiteral("Zorvanik Pro 2 ::: https://zorvanik.sk/</A>"));
-    EXPECT_EQ(lines[17], QStringLiteral("<A HREF=\"https://zorvanik.sk/\" CLASS=\"sml\">"));
+    EXPECT_EQ(lines[18], "Zorvanik Pro 2 ::: " + desktop::webPage() + "</A>");
+    EXPECT_EQ(lines[17], "<A HREF=\"" + desktop::webPage() + "\" CLASS=\"sml\">");
     EXPECT_EQ(lines.mid(19), (QStringList{"</CENTER></P>", "</BODY>", "</HTML>", ""}));
 }
 
