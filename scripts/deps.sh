@@ -11,7 +11,7 @@ packages=(
     libical-dev
     xvfb xauth openbox imagemagick xdotool desktop-file-utils chromium
     fonts-dejavu-core fonts-liberation
-    desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin
+    desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin x11-utils
 )
 
 missing=()

@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace
 {
@@ -91,7 +92,9 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     setLanguage(Language::Slovak);
     // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
     // the activations' settings loads leave it alone.
-    m_largeMode = m_settings.load().formType;
+    const core::Settings& start = m_settings.load();
+    m_largeMode = start.formType;
+    placeFrame(start);
 
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
@@ -580,16 +583,28 @@ void TfrmMain::LoadSettings()
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
     // A greeter entry that the desktop's settings removed or switched off counts as off.
     m_menu->action(MenuItem::mnuSluzbyPriSpusteni)->setChecked(greeterentry::IsOn(s.link));
-    // A place saved on a screen that is no longer there would hide the window.
-    const QPoint place(s.left, s.top);
-    if (QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty())
-        move(place);
-    else
-        move(core::defaultSettings().left, core::defaultSettings().top);
+    placeFrame(s);
     setStatusPeriod(s.sekundy);
 
     mcMain->setColours({s.back, s.text, s.titleBack, s.titleText, s.trailingText});
     m_listColours = {s.evenBack, s.oddBack, s.evenText, s.oddText, s.holidayText};
+}
+
+void TfrmMain::placeFrame(const core::Settings& s)
+{
+    // Left and Top are the place of the window's frame, as the settings save stores it (pos()). move()
+    // puts the frame there before the native window exists and while it is on the screen; in between,
+    // while it is being shown (the first activation), it would put the client area there, and every
+    // start would move the window up and left by the title bar and the border. The constructor has
+    // placed the frame for that first showing.
+    if (const QWindow* native = windowHandle(); native && !native->isVisible())
+        return;
+    // A place saved on a screen that is no longer there would hide the window.
+    QPoint place(s.left, s.top);
+    if (!QGuiApplication::screenAt(place + QPoint(16, 16)) && !QGuiApplication::screens().isEmpty())
+        place = QPoint(core::defaultSettings().left, core::defaultSettings().top);
+    if (place != pos())
+        move(place);
 }
 
 core::Settings TfrmMain::currentSettings() const

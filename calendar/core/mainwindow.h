@@ -210,6 +210,8 @@ private:
     void refreshStatusText();
     void applyWindowTexts();
     void fitToContent();
+    // Puts the window's frame (not its client area) at the place of the settings.
+    void placeFrame(const core::Settings& settings);
     // The width that the longest day texts need in the day lines' fonts.
     int dayLineWidth() const;
     void applicationStateChanged(Qt::ApplicationState state);

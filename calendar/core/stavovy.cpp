@@ -4,6 +4,7 @@
 #include "command.h"
 #include "datevalue.h"
 #include "dorvex.h"
+#include "placement.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -37,6 +38,7 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
 {
     setObjectName(QStringLiteral("frmStavovy"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    placement::centreOnScreen(this);
 
     auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QString::fromLatin1(name));

@@ -1,11 +1,11 @@
 #pragma once
 // Small pieces the program's dialogs share: object names given as a widget is made, the date picker
 // with its drop-down calendar, and the place of a dialog "centred on the desktop".
+#include "placement.h"
+
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace tools
@@ -31,14 +31,11 @@ inline QDateEdit* datePicker(QWidget* parent, const char* name, const QDate& fir
     return picker;
 }
 
-// Dialogs "centred on the desktop" are centred on the screen the window is on (the main window's).
+// Dialogs "centred on the desktop" are centred on the screen of the window they belong to (the main
+// window's); the placement is platform/placement.h's, which can also do it at every showing.
 inline void centreOnScreen(QWidget* window)
 {
-    if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    placement::centreNow(window);
 }
 
 } // namespace tools

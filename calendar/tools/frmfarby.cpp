@@ -1,6 +1,7 @@
 #include "frmfarby.h"
 
 #include "dialogparts.h"
+#include "placement.h"
 #include "colourbox.h"
 
 #include <QGridLayout>
@@ -72,7 +73,7 @@ TfrmFarby::TfrmFarby(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmFarby"));
     // No caption buttons: the dialog closes with its own buttons or Escape.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(placement::kNoCaptionButtons);
     setModal(true);
 
     auto makeGroup = [this](const char* name) {
@@ -126,6 +127,7 @@ TfrmFarby::TfrmFarby(QWidget* parent) : QDialog(parent)
     buttons->addWidget(btnOK);
     buttons->addWidget(btnStorno);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(groups);
     layout->addLayout(buttons);
 

@@ -2,6 +2,7 @@
 
 #include "cp1250.h"
 #include "ioerror.h"
+#include "placement.h"
 #include "records.h"
 #include "rtf.h"
 
@@ -67,9 +68,10 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
     // No caption buttons; closing it in any way counts as OK.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(placement::kNoCaptionButtons);
+    placement::centreOnScreen(this);
     setModal(true);
-    resize(600, 440);
+    setFixedSize(600, 440);
 
     memMain = new QTextEdit(this);
     memMain->setObjectName(QStringLiteral("memMain"));

@@ -1,0 +1,24 @@
+#pragma once
+// Where a window of the suite opens and which caption buttons it has, as the windows' descriptions say.
+//
+// A dialog "centred on the desktop" calls placement::centreOnScreen(this) in its constructor: every
+// time it is shown it opens centred on the screen of the window it belongs to (its parent's window,
+// normally the main window; the primary screen without one). A dialog with "no caption buttons" takes
+// placement::kNoCaptionButtons as its window flags (a title bar only; Escape still closes it where its
+// reject() lets it) and a fixed size, so that no window manager offers to maximise it.
+#include <Qt>
+
+class QWidget;
+
+namespace placement
+{
+
+inline constexpr Qt::WindowFlags kNoCaptionButtons = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// From now on the window opens centred on its owner's screen (its available area, without panels).
+void centreOnScreen(QWidget* window);
+
+// Centres it now (the frame's size estimated from the owner's frame while the window has none yet).
+void centreNow(QWidget* window);
+
+} // namespace placement

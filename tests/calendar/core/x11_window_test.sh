@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The main program under a real X server and window manager (Xvfb and openbox on a free display), as a
+# user starts and closes it:
+# - five start and close cycles leave the window where it was, from a fresh settings file and from a
+#   place given in the file (the settings store the frame's place, and a start puts the frame there);
+# - the window and a dialog carry exactly their captions, without the application's name appended;
+# - the status-line dialog opens centred on the main window's screen.
+# Usage: x11_window_test.sh path/to/zorvanik
+set -euo pipefail
+zorvanik=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A free display, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -1 "$work/display")
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+ini=$XDG_CONFIG_HOME/zorvanik/zorvanik.ini
+title="Zorvanik Pro 2.0"
+
+# The first visible window whose name matches, waited for up to ten seconds (a search can meet a window
+# that is going away, so it is repeated rather than trusted once).
+find_window() { # name pattern, then more xdotool search options
+    local pattern=$1 found
+    shift
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible "$@" --name "$pattern" 2>/dev/null | head -1) || true
+        [[ -n $found ]] && { echo "$found"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# The client area's place on the screen: "X Y WIDTH HEIGHT" (xdotool's own geometry counts the frame
+# of a reparented window in).
+client_area() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+value() { sed -n "s/^$1=//p" "$ini" | tr -d '\r'; }
+
+# Starts the program, waits for its window, runs the given check, closes it through the window manager
+# and waits for the program to end.
+cycle() {
+    "$zorvanik" >"$work/out.log" 2>&1 &
+    local pid=$!
+    local window
+    window=$(find_window '^Zorvanik' --pid "$pid") ||
+        fail "no window: $(cat "$work/out.log")"
+    # The window manager has framed it once the frame extents are set.
+    for _ in $(seq 100); do
+        xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
+        sleep 0.02
+    done
+    "$@" "$window"
+    wmctrl -i -c "$window"
+    timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+}
+
+nothing() { :; }
+
+title_is_exact() {
+    local name
+    name=$(xdotool getwindowname "$1")
+    [[ $name == "$title" ]] || fail "main window title '$name'"
+}
+
+# The five cycles from a fresh file, then from a place given in the file.
+for start in fresh given; do
+    rm -rf "$XDG_CONFIG_HOME"
+    if [[ $start == given ]]; then
+        mkdir -p "$(dirname "$ini")"
+        printf '[Program]\r\nLeft=300\r\nTop=200\r\n' >"$ini"
+        expected="300 200"
+    else
+        expected="50 50"
+    fi
+    for n in 1 2 3 4 5; do
+        cycle title_is_exact
+        got="$(value Left) $(value Top)"
+        [[ $got == "$expected" ]] || fail "$start file, start $n: the window was saved at ($got), not ($expected)"
+    done
+done
+
+# Dialogs: their titles are exactly their captions, and a dialog "centred on the desktop" stands
+# centred on the screen although the main window is small and near the corner.
+open_from_menu() { # window, menu and item places relative to the window's client area
+    local X Y WIDTH HEIGHT
+    read -r X Y WIDTH HEIGHT < <(client_area "$1")
+    xdotool mousemove "$((X + $2))" "$((Y + $3))" click 1
+    sleep 0.5
+    xdotool mousemove "$((X + $4))" "$((Y + $5))" click 1
+}
+dialogs() {
+    # The calendar's pop-up menu, first item: the go-to-year dialog.
+    local X Y WIDTH HEIGHT
+    read -r X Y WIDTH HEIGHT < <(client_area "$1")
+    xdotool mousemove "$((X + 130))" "$((Y + 150))" click 3
+    sleep 0.3
+    xdotool key Down Return
+    local dialog
+    dialog=$(find_window '^Prejsť na rok') ||
+        fail "the go-to-year dialog did not open"
+    [[ $(xdotool getwindowname "$dialog") == "Prejsť na rok" ]] ||
+        fail "go-to-year dialog title '$(xdotool getwindowname "$dialog")'"
+    xdotool key Escape
+    sleep 0.3
+    # Iné > Štátne sviatky SR: the result window.
+    open_from_menu "$1" 69 8 136 143
+    dialog=$(find_window '^Informácie$') ||
+        fail "the result window did not open"
+    [[ $(xdotool getwindowname "$dialog") == "Informácie" ]] || fail "result window title '$(xdotool getwindowname "$dialog")'"
+    read -r X Y WIDTH HEIGHT < <(client_area "$dialog")
+    local cx=$((X + WIDTH / 2)) cy=$((Y + HEIGHT / 2))
+    ((cx > 640 - 30 && cx < 640 + 30 && cy > 400 - 30 && cy < 400 + 30)) ||
+        fail "result window centre ($cx,$cy), not near the screen's (640,400)"
+    # No caption buttons and a fixed size: the window manager offers no maximising.
+    if xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | grep -q MAXIMIZE; then
+        fail "the result window can be maximised"
+    fi
+    xdotool key Escape
+    sleep 0.3
+}
+rm -rf "$XDG_CONFIG_HOME"
+cycle dialogs
+echo "x11 window test: passed"
