@@ -72,7 +72,9 @@ cycle() {
     done
     "$@" "$window"
     wmctrl -i -c "$window"
-    timeout 20 tail --pid="$pid" -f /dev/null || fail "the program did not end"
+    for _ in $(seq 1000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+    wait "$pid" || fail "the program ended with $?"
 }
 
 nothing() { :; }
