@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QMainWindow>
 #include <QPixmap>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace core
 {
@@ -76,6 +79,29 @@ QIcon glyphIcon(Glyph glyph, const QColor& ink)
         break;
     }
     return QIcon(pixmap);
+}
+
+QToolBar* addMainToolBar(QMainWindow* window)
+{
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QStringLiteral("tbMain"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(16, 16));
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    window->addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+QToolButton* addGlyphButton(QToolBar* bar, const char* name, Glyph glyph)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(glyphIcon(glyph, bar->palette().color(QPalette::WindowText)));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    bar->addWidget(button);
+    return button;
 }
 
 } // namespace core

@@ -4,6 +4,10 @@
 #include <QColor>
 #include <QIcon>
 
+class QMainWindow;
+class QToolBar;
+class QToolButton;
+
 namespace core
 {
 
@@ -22,5 +26,10 @@ enum class Glyph {
 
 // A 16 x 16 icon (drawn at twice the size for sharp screens) in the ink colour.
 QIcon glyphIcon(Glyph glyph, const QColor& ink);
+
+// The top toolbar of a window of the program: fixed, 16-pixel images, no context menu.
+QToolBar* addMainToolBar(QMainWindow* window);
+// An image button at the toolbar's end, drawn in the toolbar's text colour, reached by Tab.
+QToolButton* addGlyphButton(QToolBar* bar, const char* name, Glyph glyph);
 
 } // namespace core

@@ -113,14 +113,8 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::buildToolbar()
 {
-    tbMain = new QToolBar(this);
-    tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setMovable(false);
-    tbMain->setFloatable(false);
-    tbMain->setIconSize(QSize(16, 16));
+    tbMain = core::addMainToolBar(this);
     tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, tbMain);
 
     static const ToolButtonEntry toolButtons[] = {
         {"tbPrevYear", core::Glyph::PrevYear, &TfrmMain::tbPrevYear, &TfrmMain::tbPrevYearClick},
@@ -134,17 +128,11 @@ void TfrmMain::buildToolbar()
         {"tbNextYear", core::Glyph::NextYear, &TfrmMain::tbNextYear, &TfrmMain::tbNextYearClick},
         {"ToolButton1", core::Glyph::Switch, &TfrmMain::ToolButton1, nullptr},
     };
-    const QColor ink = palette().color(QPalette::WindowText);
     for (const ToolButtonEntry& entry : toolButtons) {
-        auto* button = new QToolButton(tbMain);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setIcon(core::glyphIcon(entry.glyph, ink));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        this->*entry.member = button;
         if (entry.glyph == core::Glyph::Switch)
             tbMain->addSeparator();
-        tbMain->addWidget(button);
+        QToolButton* button = core::addGlyphButton(tbMain, entry.name, entry.glyph);
+        this->*entry.member = button;
         if (entry.handler)
             connect(button, &QToolButton::clicked, this, entry.handler);
     }

@@ -4,6 +4,7 @@
 #include "captions.h"
 #include "command.h"
 #include "datevalue.h"
+#include "dialogparts.h"
 #include "glyphs.h"
 #include "ioerror.h"
 #include "mainmenu.h"
@@ -202,13 +203,7 @@ TfrmBig::~TfrmBig() = default;
 
 void TfrmBig::buildToolbar()
 {
-    tbMain = new QToolBar(this);
-    tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setMovable(false);
-    tbMain->setFloatable(false);
-    tbMain->setIconSize(QSize(16, 16));
-    tbMain->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, tbMain);
+    tbMain = core::addMainToolBar(this);
 
     static const NavEntry nav[] = {
         {"tbPrevYear", core::Glyph::PrevYear, &TfrmBig::tbPrevYear, core::Move::PrevYear},
@@ -221,22 +216,16 @@ void TfrmBig::buildToolbar()
         {"tbNextMonth", core::Glyph::NextMonth, &TfrmBig::tbNextMonth, core::Move::NextMonth},
         {"tbNextYear", core::Glyph::NextYear, &TfrmBig::tbNextYear, core::Move::NextYear},
     };
-    const QColor ink = palette().color(QPalette::WindowText);
     for (const NavEntry& entry : nav) {
-        auto* button = new QToolButton(tbMain);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setIcon(core::glyphIcon(entry.glyph, ink));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
+        QToolButton* button = core::addGlyphButton(tbMain, entry.name, entry.glyph);
         this->*entry.member = button;
-        tbMain->addWidget(button);
         const core::Move move = entry.move;
         connect(button, &QToolButton::clicked, this, [this, move] { moveCurrent(move); });
     }
     tbMain->addSeparator();
     // The switch of views shows its window image in the menu and on the buttons of both windows.
     QAction* switchViews = m_main.mainMenu()->action(MenuItem::mnuRozsireneVelkyRezim);
-    switchViews->setIcon(core::glyphIcon(core::Glyph::Switch, ink));
+    switchViews->setIcon(core::glyphIcon(core::Glyph::Switch, palette().color(QPalette::WindowText)));
     for (const CommandEntry& entry : kCommands) {
         auto* button = new QToolButton(tbMain);
         button->setObjectName(QString::fromLatin1(entry.name));
@@ -440,18 +429,6 @@ void TfrmBig::showError(const std::exception& error)
     core::showError(this, m_main.language(), error);
 }
 
-void TfrmBig::centre(QWidget* dialog) const
-{
-    const QWidget* over = isVisible() ? static_cast<const QWidget*>(this) : &m_main;
-    QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    dialog->adjustSize();
-    QRect r = dialog->frameGeometry();
-    r.moveCenter(screen->availableGeometry().center());
-    dialog->move(r.topLeft());
-}
-
 void TfrmBig::ppmiUpravitClick()
 {
     const int row = m_model->rowOf(m_current);
@@ -461,7 +438,7 @@ void TfrmBig::ppmiUpravitClick()
         m_setNote = new TfrmSetNote(this);
     const notes::DayRow& day = m_model->row(row);
     m_setNote->prepare(m_main.language(), m_current, day.privateNote, day.businessNote);
-    centre(m_setNote);
+    tools::centreOnScreen(m_setNote);
     if (m_setNote->exec() != QDialog::Accepted)
         return;
     core::runCommand(this, m_main.language(), [&] {
@@ -483,7 +460,8 @@ template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
         dialog = new Dialog(m_session, m_clock.today(), over);
     const core::Settings s = m_main.currentSettings();
     dialog->prepare(m_main.language(), {s.back, s.text, s.titleBack, s.titleText, s.trailingText});
-    centre(dialog);
+    dialog->adjustSize();
+    tools::centreOnScreen(dialog);
     dialog->exec();
     RefreshListBox();
     lbCal->viewport()->update();

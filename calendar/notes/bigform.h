@@ -154,7 +154,6 @@ private:
     // Writes what is waiting; an error is shown. False when something could not be written.
     bool saveNotes();
     void showError(const std::exception& error);
-    void centre(QWidget* dialog) const;
     // Runs a notes dialog and shows the list again after it, whatever its result.
     template <class Dialog> void runSpanDialog(Dialog*& dialog);
 

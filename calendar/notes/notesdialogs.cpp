@@ -4,11 +4,12 @@
 #include "ioerror.h"
 #include "notessession.h"
 #include "records.h"
+#include "dialogparts.h"
+#include "tooldialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,14 +22,11 @@
 
 TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, const QDate& today, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_kind(kind), m_session(session)
+      m_kind(kind), m_session(session), m_chooseFile(tools::desktopFileChooser())
 {
     static const char* const names[] = {"frmImpNotes", "frmExpNotes", "frmDelNotes"};
     setObjectName(QString::fromLatin1(names[int(kind)]));
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
+    using tools::named;
 
     gbMain = named(new QGroupBox(this), "gbMain");
     auto* grid = new QGridLayout(gbMain);
@@ -39,8 +37,7 @@ TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, co
         lbledFileName = named(new QLineEdit(gbMain), "lbledFileName");
         lbledFileName->setMinimumWidth(300);
         lblFileName->setBuddy(lbledFileName);
-        btnFileName = named(new QPushButton(QStringLiteral("..."), gbMain), "btnFileName");
-        btnFileName->setAutoDefault(false);
+        btnFileName = tools::makeButton(gbMain, "btnFileName", QStringLiteral("..."));
         btnFileName->setFixedWidth(btnFileName->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
         grid->addWidget(lblFileName, row++, 0, 1, 4);
         grid->addWidget(lbledFileName, row, 0, 1, 3);
@@ -56,10 +53,7 @@ TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, co
     lblDates = named(new QLabel(gbMain), "lblDates");
     grid->addWidget(lblDates, row++, 0, 1, 4);
     auto picker = [&](const char* name, const QDate& date) {
-        auto* p = named(new QDateEdit(gbMain), name);
-        p->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-        p->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
-        p->setCalendarPopup(true);
+        QDateEdit* p = tools::makeDatePicker(gbMain, name);
         p->setDate(date);
         return p;
     };
@@ -80,10 +74,8 @@ TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, co
     }
 
     const notes::SpanDialogTexts& t = notes::spanDialogTexts(kind, Language::Slovak);
-    btnOk = named(new QPushButton(QString::fromUtf16(t.btnOk), this), "btnOk");
-    btnOk->setDefault(true);
-    btnCancel = named(new QPushButton(QStringLiteral("Storno"), this), "btnCancel");
-    btnCancel->setAutoDefault(false);
+    btnOk = tools::makeButton(this, "btnOk", QString::fromUtf16(t.btnOk), true);
+    btnCancel = tools::makeButton(this, "btnCancel", QStringLiteral("Storno"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnOk);
@@ -143,22 +135,12 @@ void TNotesSpanDialog::applyChosenFile(const QString& fileName, int filterIndex)
 void TNotesSpanDialog::btnFileNameClick()
 {
     const notes::SpanDialogTexts& t = notes::spanDialogTexts(m_kind, m_language);
-    const QStringList filters = notes::fileFilters(m_kind);
-    QFileDialog dialog(this, QString::fromUtf16(t.fileDialog), lbledFileName->text());
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.value(cmbFormat->currentIndex() + 1));
-    if (!lbledFileName->text().isEmpty())
-        dialog.selectFile(lbledFileName->text());
-    if (m_kind == notes::Dialog::Export) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    applyChosenFile(dialog.selectedFiles().constFirst(), int(filters.indexOf(dialog.selectedNameFilter())));
+    const tools::FileRequest request{QString::fromUtf16(t.fileDialog), notes::fileFilters(m_kind),
+                                     lbledFileName->text(), m_kind == notes::Dialog::Export};
+    int filter = cmbFormat->currentIndex() + 1;
+    const QString chosen = m_chooseFile(this, request, &filter);
+    if (!chosen.isEmpty())
+        applyChosenFile(chosen, filter);
 }
 
 void TNotesSpanDialog::loadFirst()

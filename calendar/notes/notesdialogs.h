@@ -7,6 +7,7 @@
 #include "calendarkinds.h"
 #include "notesexchange.h"
 #include "notetexts.h"
+#include "tooldialog.h"
 
 #include <QDate>
 #include <QDialog>
@@ -34,6 +35,8 @@ public:
     // the filter; the first and the last filter name no format, which then follows the file's extension
     // (or stays as it was when the extension names none).
     void applyChosenFile(const QString& fileName, int filterIndex);
+    // The file dialog of "..." (the desktop's; tests stand in for the user).
+    void setFileChooser(tools::FileChooser choose) { m_chooseFile = std::move(choose); }
 
     QGroupBox* gbMain;
     QLabel* lblFileName = nullptr;
@@ -62,6 +65,7 @@ protected:
     notes::Dialog m_kind;
     NotesSession& m_session;
     Language m_language = Language::Slovak;
+    tools::FileChooser m_chooseFile;
 };
 
 class TfrmImpNotes : public TNotesSpanDialog

@@ -2,6 +2,7 @@
 
 #include "notetexts.h"
 #include "poznamky.h"
+#include "tooldialog.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -20,11 +21,8 @@ TfrmSetNote::TfrmSetNote(QWidget* parent)
     gbDen->setObjectName(QStringLiteral("gbDen"));
     lblDen = new QLabel(gbDen);
     lblDen->setObjectName(QStringLiteral("lblDen"));
-    dtpDen = new QDateEdit(gbDen);
-    dtpDen->setObjectName(QStringLiteral("dtpDen"));
-    dtpDen->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     // Every day the large view can show, without the picker's silent clamping to 1752.
-    dtpDen->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    dtpDen = tools::makeDatePicker(gbDen, "dtpDen");
     dtpDen->setEnabled(false);
     lblDen->setBuddy(dtpDen);
     auto* denRow = new QHBoxLayout(gbDen);
@@ -47,15 +45,9 @@ TfrmSetNote::TfrmSetNote(QWidget* parent)
 
     gbMoznosti = new QGroupBox(this);
     gbMoznosti->setObjectName(QStringLiteral("gbMoznosti"));
-    btnUlozit = new QPushButton(gbMoznosti);
-    btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
-    btnUlozit->setDefault(true);
-    btnNeulozit = new QPushButton(gbMoznosti);
-    btnNeulozit->setObjectName(QStringLiteral("btnNeulozit"));
-    btnNeulozit->setAutoDefault(false);
-    btnVymazat = new QPushButton(gbMoznosti);
-    btnVymazat->setObjectName(QStringLiteral("btnVymazat"));
-    btnVymazat->setAutoDefault(false);
+    btnUlozit = tools::makeButton(gbMoznosti, "btnUlozit", {}, true);
+    btnNeulozit = tools::makeButton(gbMoznosti, "btnNeulozit");
+    btnVymazat = tools::makeButton(gbMoznosti, "btnVymazat");
     auto* buttons = new QHBoxLayout(gbMoznosti);
     buttons->addWidget(btnUlozit);
     buttons->addWidget(btnNeulozit);

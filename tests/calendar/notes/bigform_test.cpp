@@ -419,7 +419,23 @@ TEST_F(BigTest, ExportFormatFollowsTheChosenFilterAndIsResetOnlyWhenTheDialogOpe
             EXPECT_EQ(d.lbledFileName->text(), row.file);
             EXPECT_EQ(d.cmbFormat->currentIndex(), row.format);
         }
-        d.applyChosenFile("/t/a.csv", 2);
+        // "..." asks with the selected format's filter and takes the filter chosen.
+        int offered = -1;
+        d.setFileChooser([&](QWidget*, const tools::FileRequest& r, int* filter) {
+            offered = *filter;
+            EXPECT_TRUE(r.save);
+            EXPECT_EQ(r.title, QStringLiteral("Vyberte si súbor, do ktorého chcete exportovať"));
+            EXPECT_EQ(r.filters.size(), 6);
+            *filter = 2;
+            return QStringLiteral("/t/chosen.txt");
+        });
+        d.btnFileName->click();
+        EXPECT_EQ(offered, 1);
+        EXPECT_EQ(d.cmbFormat->currentIndex(), 1);
+        EXPECT_EQ(d.lbledFileName->text(), QStringLiteral("/t/chosen.txt"));
+        d.setFileChooser([](QWidget*, const tools::FileRequest&, int*) { return QString(); });
+        d.btnFileName->click();
+        EXPECT_EQ(d.lbledFileName->text(), QStringLiteral("/t/chosen.txt")) << "cancelled: nothing changes";
         // The dialog becoming active again (after a file dialog) keeps the choice.
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&d, &activate);
