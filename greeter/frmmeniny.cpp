@@ -3,6 +3,7 @@
 #include "application.h"
 #include "folders.h"
 #include "ioerror.h"
+#include "placement.h"
 #include "settings.h"
 #include "greeterentry.h"
 
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -100,8 +100,7 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
     gbSK->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 110 - margins.left() -
                           margins.right());
     adjustSize();
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    placement::centreNow(this);
 }
 
 void TfrmMeniny::FormCreate()

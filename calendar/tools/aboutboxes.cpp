@@ -1,13 +1,13 @@
 #include "aboutboxes.h"
 
 #include "fileversion.h"
+#include "placement.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyleOptionFocusRect>
 
 namespace about
@@ -67,8 +67,9 @@ void TLinkArea::keyPressEvent(QKeyEvent* event)
 }
 
 TAboutBox::TAboutBox(Box box, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_box(box)
+    : QDialog(parent, placement::kNoCaptionButtons), m_box(box)
 {
+    placement::centreOnScreen(this);
     setFixedSize(300, 197);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -101,10 +102,6 @@ void TAboutBox::applyLanguage(Language language, const QString& title)
 
 void TAboutBox::showEvent(QShowEvent* event)
 {
-    // Centred on the screen of the window that opens it.
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (const QScreen* s = owner ? owner->screen() : screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     QDialog::showEvent(event);
     FormActivate();
     BtnOK->setFocus();
