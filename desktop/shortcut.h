@@ -10,7 +10,7 @@
 //     s.Path = QCoreApplication::applicationFilePath();
 //     s.WorkingDirectory = QCoreApplication::applicationDirPath();
 //     s.Description = QStringLiteral("Reminder");
-//     s.IconLocation = QStringLiteral("zorvanik-reminder");                // an icon name or a file
+//     s.IconLocation = QStringLiteral("sk.zorvanik.Reminder");             // an icon name or a file
 //     CreateShortcut(s, link);        // throws IoError (system reason, or another program's entry)
 //     deleteStartupEntry(link);       // removes only our own entry; throws IoError when that fails
 // Every call takes the folders from the environment at the time of the call, so a test sets HOME or

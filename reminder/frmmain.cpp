@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -95,6 +96,9 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     lstvMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstvMain->setContextMenuPolicy(Qt::CustomContextMenu);
     lstvMain->header()->setStretchLastSection(true);
+    // Columns sized to their contents look at the first rows only: with a thousand alerts measuring
+    // every row would cost more than drawing the window.
+    lstvMain->header()->setResizeContentsPrecision(64);
     lstvMain->setMinimumSize(273, 150);
     auto* listLayout = new QVBoxLayout(gbUpozornenia);
     listLayout->addWidget(lstvMain);
@@ -121,6 +125,7 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     btnZacat->setDefault(true);
     auto* buttonLayout = new QHBoxLayout(pnlMain);
     for (QPushButton* button : {btnPridat, btnOdobrat, btnUpravit, btnZacat}) {
+        button->setAutoDefault(true); // Enter presses the button that has the focus
         button->setMinimumWidth(57);
         buttonLayout->addWidget(button);
     }
@@ -291,7 +296,10 @@ void TfrmMain::FormActivate()
     if (m_closed)
         return;
     evaluationStep(true);
-    RedrawListView();
+    // The list shows what the latest redraw drew; it is drawn again only when that has changed (a
+    // redraw of the same rows would only move the selection to the last row).
+    if (m_drawnGeneration != m_generation)
+        RedrawListView();
     chkPCStart->setChecked(readStartupEntry(m_paths.LinkPath).isOn());
 }
 
@@ -315,6 +323,7 @@ void TfrmMain::evaluationStep(bool AtStart)
 
 void TfrmMain::RedrawListView()
 {
+    m_drawnGeneration = m_generation;
     lstvMain->setUpdatesEnabled(false);
     lstvMain->clear();
     QList<QTreeWidgetItem*> rows;
@@ -367,6 +376,7 @@ bool TfrmMain::saveList()
 void TfrmMain::listChanged()
 {
     m_dirty = true;
+    ++m_generation;
     RedrawListView();
     saveList();
 }
@@ -473,6 +483,7 @@ void TfrmMain::cbLanguageClick()
 
 void TfrmMain::lngChange(int tag)
 {
+    ++m_generation;
     LoadLanguage(tag == 1 ? Language::Czech : tag == 2 ? Language::English : Language::Slovak);
     RedrawListView();
 }
@@ -501,7 +512,7 @@ void TfrmMain::FormClose()
         s.Path = m_paths.programPath;
         s.WorkingDirectory = QFileInfo(m_paths.programPath).absolutePath();
         s.Description = QString::fromUtf16(kWindowCaption);
-        s.IconLocation = QStringLiteral("zorvanik-reminder");
+        s.IconLocation = QStringLiteral("sk.zorvanik.Reminder"); // the icon the package installs
         try {
             CreateShortcut(s, m_paths.LinkPath);
         } catch (const IoError& e) {
@@ -515,6 +526,17 @@ void TfrmMain::FormClose()
         }
     }
     TReminder::RemoveFileIfEmpty(m_paths.DataPath);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // btnZacat is the default button: Enter that no control takes presses it, as in a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        btnZacat->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

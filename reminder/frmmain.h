@@ -87,6 +87,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FormCreate();
@@ -112,6 +113,8 @@ private:
     bool m_inStep = false;
     bool m_activationQueued = false;
     bool m_shownOnce = false;
+    // The list's contents change with each add, remove, modify and language; the redraw notes which it drew.
+    quint64 m_generation = 1, m_drawnGeneration = 0;
     bool m_closed = false;
 
     QTimer tmrMain;

@@ -8,6 +8,8 @@
 #include "shortcut.h"
 #include "singleinstance.h"
 
+#include <QTimer>
+
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
@@ -22,7 +24,6 @@ int main(int argc, char** argv)
 
     const SystemClock clock;
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
-    Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs") : QStringLiteral("sk"));
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
                                 QCoreApplication::applicationFilePath()},
@@ -31,5 +32,10 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
+    // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
+    QTimer::singleShot(0, &app, [language] {
+        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                               : QStringLiteral("sk"));
+    });
     return app.exec();
 }

@@ -7,6 +7,8 @@
 #include <QLocalSocket>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace reminder
@@ -32,23 +34,31 @@ QString SingleInstance::runtimeFolder()
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_socketPath(runtimeFolder() + u'/' + name), m_lock(m_socketPath + QStringLiteral(".lock"))
+    : QObject(parent), m_socketPath(runtimeFolder() + u'/' + name)
 {
-    m_lock.setStaleLockTime(0); // a lock is stale only when its process is gone
 }
 
 SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close();
+    if (m_lock >= 0)
+        ::close(m_lock); // releases the lock
 }
 
 bool SingleInstance::acquire()
 {
-    if (!m_lock.tryLock(0)) {
+    // The system holds the lock for the life of the descriptor: it goes with the process, so a crashed
+    // instance never leaves a stale lock behind.
+    const QByteArray lockName = QFile::encodeName(m_socketPath + QStringLiteral(".lock"));
+    m_lock = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(m_lock);
+        m_lock = -1;
         askRunningInstance();
         return false;
     }
+    // A lock file that cannot be made (no runtime folder) does not keep the program from running.
     // The lock is ours: a socket left by an instance that crashed is in the way.
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);

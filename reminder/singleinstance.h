@@ -2,7 +2,6 @@
 // One reminder per user: the first to start holds a lock and listens on a local socket in the user's
 // runtime folder ($XDG_RUNTIME_DIR, or a folder of the user's own under the temporary folder); a second
 // start finds the lock taken, asks the running one to show its window, and ends.
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -35,7 +34,7 @@ private:
     bool askRunningInstance();
 
     QString m_socketPath;
-    QLockFile m_lock;
+    int m_lock = -1; // the descriptor of the lock file
     QLocalServer* m_server = nullptr;
 };
 

@@ -627,6 +627,11 @@ TEST_F(ReminderWindow, ToTrayAndBackAndWithoutATrayMinimised)
     emit tray->leftClicked();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(tray->isShown());
+    // Enter in the list presses the default button "Začať...".
+    QTest::keyClick(list(), Qt::Key_Return);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(tray->isShown());
+    window->pmiHlavneOknoClick();
 
     tray->setAvailability([] { return false; });
     QTest::mouseClick(child<QToolButton>(window.get(), "cbTray"), Qt::LeftButton);

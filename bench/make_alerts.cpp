@@ -1,0 +1,33 @@
+// Writes a reminder.dat of N alerts (default 1,000) of every day and time rule to the path given, none
+// of them due in the next hours, for the reminder's start and idle figures.
+#include "remind.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace reminder;
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fputs("usage: bench_make_alerts reminder.dat [count]\n", stderr);
+        return 2;
+    }
+    const int count = argc > 2 ? std::atoi(argv[2]) : 1000;
+    TReminder list;
+    for (int i = 0; i < count; ++i) {
+        TEvent E;
+        E.DayKind = uint8_t(i % 6);
+        if (E.DayKind == dkDate)
+            SetEventDate(E, QDate(1990, 1, 1).addDays(i)); // all in the past
+        else
+            SetEventDay(E, uint16_t(1 + i % 7), kRuleMonth, kRuleYear);
+        // Exact times in the small hours only, so that a run in the day brings no pop-up.
+        E.TimeKind = tkTime;
+        SetEventTime(E, uint8_t(2 + i % 3), uint8_t(i % 60));
+        E.Message.setText(QStringLiteral("Upozornenie č. %1: zaplatiť účty a zavolať babke").arg(i));
+        list.AddEvent(E);
+    }
+    list.SaveToFile(QString::fromLocal8Bit(argv[1]));
+    return 0;
+}

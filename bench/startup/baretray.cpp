@@ -1,0 +1,30 @@
+// The yardstick for the reminder's start: a bare Qt window with one default button which, when
+// pressed, hides the window and shows a tray icon, as "Začať..." does. bench/startup/reminder_tray.sh starts
+// both programs the same way and compares the time to the tray icon and the peak memory.
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare"));
+    auto* button = new QPushButton(QStringLiteral("&Start..."));
+    button->setDefault(true);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(button);
+    QPixmap picture(22, 22);
+    picture.fill(Qt::darkYellow);
+    QSystemTrayIcon tray{QIcon(picture)};
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        tray.show();
+        window.hide();
+    });
+    QObject::connect(&tray, &QSystemTrayIcon::activated, &app, &QCoreApplication::quit);
+    window.show();
+    return app.exec();
+}
