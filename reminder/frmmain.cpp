@@ -99,7 +99,9 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     // Columns sized to their contents look at the first rows only: with a thousand alerts measuring
     // every row would cost more than drawing the window.
     lstvMain->header()->setResizeContentsPrecision(64);
-    lstvMain->setMinimumSize(273, 150);
+    // Wider than the 273 pixels of old: the day and time texts take most of those in today's fonts, and
+    // the message must stay readable.
+    lstvMain->setMinimumSize(480, 150);
     auto* listLayout = new QVBoxLayout(gbUpozornenia);
     listLayout->addWidget(lstvMain);
 
