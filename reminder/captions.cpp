@@ -21,6 +21,7 @@ Captions make(Language language)
 {
     auto t = [language](const Texts& texts) { return pick(texts, language); };
     Captions c;
+    c.localeName = t({u"sk_SK", u"cs_CZ", u"en_GB"});
     c.btnPridat = t({u"&Pridať", u"&Přidat", u"&Add"});
     c.btnOdobrat = t({u"&Odobrať", u"&Odebrat", u"&Remove"});
     c.btnUpravit = t({u"&Upraviť", u"&Upravit", u"&Modify"});

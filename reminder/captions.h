@@ -13,6 +13,9 @@ namespace reminder
 {
 
 struct Captions {
+    // The locale of the editor's date picker and its calendar (month and day names): "sk_SK", ...
+    QString localeName;
+
     // Main window.
     QString btnPridat, btnOdobrat, btnUpravit, btnZacat;
     QString gbUpozornenia;

@@ -3,6 +3,7 @@
 #include "datevalue.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -159,6 +160,9 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
 
 void TfrmEvent::applyCaptions(const Captions& c)
 {
+    // The picker's calendar is made when the editor is first shown (showEvent): made here, at the
+    // program's start, it would cost more than the whole main window.
+    dtpDate->setLocale(QLocale(c.localeName));
     gbMsg->setTitle(c.gbMsg);
     gbDate->setTitle(c.gbDate);
     gbTime->setTitle(c.gbTime);
@@ -348,6 +352,7 @@ void TfrmEvent::reject() { btnCancelClick(); }
 void TfrmEvent::showEvent(QShowEvent* event)
 {
     CanCloseEditor = false;
+    dtpDate->calendarWidget()->setLocale(dtpDate->locale());
     QDialog::showEvent(event);
 }
 

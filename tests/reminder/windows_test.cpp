@@ -13,6 +13,7 @@
 #include "testfiles.h"
 #include "trayicon.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -171,6 +172,8 @@ TEST_F(ReminderWindow, AddChangeAndRemoveInEachLanguage)
             EXPECT_EQ(editor->windowTitle(), CaptionsOf(lang.language).addTitle);
             EXPECT_EQ(child<QLineEdit>(editor, "ediMsg")->text(), QStringLiteral("<text upozornenia>"));
             EXPECT_EQ(child<QComboBox>(editor, "cbWeek")->itemText(0), DayNames(lang.language).first());
+            EXPECT_EQ(child<QDateEdit>(editor, "dtpDate")->calendarWidget()->locale().name(),
+                      CaptionsOf(lang.language).localeName);
             chooseEntry(editor, "cbWeek", 2);
             setTimeByUser(editor, QTime(7, 30));
             typeMessage(editor, QString::fromUtf8("Zaplatiť nájom"));
