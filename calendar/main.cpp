@@ -4,12 +4,10 @@
 #include "captions.h"
 #include "clock.h"
 #include "commandline.h"
-#include "folders.h"
 #include "mainwindow.h"
 #include "poznamky.h"
 #include "programicon.h"
 
-#include <QDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -49,9 +47,6 @@ int main(int argc, char** argv)
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
     app.setWindowIcon(desktop::programIcon(QStringLiteral("sk.zorvanik.Zorvanik")));
-
-    // The folder of the program's data files (inf.dat, notes.dat) is there from the start.
-    QDir().mkpath(folders::dataDir());
 
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());

@@ -1,9 +1,29 @@
 #include "folders.h"
 
+#include "ioerror.h"
+
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace folders {
 namespace {
+
+// The home folder, always an absolute path: a relative or empty $HOME would put the suite's files
+// wherever the program was started, so the account's own home folder is taken instead.
+QString home()
+{
+    const QString fromEnvironment = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(fromEnvironment))
+        return fromEnvironment;
+    if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
+        return QFile::decodeName(account->pw_dir);
+    return QStringLiteral("/");
+}
 
 QString xdgDir(const char* variable, const char* fallbackUnderHome)
 {
@@ -11,7 +31,7 @@ QString xdgDir(const char* variable, const char* fallbackUnderHome)
     // The XDG base directory rules ignore a relative path.
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
-    return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + QLatin1String(fallbackUnderHome));
+    return QDir::cleanPath(home() + QLatin1Char('/') + QLatin1String(fallbackUnderHome));
 }
 
 } // namespace
@@ -31,5 +51,32 @@ QString autostartDir() { return configHome() + QStringLiteral("/autostart"); }
 QString settingsFile() { return settingsDir() + QStringLiteral("/zorvanik.ini"); }
 
 QString dataFile(const QString& name) { return dataDir() + QLatin1Char('/') + name; }
+
+void makeFolder(const QString& folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    auto fail = [&](int error) {
+        throw IoError(IoError::MakeFolder, clean, ioerror::reason(error, {}), error);
+    };
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(clean).constData(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode))
+            fail(ENOTDIR);
+        return;
+    }
+    // Each missing step from the top, so that the reason is the one of the step that failed.
+    qsizetype at = 0;
+    while (at >= 0) {
+        at = clean.indexOf(u'/', at + 1);
+        const QByteArray step = QFile::encodeName(at < 0 ? clean : clean.left(at));
+        if (::mkdir(step.constData(), 0700) == 0)
+            continue;
+        const int error = errno;
+        if (error == EEXIST && ::stat(step.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            continue;
+        fail(error == EEXIST ? ENOTDIR : error);
+    }
+}
 
 } // namespace folders

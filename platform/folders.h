@@ -19,6 +19,11 @@ QString dataDir();
 // The user's start-up entries: $XDG_CONFIG_HOME/autostart.
 QString autostartDir();
 
+// Makes the folder with its parents where they are missing (a new one is 0700, as the XDG rules
+// ask). Throws IoError (IoError::MakeFolder) with the reason when it cannot: a file of that name, no
+// permission. For the suite's own folders: at start, so that the user hears of it before any save.
+void makeFolder(const QString& folder);
+
 // Full path of zorvanik.ini.
 QString settingsFile();
 // Full path of a data file such as "notes.dat".

@@ -23,6 +23,7 @@ const Words* ownWords(int error)
     static const Words readOnly{u"systém súborov je len na čítanie", u"systém souborů je jen pro čtení"};
     static const Words tooLarge{u"súbor je príliš veľký", u"soubor je příliš velký"};
     static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
+    static const Words notFolder{u"nie je to priečinok", u"není to složka"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -38,6 +39,8 @@ const Words* ownWords(int error)
         return &tooLarge;
     case kNotRegularFile:
         return &notRegular;
+    case ENOTDIR:
+        return &notFolder;
     default:
         return nullptr;
     }
@@ -110,6 +113,13 @@ QString IoError::text(bool slovak) const
     case Write:
         text = slovak ? QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2.")
                       : QStringLiteral("Soubor %1 se nepodařilo uložit: %2.");
+        text = text.arg(file, reasonText(slovak));
+        break;
+    case MakeFolder:
+        text = slovak ? QStringLiteral("Priečinok %1 sa nepodarilo vytvoriť: %2. Súbory programu sa do neho "
+                                       "nebudú dať uložiť.")
+                      : QStringLiteral("Složku %1 se nepodařilo vytvořit: %2. Soubory programu do ní "
+                                       "nepůjde uložit.");
         text = text.arg(file, reasonText(slovak));
         break;
     case Damaged:

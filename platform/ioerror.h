@@ -19,7 +19,7 @@ inline constexpr int kNotRegularFile = -1;
 
 // The reason of a system error number (errno), or of kNotRegularFile, in the language "sk" or "cs": the
 // common reasons (no such file or folder, permission denied, disk full, read-only file system, file too
-// large, not a regular file) in the suite's own words, the others in the system's text. Any other
+// large, not a regular file, not a folder) in the suite's own words, the others in the system's text. Any other
 // language (empty: the system's) gives the system's text.
 QString reason(int error, QStringView language);
 
@@ -32,6 +32,7 @@ public:
         Read,    // the file could not be read
         Write,   // the file could not be written
         Damaged, // the file was read, but it ends inside a record; the whole records before it were read
+        MakeFolder, // the folder (the path) could not be made
     };
 
     // An error with no file behind it: the message is shown as it stands.

@@ -232,8 +232,9 @@ QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
     struct stat st {
     };
     if (::stat(name.constData(), &st) != 0) {
-        // A dangling link is no file.
-        if (errno == ENOENT)
+        // A dangling link is no file, and neither is a name under a file (a data folder that is a
+        // file: that is told once, at start).
+        if (errno == ENOENT || errno == ENOTDIR)
             return {};
         throw readError(path, errno);
     }
@@ -370,9 +371,15 @@ void ensureFolder(const QString& folder, const QString& target, bool throughLink
     const QFileInfo parent(QFileInfo(clean).absolutePath());
     if (QFileInfo(clean).exists() || (!ours && (throughLink || !parent.isDir())))
         throw systemError(IoError::Write, target, QFileInfo(clean).exists() ? ENOTDIR : ENOENT);
-    errno = 0;
-    if (ours ? !QDir().mkpath(clean) : ::mkdir(QFile::encodeName(clean).constData(), 0777) != 0 && errno != EEXIST)
-        throw systemError(IoError::Write, target, errno != 0 ? errno : EACCES); // the failing mkdir's reason
+    if (ours) {
+        try {
+            folders::makeFolder(clean);
+        } catch (const IoError& e) {
+            throw systemError(IoError::Write, target, e.systemError());
+        }
+    } else if (::mkdir(QFile::encodeName(clean).constData(), 0777) != 0 && errno != EEXIST) {
+        throw systemError(IoError::Write, target, errno);
+    }
 }
 
 // Whether a file without a name can get one later: through /proc/self/fd, which is missing in some

@@ -83,7 +83,7 @@ inline constexpr qint64 kDocument = qint64(64) << 20;    // RTF and text documen
 
 // The whole file; throws IoError when it exists but cannot be read, is not a regular file (a folder,
 // a pipe, a device: refused without waiting on it), or holds more than `limit` bytes. A missing file,
-// and a link that leads nowhere, give an empty array and set *exists to false.
+// a link that leads nowhere and a name under a file give an empty array and set *exists to false.
 QByteArray readWholeFile(const QString& path, bool* exists = nullptr, qint64 limit = limits::kDocument);
 
 // The whole file behind an open descriptor, from its start, with the same checks; `path` names it in

@@ -57,7 +57,8 @@ struct ToolButtonEntry {
 
 MainPaths MainPaths::standard()
 {
-    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat")), notes::FilePath()};
+    return {folders::settingsFile(), folders::dataFile(QStringLiteral("inf.dat")), notes::FilePath(),
+            folders::dataDir()};
 }
 
 TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
@@ -650,6 +651,17 @@ void TfrmMain::FormActivate()
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
 
     std::optional<IoError> error = m_settings.loadFailure();
+    // A data folder that cannot be made (a file of that name, no permission) is told at once, not at
+    // the first save of a note; nothing is then read or written anywhere else.
+    if (!m_dataFolderChecked && !m_paths.dataFolder.isEmpty()) {
+        m_dataFolderChecked = true;
+        try {
+            folders::makeFolder(m_paths.dataFolder);
+        } catch (const IoError& e) {
+            QMetaObject::invokeMethod(
+                this, [this, e] { core::showError(this, m_language, e); }, Qt::QueuedConnection);
+        }
+    }
     try {
         restartRotation();
     } catch (const IoError& e) {

@@ -49,6 +49,7 @@ struct MainPaths {
     QString settingsFile; // zorvanik.ini
     QString infFile;      // inf.dat
     QString notesFile;    // notes.dat, read by the iCalendar export; empty: no notes
+    QString dataFolder;   // made at start when missing; empty: left alone (tests)
     static MainPaths standard();
 };
 
@@ -243,6 +244,7 @@ private:
     QDate m_statusDay;
 
     bool m_activatedOnce = false;
+    bool m_dataFolderChecked = false;
     bool m_leftProgram = false;
     bool m_saveFailed = false; // the last close could not write the settings file
 

@@ -28,7 +28,8 @@ TEST(IoErrorReason, TheCommonReasonsInOurOwnWordsTheRestInTheSystemsText)
         {EFBIG, "súbor je príliš veľký", "soubor je příliš velký"},
         {ioerror::kNotRegularFile, "nie je to obyčajný súbor", "není to obyčejný soubor"},
         {EIO, nullptr, nullptr},
-        {ENOTDIR, nullptr, nullptr},
+        {ENOTDIR, "nie je to priečinok", "není to složka"},
+        {ENAMETOOLONG, nullptr, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);

@@ -757,3 +757,35 @@ TEST_F(WindowTest, LawHolidaysOptionCountsTheStatusLineByTheLaw)
     EXPECT_FALSE(item->isChecked());
     EXPECT_TRUE(settingsBytes().contains("SviatkyPodlaZakona=0"));
 }
+
+namespace
+{
+
+// A data folder that cannot be made (here a file of that name) is told at start, over the window and in
+// its language, and nothing is written beside it or in the folder the program was started from.
+TEST_F(WindowTest, ADataFolderThatCannotBeMadeIsToldAtStart)
+{
+    const QString blocked = dir.filePath(QStringLiteral("zorvanik"));
+    writeFile(blocked, "a file, not a folder");
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList startedFrom = QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    MainPaths paths = this->paths();
+    paths.dataFolder = blocked;
+    paths.infFile = blocked + QStringLiteral("/inf.dat");
+    window = std::make_unique<TfrmMain>(clock, paths);
+    window->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(errorWindows[0], window.get());
+    EXPECT_EQ(errors[0], QStringLiteral("Priečinok %1 sa nepodarilo vytvoriť: nie je to priečinok. Súbory programu "
+                                        "sa do neho nebudú dať uložiť.")
+                             .arg(QDir::toNativeSeparators(blocked)));
+    EXPECT_EQ(readFile(blocked), QByteArray("a file, not a folder"));
+    window.reset();
+    QStringList after = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    after.removeAll(QStringLiteral("zorvanik.ini")); // the settings' own folder is another
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), startedFrom);
+}
+
+} // namespace
