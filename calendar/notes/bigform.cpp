@@ -4,7 +4,6 @@
 #include "captions.h"
 #include "command.h"
 #include "datevalue.h"
-#include "dialogparts.h"
 #include "glyphs.h"
 #include "ioerror.h"
 #include "mainmenu.h"
@@ -438,7 +437,6 @@ void TfrmBig::ppmiUpravitClick()
         m_setNote = new TfrmSetNote(this);
     const notes::DayRow& day = m_model->row(row);
     m_setNote->prepare(m_main.language(), m_current, day.privateNote, day.businessNote);
-    tools::centreOnScreen(m_setNote);
     if (m_setNote->exec() != QDialog::Accepted)
         return;
     core::runCommand(this, m_main.language(), [&] {
@@ -460,8 +458,6 @@ template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
         dialog = new Dialog(m_session, m_clock.today(), over);
     const core::Settings s = m_main.currentSettings();
     dialog->prepare(m_main.language(), {s.back, s.text, s.titleBack, s.titleText, s.trailingText});
-    dialog->adjustSize();
-    tools::centreOnScreen(dialog);
     dialog->exec();
     RefreshListBox();
     lbCal->viewport()->update();

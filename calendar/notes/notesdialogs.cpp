@@ -3,6 +3,7 @@
 #include "application.h"
 #include "ioerror.h"
 #include "notessession.h"
+#include "placement.h"
 #include "records.h"
 #include "dialogparts.h"
 #include "tooldialog.h"
@@ -21,11 +22,12 @@
 #include <QVBoxLayout>
 
 TNotesSpanDialog::TNotesSpanDialog(notes::Dialog kind, NotesSession& session, const QDate& today, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, placement::kNoCaptionButtons),
       m_kind(kind), m_session(session), m_chooseFile(tools::desktopFileChooser())
 {
     static const char* const names[] = {"frmImpNotes", "frmExpNotes", "frmDelNotes"};
     setObjectName(QString::fromLatin1(names[int(kind)]));
+    placement::centreOnScreen(this);
     using tools::named;
 
     gbMain = named(new QGroupBox(this), "gbMain");

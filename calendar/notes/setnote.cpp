@@ -1,6 +1,7 @@
 #include "setnote.h"
 
 #include "notetexts.h"
+#include "placement.h"
 #include "poznamky.h"
 #include "tooldialog.h"
 
@@ -13,9 +14,10 @@
 #include <QVBoxLayout>
 
 TfrmSetNote::TfrmSetNote(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+    : QDialog(parent, placement::kNoCaptionButtons)
 {
     setObjectName(QStringLiteral("frmSetNote"));
+    placement::centreOnScreen(this);
 
     gbDen = new QGroupBox(this);
     gbDen->setObjectName(QStringLiteral("gbDen"));
