@@ -251,11 +251,12 @@ void TfrmMain::connectMenu()
     // The calculators, the name tools and the exports: their dialogs and steps are in ToolCommands.
     auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
         connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
-            core::runCommand(this, m_language, [&] {
-                (m_tools->*handler)(
-                    {m_language, m_nameCalendar, m_clock.today(), selectedDate(), mcMain->colours(), m_holidayRules,
-                     m_paths.notesFile});
-            });
+            // The context is made before the command runs, and the command reaches only the tools:
+            // GCC's sanitizers misread a this used through a lambda nested in this one.
+            const tools::ToolContext context{m_language,     m_nameCalendar,     m_clock.today(),
+                                             selectedDate(), mcMain->colours(), m_holidayRules, m_paths.notesFile};
+            tools::ToolCommands* commands = m_tools;
+            core::runCommand(this, m_language, [&] { (commands->*handler)(context); });
         });
     };
     using T = tools::ToolCommands;
