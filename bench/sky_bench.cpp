@@ -19,7 +19,8 @@ void MoonPaint64(benchmark::State& state)
     QImage surface(64, 64, QImage::Format_RGB32);
     double date = datevalue::fromYmd(2024, 1, 1);
     for (auto _ : state) {
-        const QImage picture = moonpicture::shadedMoon(moonpicture::MoonSize::ms64, moonpicture::phaseAngle(date));
+        const QImage picture =
+            moonpicture::shadedMoon(moonpicture::MoonSize::ms64, moonpicture::phaseAngle(date));
         QPainter painter(&surface);
         painter.drawImage(0, 0, picture);
         date += 1;

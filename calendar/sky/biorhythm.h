@@ -16,9 +16,9 @@ class QPainter;
 namespace biorhythm
 {
 
-inline constexpr int kWidth = 465;  // W of the drawing area
-inline constexpr int kHeight = 161; // H
-inline constexpr int kAxisY = kHeight / 2;               // y0 = 80
+inline constexpr int kWidth = 465;                         // W of the drawing area
+inline constexpr int kHeight = 161;                        // H
+inline constexpr int kAxisY = kHeight / 2;                 // y0 = 80
 inline constexpr double kAmplitude = (kHeight - 40) / 2.0; // A = 60.5
 
 enum Cycle { Physical = 0, Psychical = 1, Mental = 2 };
@@ -39,17 +39,17 @@ int cycleValue(int days, int period);
 // What one drawing of the chart shows.
 struct Chart {
     int daysInMonth = 0;
-    std::vector<int> tickX;           // one tick per day, at y0 - 2 .. y0 + 2
-    std::optional<int> todayX;        // the today line, y0 - 10 .. y0 + 10
-    std::vector<QPoint> dayNumbers;   // where the odd day numbers are written (top left)
-    QString lowLabel, highLabel;      // "Nízka energia" at (10, H - 18), "Vysoká energia" at (W - 100, 5)
+    std::vector<int> tickX;         // one tick per day, at y0 - 2 .. y0 + 2
+    std::optional<int> todayX;      // the today line, y0 - 10 .. y0 + 10
+    std::vector<QPoint> dayNumbers; // where the odd day numbers are written (top left)
+    QString lowLabel, highLabel;    // "Nízka energia" at (10, H - 18), "Vysoká energia" at (W - 100, 5)
     struct Curve {
         Cycle cycle;
         std::vector<QPoint> points;   // day 1 .. N
         std::optional<int> markerDay; // 1-based day of the cycle's marker
         std::vector<QPoint> marker;   // the marker's corners: square (two corners), triangle, diamond
     };
-    std::vector<Curve> curves;        // the checked cycles, physical first
+    std::vector<Curve> curves; // the checked cycles, physical first
 };
 
 // The chart of a birth date for the month of `shown`, `today` giving the today line (its month is

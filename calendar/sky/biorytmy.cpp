@@ -1,9 +1,9 @@
 #include "biorytmy.h"
 
 #include "application.h"
-#include "dialogparts.h"
 #include "clock.h"
 #include "colourbox.h"
+#include "dialogparts.h"
 #include "printpic.h"
 #include "records.h"
 #include "results.h"
@@ -122,7 +122,8 @@ TfrmBiorytmy::TfrmBiorytmy(const Clock& clock, QWidget* parent) : QDialog(parent
     connect(dtpNarodenie, &QDateEdit::dateChanged, this, &TfrmBiorytmy::DrawKGraph);
     connect(dtpZobraz, &QDateEdit::dateChanged, this, &TfrmBiorytmy::DrawKGraph);
     connect(btnFyzicky, &QToolButton::clicked, this, [this] { showDocument("FYZICKYSK", "FYZICKYCZ"); });
-    connect(btnPsychicky, &QToolButton::clicked, this, [this] { showDocument("PSYCHICKYSK", "PSYCHICKYCZ"); });
+    connect(btnPsychicky, &QToolButton::clicked, this,
+            [this] { showDocument("PSYCHICKYSK", "PSYCHICKYCZ"); });
     connect(btnDusevny, &QToolButton::clicked, this, [this] { showDocument("DUSEVNYSK", "DUSEVNYCZ"); });
     connect(BitBtn1, &QToolButton::clicked, this, [this] { showDocument("BIORYTMYSK", "BIORYTMYCZ"); });
     connect(btnKoniec, &QPushButton::clicked, this, &QDialog::accept);
@@ -148,8 +149,10 @@ void TfrmBiorytmy::applyLanguage(bool slovak)
     btnKoniec->setText(c.btnKoniec);
     btnUlozit->setText(c.btnUlozit);
     btnTlac->setText(c.btnTlac);
-    const std::pair<QToolButton*, QString> pictures[] = {
-        {btnFyzicky, c.btnFyzicky}, {btnPsychicky, c.btnPsychicky}, {btnDusevny, c.btnDusevny}, {BitBtn1, c.BitBtn1}};
+    const std::pair<QToolButton*, QString> pictures[] = {{btnFyzicky, c.btnFyzicky},
+                                                         {btnPsychicky, c.btnPsychicky},
+                                                         {btnDusevny, c.btnDusevny},
+                                                         {BitBtn1, c.BitBtn1}};
     for (const auto& [button, text] : pictures) {
         button->setToolTip(text);
         button->setAccessibleName(text);
@@ -209,7 +212,8 @@ void TfrmBiorytmy::saveChart(const QString& path) const
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!m_chart.save(&buffer, "BMP"))
-        throw IoError(path + QStringLiteral(": ") + QStringLiteral("the picture could not be encoded as BMP"));
+        throw IoError(path + QStringLiteral(": ") +
+                      QStringLiteral("the picture could not be encoded as BMP"));
     records::saveAtomically(path, bytes);
 }
 

@@ -2,8 +2,8 @@
 
 #include "dialogparts.h"
 #include "frminfo.h"
-#include "tooldialog.h"
 #include "skytexts.h"
+#include "tooldialog.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

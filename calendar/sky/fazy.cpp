@@ -1,7 +1,7 @@
 #include "fazy.h"
 
-#include "dialogparts.h"
 #include "datevalue.h"
+#include "dialogparts.h"
 #include "skytexts.h"
 #include "tmoon.h"
 
@@ -19,7 +19,8 @@ using tools::named;
 // The searches answer only within these dates (none before the calendar reform).
 QDateEdit* phasePicker(QWidget* parent, const char* name, const QDate& day)
 {
-    auto* picker = tools::datePicker(parent, name, skytexts::phasesMinimumDate(), skytexts::phasesMaximumDate());
+    auto* picker =
+        tools::datePicker(parent, name, skytexts::phasesMinimumDate(), skytexts::phasesMaximumDate());
     picker->setDate(day);
     return picker;
 }
@@ -84,7 +85,8 @@ TfrmFazyMesiaca::TfrmFazyMesiaca(const QDate& today, QWidget* parent) : QDialog(
 
 std::array<QLabel*, 8> TfrmFazyMesiaca::resultLabels() const
 {
-    return {lblPrevNew, lblPrevFirst, lblPrevFull, lblPrevLast, lblNextNew, lblNextFirst, lblNextFull, lblNextLast};
+    return {lblPrevNew, lblPrevFirst, lblPrevFull, lblPrevLast,
+            lblNextNew, lblNextFirst, lblNextFull, lblNextLast};
 }
 
 void TfrmFazyMesiaca::applyLanguage(bool slovak)

@@ -20,7 +20,8 @@ TfrmPrintPic::TfrmPrintPic(QWidget* parent) : QWidget(parent)
     imgInfo->setGeometry(176, 184, 121, 89);
 }
 
-void TfrmPrintPic::setChart(const QImage& chart, const std::array<QColor, biorhythm::kCycleCount>& colours, bool slovak)
+void TfrmPrintPic::setChart(const QImage& chart, const std::array<QColor, biorhythm::kCycleCount>& colours,
+                            bool slovak)
 {
     m_page = biorhythm::printPage(chart, colours, slovak);
     imgMain->setPixmap(QPixmap::fromImage(m_page.copy(0, 16, biorhythm::kWidth, biorhythm::kHeight)));

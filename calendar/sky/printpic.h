@@ -15,7 +15,8 @@ public:
     explicit TfrmPrintPic(QWidget* parent = nullptr);
 
     // Copies the chart (framed in white) and draws the legend in the cycles' colours.
-    void setChart(const QImage& chart, const std::array<QColor, biorhythm::kCycleCount>& colours, bool slovak);
+    void setChart(const QImage& chart, const std::array<QColor, biorhythm::kCycleCount>& colours,
+                  bool slovak);
     const QImage& page() const { return m_page; }
     // One page, the layout scaled to fit it and kept in proportion, at its top left.
     void printTo(QPrinter* printer) const;

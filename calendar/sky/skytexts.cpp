@@ -2,8 +2,8 @@
 
 #include "datevalue.h"
 #include "moon.h"
-#include "zodiac.h"
 #include "znamenia.h"
+#include "zodiac.h"
 
 namespace skytexts
 {
@@ -11,12 +11,12 @@ namespace skytexts
 FazyCaptions fazyCaptions(bool slovak)
 {
     if (slovak)
-        return {QStringLiteral("Fázy mesiaca"), QStringLiteral("Aktuálna fáza mesiaca:"),
+        return {QStringLiteral("Fázy mesiaca"),  QStringLiteral("Aktuálna fáza mesiaca:"),
                 QStringLiteral("Fázy mesiaca:"), QStringLiteral("Fázy mesiaca vzhľadom k dátumu:"),
-                QStringLiteral("Možnosti:"), QStringLiteral("&Informácie")};
-    return {QStringLiteral("Fáze měsíce"), QStringLiteral("Aktuální fáze měsíce:"), QStringLiteral("Fáze měsíce:"),
-            QStringLiteral("Fáze měsíce vzhledem k datumu:"), QStringLiteral("Možnosti:"),
-            QStringLiteral("&Informace")};
+                QStringLiteral("Možnosti:"),     QStringLiteral("&Informácie")};
+    return {QStringLiteral("Fáze měsíce"),  QStringLiteral("Aktuální fáze měsíce:"),
+            QStringLiteral("Fáze měsíce:"), QStringLiteral("Fáze měsíce vzhledem k datumu:"),
+            QStringLiteral("Možnosti:"),    QStringLiteral("&Informace")};
 }
 
 std::array<QString, 8> phaseLines(const QDate& day, bool slovak)
@@ -41,7 +41,8 @@ std::array<QString, 8> phaseLines(const QDate& day, bool slovak)
         const double value = i < 4 ? PreviousMoonPhase(phase, d) : NextMoonPhase(phase, d);
         // 0 is the computation's "no such phase": it never means 30.12.1899 here.
         const QDate found = value == 0 ? QDate() : datevalue::toDate(value);
-        lines[i] = prefixes[i] + (found.isValid() && found.year() <= 9999 ? datevalue::formatShort(found) : QString());
+        lines[i] = prefixes[i] +
+                   (found.isValid() && found.year() <= 9999 ? datevalue::formatShort(found) : QString());
     }
     return lines;
 }
@@ -59,16 +60,34 @@ QDate phasesMaximumDate()
 BiorytmyCaptions biorytmyCaptions(bool slovak)
 {
     if (slovak)
-        return {QStringLiteral("Zobraziť biorytmus:"), QStringLiteral("&Fyzický"), QStringLiteral("&Psychický"),
-                QStringLiteral("&Duševný"), QStringLiteral("Dátum narodenia:"), QStringLiteral("Zobraziť mesiac:"),
-                QStringLiteral("Graf:"), QStringLiteral("&Koniec"), QStringLiteral("&Uložiť"), QStringLiteral("&Tlač"),
-                QStringLiteral("Fyzický biorytmus"), QStringLiteral("Psychický biorytmus"),
-                QStringLiteral("Duševný biorytmus"), QStringLiteral("Biorytmy")};
-    return {QStringLiteral("Zobrazit biorytmus:"), QStringLiteral("&Fyzický"), QStringLiteral("&Psychický"),
-            QStringLiteral("&Duševní"), QStringLiteral("Datum narození:"), QStringLiteral("Zobrazit měsíc:"),
-            QStringLiteral("Graf:"), QStringLiteral("&Konec"), QStringLiteral("&Uložit"), QStringLiteral("&Tisk"),
-            QStringLiteral("Fyzický biorytmus"), QStringLiteral("Psychický biorytmus"),
-            QStringLiteral("Duševní biorytmus"), QStringLiteral("Biorytmy")};
+        return {QStringLiteral("Zobraziť biorytmus:"),
+                QStringLiteral("&Fyzický"),
+                QStringLiteral("&Psychický"),
+                QStringLiteral("&Duševný"),
+                QStringLiteral("Dátum narodenia:"),
+                QStringLiteral("Zobraziť mesiac:"),
+                QStringLiteral("Graf:"),
+                QStringLiteral("&Koniec"),
+                QStringLiteral("&Uložiť"),
+                QStringLiteral("&Tlač"),
+                QStringLiteral("Fyzický biorytmus"),
+                QStringLiteral("Psychický biorytmus"),
+                QStringLiteral("Duševný biorytmus"),
+                QStringLiteral("Biorytmy")};
+    return {QStringLiteral("Zobrazit biorytmus:"),
+            QStringLiteral("&Fyzický"),
+            QStringLiteral("&Psychický"),
+            QStringLiteral("&Duševní"),
+            QStringLiteral("Datum narození:"),
+            QStringLiteral("Zobrazit měsíc:"),
+            QStringLiteral("Graf:"),
+            QStringLiteral("&Konec"),
+            QStringLiteral("&Uložit"),
+            QStringLiteral("&Tisk"),
+            QStringLiteral("Fyzický biorytmus"),
+            QStringLiteral("Psychický biorytmus"),
+            QStringLiteral("Duševní biorytmus"),
+            QStringLiteral("Biorytmy")};
 }
 
 QString denMesTitle(bool slovak)
@@ -82,17 +101,18 @@ SignResult signResult(const QDate& day, bool slovak)
     const int western = GetZodiac(d);
     const int chinese = GetChineseZodiac(d);
     SignResult r;
-    r.heading = (slovak ? QStringLiteral("Hľadané znamenie pre dátum: ") : QStringLiteral("Hledané znamení pro datum: "))
-        + datevalue::formatShort(day);
+    r.heading = (slovak ? QStringLiteral("Hľadané znamenie pre dátum: ")
+                        : QStringLiteral("Hledané znamení pro datum: ")) +
+                datevalue::formatShort(day);
     r.lines = {
         QString(),
         (slovak ? QStringLiteral("Znamenie v klasickom (západnom) zverokruhu pre zadaný dátum je : ")
-                : QStringLiteral("Znamení v klasickém (západním) zvěrokruhu pro zadaný dátum je : "))
-            + znamenia::WesternName(slovak, western),
+                : QStringLiteral("Znamení v klasickém (západním) zvěrokruhu pro zadaný dátum je : ")) +
+            znamenia::WesternName(slovak, western),
         QString(),
         (slovak ? QStringLiteral("Znamenie v čínskom zverokruhu pre zadaný dátum je : ")
-                : QStringLiteral("Znamení v čínském zvěrokruhu pro zadaný dátum je : "))
-            + znamenia::ChineseName(slovak, chinese),
+                : QStringLiteral("Znamení v čínském zvěrokruhu pro zadaný dátum je : ")) +
+            znamenia::ChineseName(slovak, chinese),
         QString(),
         slovak ? QStringLiteral("Najvhodnejšie povolania podľa čínskeho zverokruhu:")
                : QStringLiteral("Nejvhodnejší povolání podle čínského zvěrokruhu:"),

@@ -1,10 +1,10 @@
 #include "vybranyden.h"
 
-#include "dialogparts.h"
 #include "datevalue.h"
 #include "dayinfo.h"
-#include "tooldialog.h"
+#include "dialogparts.h"
 #include "tmoon.h"
+#include "tooldialog.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

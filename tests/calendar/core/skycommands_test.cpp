@@ -80,26 +80,30 @@ TEST_F(WindowTest, PhasesAndSignWindowsOpenFromTheirItems)
 {
     writeSettings("[Moznosti]\nPSlovencina=0\n");
     TfrmMain& w = open();
-    whileModal<TfrmFazyMesiaca>([&] { item(w, MenuItem::mnuRozsireneFazy)->trigger(); },
-                                [&](TfrmFazyMesiaca& d) {
-                                    EXPECT_EQ(d.windowTitle(), QStringLiteral("Fáze měsíce"));
-                                    EXPECT_EQ(d.dtpDna->date(), QDate(2024, 11, 13));
-                                    EXPECT_TRUE(d.lblPrevNew->text().startsWith(QStringLiteral("Předcházející nov: ")));
-                                    // The information button shows the Czech document over the window.
-                                    whileModal<TfrmInfo>([&] { d.btnInfo->click(); }, [&](TfrmInfo& info) {
-                                        EXPECT_FALSE(info.memMain->toPlainText().isEmpty());
-                                        info.btnOK->click();
-                                    });
-                                    d.btnOK->click();
-                                });
+    whileModal<TfrmFazyMesiaca>(
+        [&] { item(w, MenuItem::mnuRozsireneFazy)->trigger(); },
+        [&](TfrmFazyMesiaca& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Fáze měsíce"));
+            EXPECT_EQ(d.dtpDna->date(), QDate(2024, 11, 13));
+            EXPECT_TRUE(d.lblPrevNew->text().startsWith(QStringLiteral("Předcházející nov: ")));
+            // The information button shows the Czech document over the window.
+            whileModal<TfrmInfo>([&] { d.btnInfo->click(); },
+                                 [&](TfrmInfo& info) {
+                                     EXPECT_FALSE(info.memMain->toPlainText().isEmpty());
+                                     info.btnOK->click();
+                                 });
+            d.btnOK->click();
+        });
     w.setSelectedDate(QDate(2020, 2, 15));
     whileModal<TfrmDenMes>([&] { item(w, MenuItem::mnuIneHladajZnamenie)->trigger(); },
                            [&](TfrmDenMes& d) {
                                EXPECT_EQ(d.dtpDatum->date(), QDate(2020, 2, 15));
-                               whileModal<TfrmInfo>([&] { d.btnOK->click(); }, [&](TfrmInfo& info) {
-                                   EXPECT_TRUE(info.memMain->toPlainText().contains(QStringLiteral("Krysa")));
-                                   info.btnOK->click();
-                               });
+                               whileModal<TfrmInfo>([&] { d.btnOK->click(); },
+                                                    [&](TfrmInfo& info) {
+                                                        EXPECT_TRUE(info.memMain->toPlainText().contains(
+                                                            QStringLiteral("Krysa")));
+                                                        info.btnOK->click();
+                                                    });
                                EXPECT_FALSE(d.isVisible());
                            });
     EXPECT_TRUE(errors.isEmpty());

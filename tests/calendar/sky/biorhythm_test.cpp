@@ -68,9 +68,9 @@ TEST(Biorhythm, CycleValues)
         int days, period, value;
     };
     const Row rows[] = {
-        {0, 22, 0},     {8, 32, 61},    {24, 32, -60}, // sin = 1 gives ceil(60.5) = 61; sin = -1 gives -60
-        {1, 22, 18},    {-1, 22, -17},  {-1263, 22, -32}, {-1262, 27, 61},
-        {11, 22, 1},    // sin(pi) is a hair above 0 in doubles: the ceiling makes it 1
+        {0, 22, 0},      {8, 32, 61},   {24, 32, -60}, // sin = 1 gives ceil(60.5) = 61; sin = -1 gives -60
+        {1, 22, 18},     {-1, 22, -17}, {-1263, 22, -32},
+        {-1262, 27, 61}, {11, 22, 1}, // sin(pi) is a hair above 0 in doubles: the ceiling makes it 1
     };
     for (const Row& row : rows)
         EXPECT_EQ(cycleValue(row.days, row.period), row.value) << row.days << " mod " << row.period;
@@ -91,7 +91,12 @@ TEST(Biorhythm, PointsAndMarkers)
         {"physical, December", QDate(2026, 12, 1), Physical, {33, 112}, 19, {267, 139}},
         {"psychical, December", QDate(2026, 12, 1), Psychical, {33, 107}, 23, {319, 140}},
         {"mental, December", QDate(2026, 12, 1), Mental, {33, 122}, 20, {280, 20}},
-        {"physical, February: -59 on days 1 and 2 is too early", QDate(2027, 2, 1), Physical, {35, 139}, 23, {365, 139}},
+        {"physical, February: -59 on days 1 and 2 is too early",
+         QDate(2027, 2, 1),
+         Physical,
+         {35, 139},
+         23,
+         {365, 139}},
         {"mental, February", QDate(2027, 2, 1), Mental, {35, 103}, 22, {350, 20}},
     };
     for (const Row& row : rows) {
@@ -125,11 +130,13 @@ TEST(Biorhythm, MonthBeforeTheBirthDrawsContinuousCurves)
 
 TEST(Biorhythm, OnlyCheckedCurvesAndLabelsInTheLanguage)
 {
-    const Chart none = layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {false, false, false}, false);
+    const Chart none =
+        layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {false, false, false}, false);
     EXPECT_TRUE(none.curves.empty());
     EXPECT_EQ(none.lowLabel, QStringLiteral("Nízká energie"));
     EXPECT_EQ(none.highLabel, QStringLiteral("Vysoká energie"));
-    const Chart mental = layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {false, false, true}, true);
+    const Chart mental =
+        layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {false, false, true}, true);
     ASSERT_EQ(mental.curves.size(), 1u);
     EXPECT_EQ(mental.curves[0].cycle, Mental);
     EXPECT_EQ(mental.lowLabel, QStringLiteral("Nízka energia"));
@@ -155,13 +162,15 @@ TEST(Biorhythm, PaintedPixels)
     EXPECT_EQ(image.pixelColor(33, 122), colours[Mental]);
     EXPECT_EQ(image.pixelColor(267 + 10, 139 + 7), colours[Physical]); // square's right edge
     EXPECT_EQ(image.pixelColor(267 + 8, 139 + 8), QColor(Qt::white));  // its white inside
-    EXPECT_EQ(image.pixelColor(280 + 3, 20 + 11), colours[Mental]);     // diamond's bottom
+    EXPECT_EQ(image.pixelColor(280 + 3, 20 + 11), colours[Mental]);    // diamond's bottom
 
-    const QImage bare = chartImage(layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {}, true), colours);
+    const QImage bare =
+        chartImage(layoutChart(kBirth, QDate(2026, 12, 1), QDate(2026, 12, 24), {}, true), colours);
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x) {
             const QColor c = bare.pixelColor(x, y);
-            ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue()) << "a coloured pixel at " << x << "," << y;
+            ASSERT_TRUE(c.red() == c.green() && c.green() == c.blue())
+                << "a coloured pixel at " << x << "," << y;
         }
 }
 
@@ -173,8 +182,8 @@ TEST(Biorhythm, PrintPageLayout)
     chart.fill(Qt::black);
     const QImage page = printPage(chart, colours, false);
     ASSERT_EQ(page.size(), QSize(474, 310));
-    EXPECT_EQ(rgb(page, {10, 10}), 0xFFFFFFu);   // above the chart
-    EXPECT_EQ(rgb(page, {0, 16}), 0xFFFFFFu);    // the white frame
+    EXPECT_EQ(rgb(page, {10, 10}), 0xFFFFFFu); // above the chart
+    EXPECT_EQ(rgb(page, {0, 16}), 0xFFFFFFu);  // the white frame
     EXPECT_EQ(rgb(page, {464, 176}), 0xFFFFFFu);
     EXPECT_EQ(rgb(page, {1, 17}), 0u);           // the chart inside it
     EXPECT_EQ(rgb(page, {465, 100}), 0xFFFFFFu); // right of the chart

@@ -38,7 +38,8 @@ TEST(MoonPicture, RoundsHalvesToEven)
         int expected;
     };
     // qRound would give 1, 3, -1 and -3 for the halves.
-    const Row rows[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    const Row rows[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {-0.5, 0},
+                        {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
     for (const Row& row : rows)
         EXPECT_EQ(moonpicture::roundHalfEven(row.x), row.expected) << row.x;
 }
@@ -47,8 +48,10 @@ TEST(MoonPicture, GeometryOfBothSizes)
 {
     const auto large = moonpicture::geometry(MoonSize::ms64);
     const auto small = moonpicture::geometry(MoonSize::ms32);
-    EXPECT_EQ((std::array{large.width, large.height, large.cx, large.cy, large.r}), (std::array{64, 64, 31, 28, 28}));
-    EXPECT_EQ((std::array{small.width, small.height, small.cx, small.cy, small.r}), (std::array{32, 32, 15, 14, 14}));
+    EXPECT_EQ((std::array{large.width, large.height, large.cx, large.cy, large.r}),
+              (std::array{64, 64, 31, 28, 28}));
+    EXPECT_EQ((std::array{small.width, small.height, small.cx, small.cy, small.r}),
+              (std::array{32, 32, 15, 14, 14}));
     EXPECT_EQ(moonpicture::fullMoon(MoonSize::ms64).size(), QSize(64, 64));
     EXPECT_EQ(moonpicture::fullMoon(MoonSize::ms32).size(), QSize(32, 32));
 }
@@ -63,7 +66,9 @@ TEST(MoonPicture, ShadowRunsAtKnownPhases)
         std::vector<Span> expected; // some of the runs
     };
     const Row rows[] = {
-        {"full moon: one pixel on the left limb", 0, {{28, 3, 3}, {38, 5, 5}, {18, 5, 5}, {0, 31, 31}, {56, 31, 31}}},
+        {"full moon: one pixel on the left limb",
+         0,
+         {{28, 3, 3}, {38, 5, 5}, {18, 5, 5}, {0, 31, 31}, {56, 31, 31}}},
         {"new moon: the whole disc", 180, {{28, 3, 59}, {38, 5, 57}, {0, 31, 31}}},
         {"first quarter: the left half and the middle column", 90, {{28, 3, 31}, {38, 5, 31}}},
         {"last quarter: the middle column and the right half", 270, {{28, 31, 59}, {38, 31, 57}}},
@@ -79,7 +84,8 @@ TEST(MoonPicture, ShadowRunsAtKnownPhases)
         const std::vector<Span> spans = moonpicture::shadowSpans(MoonSize::ms64, row.a);
         ASSERT_EQ(spans.size(), 2u * 29);
         for (const Span& want : row.expected) {
-            const auto found = std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.row == want.row; });
+            const auto found =
+                std::find_if(spans.begin(), spans.end(), [&](const Span& s) { return s.row == want.row; });
             ASSERT_NE(found, spans.end()) << want.row;
             EXPECT_EQ(*found, want) << "row " << want.row << ": " << found->left << ".." << found->right;
         }

@@ -14,7 +14,9 @@ TEST(SkyTexts, PhaseLinesAgainstTheComputation)
         const auto lines = skytexts::phaseLines(day, slovak);
         for (int i = 0; i < 8; ++i) {
             const double v = i < 4 ? PreviousMoonPhase(i, d) : NextMoonPhase(i - 4, d);
-            EXPECT_TRUE(lines[i].endsWith(QStringLiteral(": ") + datevalue::formatShort(datevalue::toDate(v)))) << lines[i].toStdString();
+            EXPECT_TRUE(
+                lines[i].endsWith(QStringLiteral(": ") + datevalue::formatShort(datevalue::toDate(v))))
+                << lines[i].toStdString();
         }
     }
     const auto sk = skytexts::phaseLines(day, true);
@@ -23,12 +25,14 @@ TEST(SkyTexts, PhaseLinesAgainstTheComputation)
     EXPECT_EQ(sk[5], QStringLiteral("Nasledujúca prvá štvrť: 18.1.2024"));
     EXPECT_EQ(sk[6], QStringLiteral("Nasledujúci spln: 25.1.2024"));
     const auto cz = skytexts::phaseLines(day, false);
-    const QString czPrefixes[8] = {
-        "Předcházející nov: ",  "Předcházející první čtvrť: ", "Předcházející úplněk: ", "Předcházející poslední čtvrť: ",
-        "Příští nov: ",         "Příští první čtvrť: ",        "Příští úplněk: ",        "Příští poslední čtvrť: "};
-    const QString skPrefixes[8] = {
-        "Predchádzajúci nov: ", "Predchádzajúca prvá štvrť: ", "Predchádzajúci spln: ", "Predchádzajúca posledná štvrť: ",
-        "Nasledujúci nov: ",    "Nasledujúca prvá štvrť: ",    "Nasledujúci spln: ",    "Nasledujúca posledná štvrť: "};
+    const QString czPrefixes[8] = {"Předcházející nov: ",    "Předcházející první čtvrť: ",
+                                   "Předcházející úplněk: ", "Předcházející poslední čtvrť: ",
+                                   "Příští nov: ",           "Příští první čtvrť: ",
+                                   "Příští úplněk: ",        "Příští poslední čtvrť: "};
+    const QString skPrefixes[8] = {"Predchádzajúci nov: ",  "Predchádzajúca prvá štvrť: ",
+                                   "Predchádzajúci spln: ", "Predchádzajúca posledná štvrť: ",
+                                   "Nasledujúci nov: ",     "Nasledujúca prvá štvrť: ",
+                                   "Nasledujúci spln: ",    "Nasledujúca posledná štvrť: "};
     for (int i = 0; i < 8; ++i) {
         EXPECT_TRUE(cz[i].startsWith(czPrefixes[i])) << cz[i].toStdString();
         EXPECT_TRUE(sk[i].startsWith(skPrefixes[i])) << sk[i].toStdString();
@@ -46,7 +50,8 @@ TEST(SkyTexts, NoPhaseIsNeverShownAsDayZero)
     EXPECT_EQ(skytexts::phaseLines(QDate(1582, 10, 20), true)[0], QStringLiteral("Predchádzajúci nov: "));
     for (const QDate& day : {skytexts::phasesMinimumDate(), skytexts::phasesMaximumDate()}) {
         for (const QString& line : skytexts::phaseLines(day, true))
-            EXPECT_FALSE(line.endsWith(QStringLiteral(": "))) << day.toString(Qt::ISODate).toStdString() << " " << line.toStdString();
+            EXPECT_FALSE(line.endsWith(QStringLiteral(": ")))
+                << day.toString(Qt::ISODate).toStdString() << " " << line.toStdString();
     }
 }
 
@@ -55,21 +60,23 @@ TEST(SkyTexts, WindowCaptions)
     const auto sk = skytexts::fazyCaptions(true);
     const auto cz = skytexts::fazyCaptions(false);
     EXPECT_EQ(QStringList({sk.window, sk.gbAktualna, sk.gbFazy, sk.lblFazy, sk.gbMoznosti, sk.btnInfo}),
-              QStringList({"Fázy mesiaca", "Aktuálna fáza mesiaca:", "Fázy mesiaca:", "Fázy mesiaca vzhľadom k dátumu:",
-                           "Možnosti:", "&Informácie"}));
+              QStringList({"Fázy mesiaca", "Aktuálna fáza mesiaca:", "Fázy mesiaca:",
+                           "Fázy mesiaca vzhľadom k dátumu:", "Možnosti:", "&Informácie"}));
     EXPECT_EQ(QStringList({cz.window, cz.gbAktualna, cz.gbFazy, cz.lblFazy, cz.gbMoznosti, cz.btnInfo}),
-              QStringList({"Fáze měsíce", "Aktuální fáze měsíce:", "Fáze měsíce:", "Fáze měsíce vzhledem k datumu:",
-                           "Možnosti:", "&Informace"}));
+              QStringList({"Fáze měsíce", "Aktuální fáze měsíce:", "Fáze měsíce:",
+                           "Fáze měsíce vzhledem k datumu:", "Možnosti:", "&Informace"}));
     const auto bsk = skytexts::biorytmyCaptions(true);
     const auto bcz = skytexts::biorytmyCaptions(false);
-    EXPECT_EQ(QStringList({bsk.gbZobrazitBiorytmus, bsk.chkFyzicky, bsk.chkPsychicky, bsk.chkDusevny, bsk.gbDatumNarodenia,
-                           bsk.gbZobrazitMesiac, bsk.gbGraf, bsk.btnKoniec, bsk.btnUlozit, bsk.btnTlac}),
-              QStringList({"Zobraziť biorytmus:", "&Fyzický", "&Psychický", "&Duševný", "Dátum narodenia:",
-                           "Zobraziť mesiac:", "Graf:", "&Koniec", "&Uložiť", "&Tlač"}));
-    EXPECT_EQ(QStringList({bcz.gbZobrazitBiorytmus, bcz.chkFyzicky, bcz.chkPsychicky, bcz.chkDusevny, bcz.gbDatumNarodenia,
-                           bcz.gbZobrazitMesiac, bcz.gbGraf, bcz.btnKoniec, bcz.btnUlozit, bcz.btnTlac}),
-              QStringList({"Zobrazit biorytmus:", "&Fyzický", "&Psychický", "&Duševní", "Datum narození:",
-                           "Zobrazit měsíc:", "Graf:", "&Konec", "&Uložit", "&Tisk"}));
+    EXPECT_EQ(QStringList({bsk.gbZobrazitBiorytmus, bsk.chkFyzicky, bsk.chkPsychicky, bsk.chkDusevny,
+                           bsk.gbDatumNarodenia, bsk.gbZobrazitMesiac, bsk.gbGraf, bsk.btnKoniec,
+                           bsk.btnUlozit, bsk.btnTlac}),
+              QStringList({"Zobraziť biorytmus:", "&Fyzický", "&Psychický", "&Duševný",
+                           "Dátum narodenia:", "Zobraziť mesiac:", "Graf:", "&Koniec", "&Uložiť", "&Tlač"}));
+    EXPECT_EQ(QStringList({bcz.gbZobrazitBiorytmus, bcz.chkFyzicky, bcz.chkPsychicky, bcz.chkDusevny,
+                           bcz.gbDatumNarodenia, bcz.gbZobrazitMesiac, bcz.gbGraf, bcz.btnKoniec,
+                           bcz.btnUlozit, bcz.btnTlac}),
+              QStringList({"Zobrazit biorytmus:", "&Fyzický", "&Psychický", "&Duševní",
+                           "Datum narození:", "Zobrazit měsíc:", "Graf:", "&Konec", "&Uložit", "&Tisk"}));
     EXPECT_EQ(skytexts::denMesTitle(true), QStringLiteral("Vyberte si deň narodenia"));
     EXPECT_EQ(skytexts::denMesTitle(false), QStringLiteral("Vyberte si den narození"));
 }
@@ -81,7 +88,8 @@ TEST(SkyTexts, SignResultInBothLanguages)
     EXPECT_EQ(sk.heading, QStringLiteral("Hľadané znamenie pre dátum: 15.2.2020"));
     ASSERT_EQ(sk.lines.size(), 7);
     EXPECT_EQ(sk.lines[0], QString());
-    EXPECT_EQ(sk.lines[1], QStringLiteral("Znamenie v klasickom (západnom) zverokruhu pre zadaný dátum je : Vodnár"));
+    EXPECT_EQ(sk.lines[1],
+              QStringLiteral("Znamenie v klasickom (západnom) zverokruhu pre zadaný dátum je : Vodnár"));
     EXPECT_EQ(sk.lines[2], QString());
     EXPECT_EQ(sk.lines[3], QStringLiteral("Znamenie v čínskom zverokruhu pre zadaný dátum je : Potkan"));
     EXPECT_EQ(sk.lines[4], QString());
@@ -90,7 +98,8 @@ TEST(SkyTexts, SignResultInBothLanguages)
                 sk.lines[6].startsWith(QStringLiteral("obchodník (so starožitnostami)")));
     const auto cz = skytexts::signResult(QDate(2020, 2, 15), false);
     EXPECT_EQ(cz.heading, QStringLiteral("Hledané znamení pro datum: 15.2.2020"));
-    EXPECT_EQ(cz.lines[1], QStringLiteral("Znamení v klasickém (západním) zvěrokruhu pro zadaný dátum je : Vodnář"));
+    EXPECT_EQ(cz.lines[1],
+              QStringLiteral("Znamení v klasickém (západním) zvěrokruhu pro zadaný dátum je : Vodnář"));
     EXPECT_EQ(cz.lines[3], QStringLiteral("Znamení v čínském zvěrokruhu pro zadaný dátum je : Krysa"));
     EXPECT_EQ(cz.lines[5], QStringLiteral("Nejvhodnejší povolání podle čínského zvěrokruhu:"));
     EXPECT_TRUE(cz.lines[6].startsWith(QStringLiteral("obchodník (se starožitnostemi)")));

@@ -4,20 +4,20 @@
 #include "denmes.h"
 #include "fazy.h"
 #include "frminfo.h"
+#include "modal.h"
 #include "moon.h"
 #include "moonpicture.h"
 #include "printpic.h"
 #include "records.h"
 #include "skytexts.h"
-#include "modal.h"
 #include "tmoon.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,10 +26,9 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
-
 
 TEST(TMoon, SizeAndDate)
 {
@@ -58,7 +57,8 @@ TEST(TfrmFazyMesiaca, TextsResultsAndPickers)
             EXPECT_EQ(window.windowTitle(), skytexts::fazyCaptions(slovak).window);
             EXPECT_EQ(window.lblDna->text(), QStringLiteral("Fáza dňa:"));
             EXPECT_EQ(window.btnOK->text(), QStringLiteral("&OK"));
-            EXPECT_EQ(window.btnInfo->text(), slovak ? QStringLiteral("&Informácie") : QStringLiteral("&Informace"));
+            EXPECT_EQ(window.btnInfo->text(),
+                      slovak ? QStringLiteral("&Informácie") : QStringLiteral("&Informace"));
             EXPECT_EQ(window.gbAktualna->title(), skytexts::fazyCaptions(slovak).gbAktualna);
             const auto lines = skytexts::phaseLines(QDate(2024, 1, 15), slovak);
             EXPECT_EQ(window.lblPrevNew->text(), lines[0]);
@@ -142,7 +142,8 @@ TEST(TfrmBiorytmy, SaveErrorsGiveTheSystemsReasonAndNeverACutFile)
     records::saveAtomically(path, QByteArray("old picture"));
 
     // No room: a file-size limit below the picture's size.
-    struct rlimit old {};
+    struct rlimit old {
+    };
     getrlimit(RLIMIT_FSIZE, &old);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
@@ -224,7 +225,8 @@ TEST(TfrmDenMes, WritesTheSignsAndClosesWithTheViewer)
         whenModal([&](QWidget* viewer) {
             EXPECT_EQ(viewer, &info);
             const QString text = info.memMain->toPlainText();
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Hledané znamení pro datum: 15.2.2020"))) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Hledané znamení pro datum: 15.2.2020")))
+                << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("zvěrokruhu pro zadaný dátum je : Krysa")));
             info.btnOK->click();
         });

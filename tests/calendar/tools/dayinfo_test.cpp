@@ -15,19 +15,28 @@ TEST(DayInfo, KindOfDay)
     };
     const Row rows[] = {
         {"1 May, Slovak table", QDate(2024, 5, 1), Language::Slovak, NameCalendar::Slovak, "Sviatok SR"},
-        {"1 May, Czech table: not a Czech holiday", QDate(2024, 5, 1), Language::Slovak, NameCalendar::Czech, "Pracovný deň"},
+        {"1 May, Czech table: not a Czech holiday", QDate(2024, 5, 1), Language::Slovak, NameCalendar::Czech,
+         "Pracovný deň"},
         {"1 May, Czech words", QDate(2024, 5, 1), Language::Czech, NameCalendar::Czech, "Pracovnej den"},
-        {"6 January 2024 is a Saturday first", QDate(2024, 1, 6), Language::Slovak, NameCalendar::Slovak, "Víkend (sobota/nedeľa)"},
-        {"a Sunday in Czech", QDate(2024, 1, 7), Language::Czech, NameCalendar::Slovak, "Víkend (sobota/neděle)"},
-        {"Easter Monday 2025, Slovak table", QDate(2025, 4, 21), Language::Slovak, NameCalendar::Slovak, "Veľká noc"},
-        {"Easter Monday 2025, Czech table", QDate(2025, 4, 21), Language::Czech, NameCalendar::Czech, "Velikonoce"},
-        {"28 October, Czech table, Slovak words", QDate(2025, 10, 28), Language::Slovak, NameCalendar::Czech, "Sviatok ČR"},
-        {"28 October, Czech table, Czech words", QDate(2025, 10, 28), Language::Czech, NameCalendar::Czech, "Svátek ČR"},
-        {"1 September, Slovak table, Czech words", QDate(2025, 9, 1), Language::Czech, NameCalendar::Slovak, "Svátek SR"},
+        {"6 January 2024 is a Saturday first", QDate(2024, 1, 6), Language::Slovak, NameCalendar::Slovak,
+         "Víkend (sobota/nedeľa)"},
+        {"a Sunday in Czech", QDate(2024, 1, 7), Language::Czech, NameCalendar::Slovak,
+         "Víkend (sobota/neděle)"},
+        {"Easter Monday 2025, Slovak table", QDate(2025, 4, 21), Language::Slovak, NameCalendar::Slovak,
+         "Veľká noc"},
+        {"Easter Monday 2025, Czech table", QDate(2025, 4, 21), Language::Czech, NameCalendar::Czech,
+         "Velikonoce"},
+        {"28 October, Czech table, Slovak words", QDate(2025, 10, 28), Language::Slovak, NameCalendar::Czech,
+         "Sviatok ČR"},
+        {"28 October, Czech table, Czech words", QDate(2025, 10, 28), Language::Czech, NameCalendar::Czech,
+         "Svátek ČR"},
+        {"1 September, Slovak table, Czech words", QDate(2025, 9, 1), Language::Czech, NameCalendar::Slovak,
+         "Svátek SR"},
         {"a Tuesday", QDate(2025, 9, 2), Language::Slovak, NameCalendar::Slovak, "Pracovný deň"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(dayLines(row.day, row.language, row.calendar).druhDna, QString::fromUtf8(row.expected)) << row.name;
+        EXPECT_EQ(dayLines(row.day, row.language, row.calendar).druhDna, QString::fromUtf8(row.expected))
+            << row.name;
 }
 
 TEST(DayInfo, PlaceInTheYear)

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-
 TEST(TfrmVybranyDen, ShowsEveryLineOfTheDay)
 {
     TfrmVybranyDen window;
