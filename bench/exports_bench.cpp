@@ -1,6 +1,7 @@
 // The exports of the calendar tools: a year with every column (at most 50 ms, HTML or CSV, written to a
-// file) and the page of all names by letter (at most 20 ms). Beside them, the bare cost of encoding and
+// file) and the page of all names by letter (at most 20 ms); and the working-day count's breakdown. Beside them, the bare cost of encoding and
 // writing the same number of bytes, so that the figures read as a ratio on a busy machine.
+#include "calculators.h"
 #include "cp1250.h"
 #include "monthexport.h"
 #include "nametools.h"
@@ -78,6 +79,17 @@ void BM_NamesPageByDate(benchmark::State& state)
             .save(path);
 }
 BENCHMARK(BM_NamesPageByDate)->Unit(benchmark::kMillisecond);
+
+// The working-day count month by month over a century and over the whole known range: the tally of the
+// day's month is found at the end of the list, not by a walk over all the months before it.
+void BM_WorkingDaysByMonth(benchmark::State& state)
+{
+    const QDate first(int(state.range(0)), 1, 1);
+    const QDate last(int(state.range(1)), 12, 31);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tools::workingDayCount(first, last, true, Language::Slovak));
+}
+BENCHMARK(BM_WorkingDaysByMonth)->Args({2000, 2099})->Args({1, 9999})->Unit(benchmark::kMillisecond);
 
 // The floor: as many lines of text of the same length, encoded and saved the same way.
 void BM_BareLinesOfTheYearsSize(benchmark::State& state)

@@ -35,12 +35,14 @@ void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language, h
 {
     const auto month = std::uint16_t(day.month());
     const auto year = std::uint16_t(day.year());
+    // The days come in ascending order, so the day's month is nearly always the last one: looked at
+    // first, the whole known range (120,000 months) is counted in seconds instead of minutes.
     MonthTally* tally = nullptr;
-    for (MonthTally& t : tallies)
-        if (t.Month == month && t.Year == year) {
-            tally = &t;
-            break;
-        }
+    if (!tallies.isEmpty() && tallies.last().Month == month && tallies.last().Year == year)
+        tally = &tallies.last();
+    for (qsizetype i = 0; !tally && i < tallies.size(); ++i)
+        if (tallies[i].Month == month && tallies[i].Year == year)
+            tally = &tallies[i];
     if (!tally) {
         tallies.append({month, year, 0, 0, 0});
         tally = &tallies.last();
