@@ -55,5 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (rtf::write(again) != once)
         std::abort();
+    // The writer keeps every character it was given: what reads back is the text that was read
+    // (letters outside code page 1250 go as \uN and come back as they were).
+    if (again.toPlainText() != document.toPlainText())
+        std::abort();
     return 0;
 }

@@ -15,7 +15,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,37 @@ QString pick(Language language, const char16_t* slovak, const char16_t* czech)
 }
 } // namespace
 
+// The list's lines, made when the view shows them: a file of a hundred thousand informations opens
+// the dialog as fast as one of ten (one widget item a line took seconds and hundreds of megabytes).
+class TfrmStavovy::Lines : public QAbstractListModel
+{
+public:
+    Lines(const TInformacie& list, const Language& language, QObject* parent)
+        : QAbstractListModel(parent), m_list(list), m_language(language)
+    {
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(std::min<qsizetype>(m_list.Count(), INT_MAX));
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.parent().isValid() || index.row() < 0 || index.row() >= rowCount())
+            return {};
+        return TInformacie::ItemText(m_list.Item(index.row()), m_language);
+    }
+    // The list changed under the view.
+    void reload()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    const TInformacie& m_list;
+    const Language& m_language;
+};
+
 TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, const QDate& today,
                          QWidget* parent)
     : QDialog(parent), m_infFile(infFile), m_settings(settings), m_today(today)
@@ -46,7 +78,10 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
     };
 
     gbInformacie = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbInformacie"));
-    lbInformacie = static_cast<QListWidget*>(named(new QListWidget(gbInformacie), "lbInformacie"));
+    lbInformacie = static_cast<QListView*>(named(new QListView(gbInformacie), "lbInformacie"));
+    m_lines = new Lines(m_list, m_language, this);
+    lbInformacie->setModel(m_lines);
+    lbInformacie->setUniformItemSizes(true);
     lbInformacie->setSelectionMode(QAbstractItemView::SingleSelection);
     lbInformacie->setMinimumHeight(lbInformacie->fontMetrics().height() * 6);
     (new QVBoxLayout(gbInformacie))->addWidget(lbInformacie);
@@ -191,9 +226,28 @@ void TfrmStavovy::prepare(Language language, const tools::MonthColours& colours,
 
 void TfrmStavovy::fillList()
 {
-    lbInformacie->clear();
-    for (const TInformaciaRec& record : m_list.Items())
-        lbInformacie->addItem(TInformacie::ItemText(record, m_language));
+    m_lines->reload();
+}
+
+int TfrmStavovy::rowCount() const
+{
+    return m_lines->rowCount();
+}
+
+QString TfrmStavovy::rowText(int row) const
+{
+    return m_lines->data(m_lines->index(row), Qt::DisplayRole).toString();
+}
+
+int TfrmStavovy::currentRow() const
+{
+    const QModelIndex current = lbInformacie->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TfrmStavovy::setCurrentRow(int row)
+{
+    lbInformacie->setCurrentIndex(m_lines->index(row));
 }
 
 void TfrmStavovy::warn(const QString& slovak, const QString& czech)
@@ -238,15 +292,15 @@ void TfrmStavovy::btnPridatClick()
 
 void TfrmStavovy::btnOdobratClick()
 {
-    const int row = lbInformacie->currentRow();
-    if (row < 0 || row >= m_list.Count() || lbInformacie->selectedItems().isEmpty()) {
+    const int row = currentRow();
+    if (row < 0 || row >= m_list.Count() || !lbInformacie->selectionModel()->hasSelection()) {
         warn(QStringLiteral("Nebola vybratá žiadna položka"), QStringLiteral("Nebyla vybraná žádná položka"));
         return;
     }
     m_list.DeleteItem(row);
     fillList();
-    if (lbInformacie->count() > 0)
-        lbInformacie->setCurrentRow(std::min(row, lbInformacie->count() - 1));
+    if (rowCount() > 0)
+        setCurrentRow(std::min(row, rowCount() - 1));
 }
 
 void TfrmStavovy::btnOKClick()

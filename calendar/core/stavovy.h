@@ -15,7 +15,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -35,9 +35,14 @@ public:
     void prepare(Language language, const tools::MonthColours& colours, const QDate& today);
 
     const TInformacie& informacie() const { return m_list; }
+    // The list's lines as the view shows them, and the line the cursor is on (-1: none).
+    int rowCount() const;
+    QString rowText(int row) const;
+    int currentRow() const;
+    void setCurrentRow(int row);
 
     QGroupBox* gbInformacie;
-    QListWidget* lbInformacie;
+    QListView* lbInformacie; // its lines come from the list through a model
     QGroupBox* gbNova;
     QRadioButton* radVelkaNoc;
     QRadioButton* radVianoce;
@@ -70,6 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Lines;
     void fillList();
     void warn(const QString& slovak, const QString& czech);
 
@@ -78,4 +84,5 @@ private:
     QDate m_today;
     Language m_language = Language::Slovak;
     TInformacie m_list;
+    Lines* m_lines = nullptr;
 };

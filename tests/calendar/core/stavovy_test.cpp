@@ -4,20 +4,23 @@
 #include "informacie.h"
 #include "inifile.h"
 #include "mainmenu.h"
+#include "settings.h"
 #include "stavovy.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <ctime>
 
 namespace
 {
@@ -106,15 +109,15 @@ TEST_F(StavovyTest, AddingWritesNothingBeforeOk)
         EXPECT_EQ(d.lblediText->text(), QStringLiteral("Veľkej noci"));
         QTest::mouseClick(d.radPracovne, Qt::LeftButton);
         QTest::mouseClick(d.btnPridat, Qt::LeftButton);
-        ASSERT_EQ(d.lbInformacie->count(), 2);
-        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("Vianoce : Vianoc - Všetky dni"));
-        EXPECT_EQ(d.lbInformacie->item(1)->text(), QStringLiteral("Veľká noc : Veľkej noci - Iba pracovné"));
+        ASSERT_EQ(d.rowCount(), 2);
+        EXPECT_EQ(d.rowText(0), QStringLiteral("Vianoce : Vianoc - Všetky dni"));
+        EXPECT_EQ(d.rowText(1), QStringLiteral("Veľká noc : Veľkej noci - Iba pracovné"));
         QTest::mouseClick(d.btnStorno, Qt::LeftButton);
     });
     EXPECT_FALSE(QFile::exists(paths().infFile));
 
     withDialog([](TfrmStavovy& d) {
-        EXPECT_EQ(d.lbInformacie->count(), 0);
+        EXPECT_EQ(d.rowCount(), 0);
         // The dialog is kept: its choices stay as the user left them.
         EXPECT_TRUE(d.radPracovne->isChecked());
         d.radVsetky->setChecked(true);
@@ -149,7 +152,7 @@ TEST_F(StavovyTest, WarningsChangeNothing)
     withDialog([](TfrmStavovy& d) {
         d.lblediText->clear();
         EXPECT_EQ(warningOf(d.btnPridat), QStringLiteral("Nezadali ste text informácie"));
-        EXPECT_EQ(d.lbInformacie->count(), 0);
+        EXPECT_EQ(d.rowCount(), 0);
         EXPECT_EQ(warningOf(d.btnOdobrat), QStringLiteral("Nebola vybratá žiadna položka"));
         EXPECT_TRUE(d.isVisible());
     });
@@ -164,16 +167,16 @@ TEST_F(StavovyTest, RemovingEveryInformationDeletesTheFile)
     list.SaveToFile(paths().infFile);
     open();
     withDialog([](TfrmStavovy& d) {
-        ASSERT_EQ(d.lbInformacie->count(), 3);
-        d.lbInformacie->setCurrentRow(2);
+        ASSERT_EQ(d.rowCount(), 3);
+        d.setCurrentRow(2);
         QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
-        EXPECT_EQ(d.lbInformacie->currentRow(), 1); // the new last line
-        d.lbInformacie->setCurrentRow(0);
+        EXPECT_EQ(d.currentRow(), 1); // the new last line
+        d.setCurrentRow(0);
         QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
-        EXPECT_EQ(d.lbInformacie->currentRow(), 0);
-        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("2.12.2024 : b - Iba pracovné"));
+        EXPECT_EQ(d.currentRow(), 0);
+        EXPECT_EQ(d.rowText(0), QStringLiteral("2.12.2024 : b - Iba pracovné"));
         QTest::mouseClick(d.btnOdobrat, Qt::LeftButton);
-        EXPECT_EQ(d.lbInformacie->count(), 0);
+        EXPECT_EQ(d.rowCount(), 0);
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
     });
     EXPECT_FALSE(QFile::exists(paths().infFile));
@@ -191,14 +194,66 @@ TEST_F(StavovyTest, BrokenFileIsReportedAndCanBeMendedWithoutLosingIt)
     open();
     errors.clear();
     withDialog([](TfrmStavovy& d) {
-        ASSERT_EQ(d.lbInformacie->count(), 1);
-        EXPECT_EQ(d.lbInformacie->item(0)->text(), QStringLiteral("20.11.2024 : skúšky - Všetky dni"));
+        ASSERT_EQ(d.rowCount(), 1);
+        EXPECT_EQ(d.rowText(0), QStringLiteral("20.11.2024 : skúšky - Všetky dni"));
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(errors.size(), 1);
     EXPECT_EQ(readFile(paths().infFile + QStringLiteral(".damaged")), broken);
     EXPECT_EQ(onDisk().Items(), list.Items());
+}
+
+} // namespace
+
+namespace
+{
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+double threadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// A 50 MB inf.dat (700,000 informations) opened the dialog in 5.3 s with 381 MB, one widget item a line;
+// the lines now come through a model as the view shows them.
+TEST_F(StavovyTest, AFiftyMegabyteListOpensTheDialogQuickly)
+{
+    TInformacie one;
+    one.AddItem({3, 0, datevalue::fromDate(QDate(2024, 11, 20)), QStringLiteral("skúšky")});
+    one.SaveToFile(paths().infFile);
+    constexpr int kLines = 700000;
+    writeFile(paths().infFile, readFile(paths().infFile).repeated(kLines));
+    ASSERT_GE(QFileInfo(paths().infFile).size(), 50'000'000);
+
+    core::SettingsStore settings(paths().settingsFile);
+    TfrmStavovy dialog(paths().infFile, settings, QDate(2024, 11, 13));
+    const double start = threadMilliseconds();
+    dialog.prepare(Language::Slovak, tools::MonthColours{}, QDate(2024, 11, 13));
+    dialog.show();
+    QCoreApplication::processEvents();
+    const double ms = threadMilliseconds() - start;
+    EXPECT_LT(ms, kSanitized ? 30000 : 2500);
+    ASSERT_EQ(dialog.rowCount(), kLines);
+    EXPECT_EQ(dialog.rowText(kLines - 1), QStringLiteral("20.11.2024 : skúšky - Všetky dni"));
+    // The last line can be chosen and removed as any other.
+    dialog.setCurrentRow(kLines - 1);
+    QTest::mouseClick(dialog.btnOdobrat, Qt::LeftButton);
+    EXPECT_EQ(dialog.rowCount(), kLines - 1);
+    EXPECT_EQ(dialog.currentRow(), kLines - 2);
 }
 
 } // namespace
