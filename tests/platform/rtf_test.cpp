@@ -1,3 +1,4 @@
+#include "cputime.h"
 #include "guiapp.h"
 #include "rtf.h"
 
@@ -352,26 +353,6 @@ TEST_F(Rtf, AnyInputIsReadWithoutCrashingOrHanging)
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
-// The processor time of this thread in milliseconds: other programs on a busy machine do not count.
-double threadMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
 double readMilliseconds(const QByteArray& input, QTextDocument* doc)
 {
     const double start = threadMilliseconds();
@@ -434,7 +415,7 @@ TEST_F(Rtf, The288KilobyteFileOfFormatChangesIsReadWithinASecond)
     ASSERT_EQ(input.size(), 288012);
     QTextDocument doc;
     const double ms = readMilliseconds(input, &doc);
-    EXPECT_LT(ms, kSanitized ? 10000 : 1000);
+    EXPECT_LT(ms, kSanitizedBuild ? 10000 : 1000);
     EXPECT_EQ(doc.toPlainText().size(), 64000);
     // The text keeps its formats: every other letter bold.
     QTextCursor cursor(&doc);
@@ -446,7 +427,7 @@ TEST_F(Rtf, The288KilobyteFileOfFormatChangesIsReadWithinASecond)
 
 TEST_F(Rtf, AMillionParagraphsAreReadWithinFiveSecondsAnd300Megabytes)
 {
-    if (kSanitized)
+    if (kSanitizedBuild)
         GTEST_SKIP() << "times and sizes of a sanitizer build say nothing";
     // The peak is measured from here: "5" resets the process's high-water mark.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));

@@ -159,22 +159,6 @@ TEST_P(KillDuringSave, AtAnyDelayTheFileIsTheOldOrTheNewVersion)
     EXPECT_EQ(tally.leftoverPartial, 0);
 }
 
-// Every call of the save, in order, as the hooks saw it in a child that was not killed.
-std::vector<hooks::Call> traceOfSave(Scene& scene)
-{
-    Child child([&] {
-        hooks::arm({});
-        scene.subject().saveNew();
-        hooks::disarm();
-        return QByteArray::fromStdString(hooks::serialise(hooks::calls()));
-    });
-    const Child::Result result = child.wait();
-    scene.restore();
-    scene.sweep();
-    return result.killed || result.exitCode != 0 ? std::vector<hooks::Call>{}
-                                                 : hooks::deserialise(result.report.toStdString());
-}
-
 // The call that makes the new version the file: the last link or rename that succeeded.
 int publishingCall(const std::vector<hooks::Call>& calls)
 {
@@ -308,24 +292,6 @@ INSTANTIATE_TEST_SUITE_P(Files, KillDuringSave, testing::ValuesIn(kRows), rowNam
 bool isDataSync(const hooks::Call& call)
 {
     return call.name == "fdatasync";
-}
-
-// In a child: the save with the call `index` failing with EIO.
-std::string saveWithFailingCall(Scene& scene, int index)
-{
-    Child child([&] {
-        hooks::arm({index, hooks::Phase::Fail});
-        QByteArray outcome = "saved";
-        try {
-            scene.subject().saveNew();
-        } catch (const IoError& e) {
-            outcome = "IoError: " + e.message().toUtf8();
-        }
-        hooks::disarm();
-        return outcome;
-    });
-    const Child::Result result = child.wait();
-    return result.killed ? "killed" : result.report.toStdString();
 }
 
 class FailingCallInSave : public testing::TestWithParam<Row>

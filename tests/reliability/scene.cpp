@@ -1,5 +1,8 @@
 #include "scene.h"
 
+#include "child.h"
+#include "ioerror.h"
+
 #include "records.h"
 
 #include <QDir>
@@ -113,4 +116,38 @@ const char* stateName(Scene::State state)
         return "torn";
     }
     return "";
+}
+
+// Every call of the save, in order, as the hooks saw it in a child that was not killed.
+std::vector<hooks::Call> traceOfSave(Scene& scene)
+{
+    Child child([&] {
+        hooks::arm({});
+        scene.subject().saveNew();
+        hooks::disarm();
+        return QByteArray::fromStdString(hooks::serialise(hooks::calls()));
+    });
+    const Child::Result result = child.wait();
+    scene.restore();
+    scene.sweep();
+    return result.killed || result.exitCode != 0 ? std::vector<hooks::Call>{}
+                                                 : hooks::deserialise(result.report.toStdString());
+}
+
+// In a child: the save with the call `index` failing with EIO.
+std::string saveWithFailingCall(Scene& scene, int index)
+{
+    Child child([&] {
+        hooks::arm({index, hooks::Phase::Fail});
+        QByteArray outcome = "saved";
+        try {
+            scene.subject().saveNew();
+        } catch (const IoError& e) {
+            outcome = "IoError: " + e.message().toUtf8();
+        }
+        hooks::disarm();
+        return outcome;
+    });
+    const Child::Result result = child.wait();
+    return result.killed ? "killed" : result.report.toStdString();
 }

@@ -2,12 +2,15 @@
 // A data folder holding one of the four files in a known state, the bytes of its old and its new
 // version, and what a test looks at after a save was interrupted: which version the file holds and
 // what else was left in the folder.
+#include "hooks.h"
 #include "subjects.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
+#include <vector>
 
 // How the file stands before the save under test.
 enum class Start {
@@ -59,3 +62,9 @@ private:
 };
 
 const char* stateName(Scene::State state);
+
+// Every call of the scene's save, in order, as the hooks saw it in a child that was not killed (empty
+// when it was); the scene is put back as it was.
+std::vector<hooks::Call> traceOfSave(Scene& scene);
+// In a child: the save with the call `index` failing with EIO. "saved", "IoError: <message>" or "killed".
+std::string saveWithFailingCall(Scene& scene, int index);

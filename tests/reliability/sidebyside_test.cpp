@@ -118,33 +118,14 @@ TEST(SaveWithFailingModeChange, FailsAndTheOldFileStays)
         GTEST_SKIP() << "the sanitizer's runtime owns the C library calls in this build";
     Scene scene(FileKind::Notes, Size::Tiny, Start::Old);
     ASSERT_TRUE(scene.valid());
-    Child trace([&] {
-        hooks::arm({});
-        scene.subject().saveNew();
-        hooks::disarm();
-        return QByteArray::fromStdString(hooks::serialise(hooks::calls()));
-    });
-    const std::vector<hooks::Call> calls = hooks::deserialise(trace.wait().report.toStdString());
-    scene.restore();
-    scene.sweep();
+    const std::vector<hooks::Call> calls = traceOfSave(scene);
     int at = -1;
     for (int i = 0; i < int(calls.size()) && at < 0; ++i)
         if (calls[size_t(i)].name == "fchmod")
             at = i;
     ASSERT_GE(at, 0) << hooks::describe(calls);
 
-    Child child([&] {
-        hooks::arm({at, hooks::Phase::Fail});
-        QByteArray outcome = "saved";
-        try {
-            scene.subject().saveNew();
-        } catch (const IoError& e) {
-            outcome = "IoError: " + e.message().toUtf8();
-        }
-        hooks::disarm();
-        return outcome;
-    });
-    const QByteArray outcome = child.wait().report;
+    const QByteArray outcome = QByteArray::fromStdString(saveWithFailingCall(scene, at));
     EXPECT_TRUE(outcome.startsWith("IoError: ")) << outcome.constData();
     EXPECT_TRUE(outcome.contains(std::strerror(EIO))) << outcome.constData();
     EXPECT_STREQ(stateName(scene.state()), "old");

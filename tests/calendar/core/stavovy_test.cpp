@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "cputime.h"
+
 #include "datevalue.h"
 #include "informacie.h"
 #include "inifile.h"
@@ -209,27 +211,9 @@ TEST_F(StavovyTest, BrokenFileIsReportedAndCanBeMendedWithoutLosingIt)
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
-double threadMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// A 50 MB inf.dat (700,000 informations) opened the dialog in 5.3 s with 381 MB, one widget item a line;
-// the lines now come through a model as the view shows them.
+// A 50 MB inf.dat (700,000 informations) took seconds to open the dialog and hundreds of megabytes, one
+// widget item a line; the lines now come through a model as the view shows them.
 TEST_F(StavovyTest, AFiftyMegabyteListOpensTheDialogQuickly)
 {
     TInformacie one;
@@ -246,7 +230,7 @@ TEST_F(StavovyTest, AFiftyMegabyteListOpensTheDialogQuickly)
     dialog.show();
     QCoreApplication::processEvents();
     const double ms = threadMilliseconds() - start;
-    EXPECT_LT(ms, kSanitized ? 30000 : 2500);
+    EXPECT_LT(ms, kSanitizedBuild ? 30000 : 2500);
     ASSERT_EQ(dialog.rowCount(), kLines);
     EXPECT_EQ(dialog.rowText(kLines - 1), QStringLiteral("20.11.2024 : skúšky - Všetky dni"));
     // The last line can be chosen and removed as any other.
