@@ -528,12 +528,54 @@ void removeFile(const QString& path)
 
 QString keepDamagedCopy(const QString& path)
 {
-    QString copy = path + QStringLiteral(".damaged");
-    for (int n = 2; QFile::exists(copy); ++n)
-        copy = path + QStringLiteral(".damaged.%1").arg(n);
-    QFile original(path);
-    if (!original.copy(copy))
-        throw IoError(IoError::Write, copy, original.errorString());
+    const Descriptor source(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (source.fd < 0)
+        throw readError(path, errno);
+    struct stat st {
+    };
+    if (::fstat(source.fd, &st) != 0)
+        throw readError(path, errno);
+    if (!isRegular(st))
+        throw readError(path, ioerror::kNotRegularFile);
+    // The first free name; an existing one (also a link) is never written through.
+    QString copy;
+    Descriptor target;
+    for (int n = 1; target.fd < 0; ++n) {
+        copy = path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged.%1").arg(n));
+        target.reset(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            st.st_mode & 0666));
+        if (target.fd < 0 && (errno != EEXIST || n == 10000))
+            throw systemError(IoError::Write, copy, errno);
+    }
+    auto fail = [&](int error) {
+        ::unlink(QFile::encodeName(copy).constData());
+        throw systemError(IoError::Write, copy, error);
+    };
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(source.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::unlink(QFile::encodeName(copy).constData());
+            throw readError(path, error);
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(target.fd, buffer + done, size_t(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                fail(w < 0 ? errno : ENOSPC);
+            done += w;
+        }
+    }
+    if (::fdatasync(target.fd) != 0)
+        fail(errno);
+    if (::close(target.release()) != 0)
+        fail(errno);
     return copy;
 }
 
