@@ -161,6 +161,12 @@ void TfrmBiorytmy::applyLanguage(bool slovak)
     colbPsychicky->setLanguage(slovak);
     colbDusevny->setLanguage(slovak);
     imgMain->setAccessibleName(c.gbGraf);
+    // The pickers and colour boxes are named after their group and check box (without the "&").
+    dtpNarodenie->setAccessibleName(c.gbDatumNarodenia);
+    dtpZobraz->setAccessibleName(c.gbZobrazitMesiac);
+    colbFyzicky->setAccessibleName(QString(c.chkFyzicky).remove(QLatin1Char('&')));
+    colbPsychicky->setAccessibleName(QString(c.chkPsychicky).remove(QLatin1Char('&')));
+    colbDusevny->setAccessibleName(QString(c.chkDusevny).remove(QLatin1Char('&')));
     DrawKGraph();
 }
 

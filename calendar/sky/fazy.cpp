@@ -100,6 +100,8 @@ void TfrmFazyMesiaca::applyLanguage(bool slovak)
     gbMoznosti->setTitle(c.gbMoznosti);
     btnInfo->setText(c.btnInfo);
     moonMain->setAccessibleName(c.gbAktualna);
+    dtpDna->setAccessibleName(skytexts::kLblDna);
+    dtpFazy->setAccessibleName(c.lblFazy);
 }
 
 void TfrmFazyMesiaca::open(bool slovak, const tools::MonthColours& colours)

@@ -111,6 +111,7 @@ std::optional<QDate> TfrmVybranyDen::open(const QDate& day, Language language, N
     btnUkazat->setText(c.btnUkazat);
     btnOK->setText(c.btnOK);
     moonFaza->setAccessibleName(c.gbFaza);
+    dtpDen->setAccessibleName(c.gbDen);
     {
         const QSignalBlocker blocker(dtpDen);
         dtpDen->setDate(day);

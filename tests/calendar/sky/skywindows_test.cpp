@@ -1,5 +1,6 @@
 #include "biorytmy.h"
 #include "clock.h"
+#include "colourbox.h"
 #include "datevalue.h"
 #include "denmes.h"
 #include "fazy.h"
@@ -12,6 +13,7 @@
 #include "skytexts.h"
 #include "tmoon.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -242,4 +244,30 @@ TEST(TfrmDenMes, WritesTheSignsAndClosesWithTheViewer)
     EXPECT_EQ(window.dtpDatum->date(), QDate(9999, 12, 31));
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_TRUE(info.memMain->toPlainText().isEmpty());
+}
+
+// Screen readers reach every control by a name in the interface language.
+TEST(SkyWindows, EveryControlHasAnAccessibleName)
+{
+    FakeClock clock(QDate(2026, 12, 24));
+    TfrmBiorytmy chart(clock);
+    TfrmFazyMesiaca phases(QDate(2026, 12, 24));
+    TfrmInfo info;
+    TfrmDenMes signs(&info);
+    chart.applyLanguage(false);
+    phases.applyLanguage(false);
+    whenModal([&](QWidget*) { signs.btnStorno->click(); });
+    signs.open(QDate(2026, 12, 24), false, {});
+    for (QWidget* window : std::initializer_list<QWidget*>{&chart, &phases, &signs}) {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const bool named = !w->accessibleName().isEmpty() || qobject_cast<QGroupBox*>(w) ||
+                               qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w);
+            EXPECT_TRUE(named) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(chart.colbDusevny->accessibleName(), QStringLiteral("Duševní"));
+    EXPECT_EQ(chart.dtpNarodenie->accessibleName(), QStringLiteral("Datum narození:"));
+    EXPECT_EQ(phases.dtpFazy->accessibleName(), QStringLiteral("Fáze měsíce vzhledem k datumu:"));
 }
