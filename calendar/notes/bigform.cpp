@@ -495,6 +495,9 @@ void TfrmBig::mnuRozsireneVelkyRezimClick()
         m_main.show();
         m_main.activateWindow();
     } else {
+        // The main window was on the screen: it has run its own activation steps, and the day it shows
+        // is the one the large view takes over.
+        m_mainActivated = true;
         m_main.setLargeMode(true);
         m_main.hide();
         show();

@@ -498,6 +498,20 @@ TEST_F(BigTest, SwitchingViewsAndClosingSavesTheFlagThePlaceAndTheNotes)
     EXPECT_EQ(s.bigHeight, 480);
 }
 
+TEST_F(BigTest, SwitchingFromTheSmallWindowKeepsItsDay)
+{
+    writeNotes({{day(2024, 3, 5), notes::kPrivate, QStringLiteral("piaty marec")}});
+    TfrmBig& b = make();
+    window->show();
+    QCoreApplication::processEvents();
+    window->setSelectedDate({2024, 3, 5});
+    item(MenuItem::mnuRozsireneVelkyRezim)->trigger();
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(b.CurrentDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(window->selectedDate(), QDate(2024, 3, 5));
+    EXPECT_EQ(b.memSukromna->toPlainText(), QStringLiteral("piaty marec"));
+}
+
 TEST_F(BigTest, CheckMarksAndStatesAreTheMainWindowsActions)
 {
     TfrmBig& b = openBig();
