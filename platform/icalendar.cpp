@@ -18,6 +18,8 @@ bool startsCharacter(char c)
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
+} // namespace
+
 QByteArray dateValue(int32_t day)
 {
     const civil::Ymd d = civil::fromDayNumber(day);
@@ -25,8 +27,6 @@ QByteArray dateValue(int32_t day)
     const int n = std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
     return QByteArray(text, n);
 }
-
-} // namespace
 
 QString escapeText(QStringView text)
 {

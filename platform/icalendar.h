@@ -22,6 +22,9 @@ struct AllDayEvent {
     bool transparent;     // does not make the day busy (name days, holidays)
 };
 
+// The DATE value of a day: "20261224".
+QByteArray dateValue(int32_t day);
+
 // A text value with backslash, semicolon, comma and line breaks escaped.
 QString escapeText(QStringView text);
 

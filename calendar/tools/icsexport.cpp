@@ -6,24 +6,15 @@
 #include "records.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace icsexport
 {
 namespace
 {
 
-QString dayKey(int32_t day)
-{
-    const civil::Ymd d = civil::fromDayNumber(day);
-    char text[16];
-    const int n = std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
-    return QString::fromLatin1(text, n);
-}
-
 QString uid(QStringView kind, int32_t day)
 {
-    return kind.toString() + u'-' + dayKey(day) + QStringLiteral("@zorvanik");
+    return kind.toString() + u'-' + QString::fromLatin1(icalendar::dateValue(day)) + QStringLiteral("@zorvanik");
 }
 
 struct Words {
