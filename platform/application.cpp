@@ -41,17 +41,30 @@ QString Application::programTitle()
     return title();
 }
 
-void Application::showError(const QString& message, QWidget* window)
+namespace
 {
-    QWidget* over = window ? window->window() : activeWindow();
+void showBox(QMessageBox::Icon icon, const QString& message, QWidget* window)
+{
+    QWidget* over = window ? window->window() : QApplication::activeWindow();
     if (sink()) {
         sink()(message, over);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, over);
+    QMessageBox box(icon, title(), message, QMessageBox::Ok, over);
     // The message holds file names: shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+} // namespace
+
+void Application::showError(const QString& message, QWidget* window)
+{
+    showBox(QMessageBox::Critical, message, window);
+}
+
+void Application::showInformation(const QString& message, QWidget* window)
+{
+    showBox(QMessageBox::Information, message, window);
 }
 
 void Application::setToolkitLanguage(const QString& language)

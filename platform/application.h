@@ -20,6 +20,8 @@ public:
     using ErrorSink = std::function<void(const QString& message, QWidget* window)>;
     static void setErrorSink(ErrorSink sink);
     static void showError(const QString& message, QWidget* window = nullptr);
+    // The same for a message that reports rather than warns (an information box); the same sink.
+    static void showInformation(const QString& message, QWidget* window = nullptr);
 
     // Qt's own texts (the buttons of message boxes, the file and print dialogs) in the interface
     // language: "sk" or "cs". Without the translations installed they stay in English.

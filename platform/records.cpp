@@ -616,10 +616,11 @@ QString RecordFile::keepBeforeSave(const QString& path)
     return copy;
 }
 
-void RecordFile::save(const QString& path, const QByteArray& data)
+QString RecordFile::save(const QString& path, const QByteArray& data)
 {
-    keepBeforeSave(path);
+    QString kept = keepBeforeSave(path);
     saveAtomically(path, data);
+    return kept;
 }
 
 bool RecordFile::lastLoadIncomplete(const QString& path) const

@@ -137,8 +137,8 @@ public:
     // Keeps the file beside itself when its last load did not read it whole; returns the copy's path,
     // or empty when none was needed. Throws IoError when the copy cannot be made.
     QString keepBeforeSave(const QString& path);
-    // Saves atomically, after keepBeforeSave.
-    void save(const QString& path, const QByteArray& data);
+    // Saves atomically, after keepBeforeSave; gives the path of the copy it kept, empty when none.
+    QString save(const QString& path, const QByteArray& data);
     bool lastLoadIncomplete(const QString& path) const;
 
 private:

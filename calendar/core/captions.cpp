@@ -197,6 +197,25 @@ QString greeterEntryErrorText(Language language)
                : QStringLiteral("Nastala chyba - ujištěte se, že jste neměnili\nsoubor zorvanik.ini");
 }
 
+QString windowText(Language language, WindowText text)
+{
+    struct Row {
+        const char16_t* slovak;
+        const char16_t* czech;
+    };
+    static constexpr Row kRows[] = {
+        {u"Posun v kalendári", u"Posun v kalendáři"},
+        {u"Kalendár", u"Kalendář"},
+        {u"Stavový riadok", u"Stavový řádek"},
+        {u"Kalendár mien", u"Kalendář jmen"},
+        {u"Prejsť na", u"Přejít na"},
+        {u"Pomocníka sa nepodarilo otvoriť.", u"Nápovědu se nepodařilo otevřít."},
+    };
+    static_assert(std::size(kRows) == std::size_t(WindowText::HelpNotOpened) + 1);
+    const Row& row = kRows[std::size_t(text)];
+    return QString::fromUtf16(language == Language::Slovak ? row.slovak : row.czech);
+}
+
 QString nameCalendarMark(NameCalendar calendar)
 {
     return calendar == NameCalendar::Slovak ? QStringLiteral("SK") : QStringLiteral("CZ");

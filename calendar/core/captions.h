@@ -36,6 +36,18 @@ QString toolButtonText(Language language, const char* button);
 // stands where the original text has a carriage return).
 QString greeterEntryErrorText(Language language);
 
+// The main window's texts that are neither menu items nor tool buttons: names for screen readers,
+// tooltips and messages.
+enum class WindowText {
+    CalendarMoves,   // the toolbar's accessible name
+    Calendar,        // the month calendar's
+    StatusBar,       // the status bar's
+    NameCalendarTip, // tooltip of the "SK"/"CZ" panel
+    GoToMenu,        // the calendar's pop-up menu's accessible name
+    HelpNotOpened,   // the help page could not be opened
+};
+QString windowText(Language language, WindowText text);
+
 // "SK" or "CZ": the name calendar, as the first panel of the status bars shows it.
 QString nameCalendarMark(NameCalendar calendar);
 

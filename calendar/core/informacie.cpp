@@ -44,7 +44,7 @@ void TInformacie::LoadFromFile(const QString& path)
         throw m_file.brokenTail(path, contents);
 }
 
-void TInformacie::SaveToFile(const QString& path)
+QString TInformacie::SaveToFile(const QString& path)
 {
     records::Writer writer;
     for (const TInformaciaRec& record : m_items) {
@@ -55,17 +55,16 @@ void TInformacie::SaveToFile(const QString& path)
         writer.shortString(record.Text, informacie::kTextCapacity);
         writer.zeros(5);
     }
-    m_file.save(path, writer.data());
+    return m_file.save(path, writer.data());
 }
 
-void TInformacie::SaveOrRemove(const QString& path)
+QString TInformacie::SaveOrRemove(const QString& path)
 {
-    if (!m_items.isEmpty()) {
-        SaveToFile(path);
-        return;
-    }
-    m_file.keepBeforeSave(path);
+    if (!m_items.isEmpty())
+        return SaveToFile(path);
+    QString kept = m_file.keepBeforeSave(path);
     records::removeFile(path);
+    return kept;
 }
 
 void TInformacie::AddItem(const TInformaciaRec& record)

@@ -43,9 +43,10 @@ public:
     void LoadFromFile(const QString& path);
     // Creates or replaces the file with every record in list order (an empty list gives an empty file).
     // The save is atomic: when it fails, the old file stays whole. Throws IoError.
-    void SaveToFile(const QString& path);
+    // Gives where a damaged file was kept before it was replaced (inf.dat.damaged), empty when it was not.
+    QString SaveToFile(const QString& path);
     // What the status-line dialog's "&OK" writes: the list, or, when it is empty, no file at all.
-    void SaveOrRemove(const QString& path);
+    QString SaveOrRemove(const QString& path);
 
     // Appends a copy of the record, its text in its record form (cut to 50 code page 1250 characters,
     // a character without a code page 1250 form as "?").

@@ -87,8 +87,7 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     mcMain->setSelectedDate(m_clock.today());
     // Until the first activation the window shows the defaults.
     const core::Settings defaults = core::defaultSettings();
-    mcMain->setColours(
-        {defaults.back, defaults.text, defaults.titleBack, defaults.titleText, defaults.trailingText});
+    mcMain->setColours(defaults.monthColours());
     setNameCalendar(NameCalendar::Slovak);
     setLanguage(Language::Slovak);
     // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
@@ -175,6 +174,11 @@ void TfrmMain::buildCentral()
         p.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(p);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The height of a line with text, also while it is empty (a day without names): an empty
+        // label is a pixel lower, and the fixed window would change its height with the day.
+        label->setText(QStringLiteral("Ľg"));
+        label->setFixedHeight(label->sizeHint().height());
+        label->clear();
         box->addWidget(label);
         return label;
     };
@@ -204,6 +208,16 @@ void TfrmMain::buildCentral()
     // A click on another day changes the selection; a click on the selected day changes nothing.
     connect(mcMain, &QCalendarWidget::selectionChanged, this, &TfrmMain::mcMainClick);
     connect(mcMain, &QCalendarWidget::activated, this, &TfrmMain::mcMainDblClick);
+    // The calendar's own month arrows and its month and year fields turn the page: the selection moves
+    // along as with the toolbar's month buttons (the same day, lowered to the month's length), so that
+    // the day lines always describe a day on screen. A page turned by a new selection changes nothing.
+    connect(mcMain, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        const QDate day = selectedDate();
+        if (day.year() == year && day.month() == month)
+            return;
+        if (const std::optional<QDate> moved = core::sameDayInMonth(day, year, month))
+            setSelectedDate(*moved);
+    });
     connect(mcMain, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_menu->popupMenu()->popup(mcMain->mapToGlobal(at)); });
 }
@@ -499,11 +513,12 @@ void TfrmMain::applyWindowTexts()
     // Month and weekday names of the calendar in the interface language.
     mcMain->setLocale(sk ? QLocale(QLocale::Slovak, QLocale::Slovakia)
                          : QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    tbMain->setAccessibleName(sk ? QStringLiteral("Posun v kalendári") : QStringLiteral("Posun v kalendáři"));
-    mcMain->setAccessibleName(sk ? QStringLiteral("Kalendár") : QStringLiteral("Kalendář"));
-    sbMain->setAccessibleName(sk ? QStringLiteral("Stavový riadok") : QStringLiteral("Stavový řádek"));
-    sbMainPanel0->setToolTip(sk ? QStringLiteral("Kalendár mien") : QStringLiteral("Kalendář jmen"));
-    m_menu->popupMenu()->setAccessibleName(sk ? QStringLiteral("Prejsť na") : QStringLiteral("Přejít na"));
+    using core::WindowText;
+    tbMain->setAccessibleName(core::windowText(m_language, WindowText::CalendarMoves));
+    mcMain->setAccessibleName(core::windowText(m_language, WindowText::Calendar));
+    sbMain->setAccessibleName(core::windowText(m_language, WindowText::StatusBar));
+    sbMainPanel0->setToolTip(core::windowText(m_language, WindowText::NameCalendarTip));
+    m_menu->popupMenu()->setAccessibleName(core::windowText(m_language, WindowText::GoToMenu));
     if (sbMainPanel1->accessibleName().isEmpty())
         sbMainPanel1->setAccessibleName(sbMain->accessibleName());
     fitToContent();
@@ -576,8 +591,8 @@ void TfrmMain::LoadSettings()
     placeFrame(s);
     setStatusPeriod(s.sekundy);
 
-    mcMain->setColours({s.back, s.text, s.titleBack, s.titleText, s.trailingText});
-    m_listColours = {s.evenBack, s.oddBack, s.evenText, s.oddText, s.holidayText};
+    mcMain->setColours(s.monthColours());
+    m_listColours = s.listColours();
 }
 
 void TfrmMain::placeFrame(const core::Settings& s)
@@ -608,17 +623,8 @@ core::Settings TfrmMain::currentSettings() const
     // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
     s.left = pos().x();
     s.top = pos().y();
-    const tools::MonthColours& c = mcMain->colours();
-    s.back = c.back;
-    s.text = c.text;
-    s.titleBack = c.titleBack;
-    s.titleText = c.titleText;
-    s.trailingText = c.trailingText;
-    s.evenBack = m_listColours.evenBack;
-    s.oddBack = m_listColours.oddBack;
-    s.evenText = m_listColours.evenText;
-    s.oddText = m_listColours.oddText;
-    s.holidayText = m_listColours.holidayText;
+    s.setMonthColours(mcMain->colours());
+    s.setListColours(m_listColours);
     s.formType = m_largeMode;
     // The chart's check boxes once it has been open; until then as read.
     if (m_biorytmy) {
@@ -731,11 +737,8 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
 
 void TfrmMain::mnuPomocPomocClick()
 {
-    const bool sk = m_language == Language::Slovak;
-    if (!docs::openHelpPage(u"zorvanik", sk))
-        QMessageBox::warning(this, windowTitle(),
-                             sk ? QStringLiteral("Pomocníka sa nepodarilo otvoriť.")
-                                : QStringLiteral("Nápovědu se nepodařilo otevřít."));
+    if (!docs::openHelpPage(u"zorvanik", m_language == Language::Slovak))
+        QMessageBox::warning(this, windowTitle(), core::windowText(m_language, core::WindowText::HelpNotOpened));
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

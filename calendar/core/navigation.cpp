@@ -66,9 +66,13 @@ QDate newYearsEve(int year)
 
 std::optional<QDate> sameDayInYear(const QDate& selected, int year)
 {
-    if (year < 1 || year > 9999 || !selected.isValid())
+    return selected.isValid() ? sameDayInMonth(selected, year, selected.month()) : std::nullopt;
+}
+
+std::optional<QDate> sameDayInMonth(const QDate& selected, int year, int month)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || !selected.isValid())
         return std::nullopt;
-    const int month = selected.month();
     const int day = std::min(selected.day(), QDate(year, month, 1).daysInMonth());
     return QDate(year, month, day);
 }

@@ -28,6 +28,10 @@ QDate newYearsEve(int year);
 // Empty for a year outside 1 to 9999.
 std::optional<QDate> sameDayInYear(const QDate& selected, int year);
 
+// The selected day's day of the month in another month, lowered to that month's length (31 March in
+// February is 28 or 29 February). Empty for a month outside 1 to 12 or a year outside 1 to 9999.
+std::optional<QDate> sameDayInMonth(const QDate& selected, int year, int month);
+
 // The two lines under the month calendar: the selected day's name-day entry and, with its prefix, the
 // next calendar day's (31 December is followed by 1 January of the next year).
 struct DayTexts {

@@ -9,6 +9,7 @@
 //     core::Settings s = store.current();       // in between: what was read or written last
 //     s.cislovatTyzdne = true; store.save(s);   // at once when the user changes a setting
 // A new key: a member of Settings and a row of the table in settings.cpp (with its default).
+#include "calendarcolours.h"
 #include "colours.h"
 #include "ioerror.h"
 
@@ -51,6 +52,26 @@ struct Settings {
     // Design
     bool formType; // start in the large view
     int bigLeft, bigTop, bigWidth, bigHeight;
+
+    // The two colour sets as their structs.
+    tools::MonthColours monthColours() const { return {back, text, titleBack, titleText, trailingText}; }
+    tools::ListColours listColours() const { return {evenBack, oddBack, evenText, oddText, holidayText}; }
+    void setMonthColours(const tools::MonthColours& c)
+    {
+        back = c.back;
+        text = c.text;
+        titleBack = c.titleBack;
+        titleText = c.titleText;
+        trailingText = c.trailingText;
+    }
+    void setListColours(const tools::ListColours& c)
+    {
+        evenBack = c.evenBack;
+        oddBack = c.oddBack;
+        evenText = c.evenText;
+        oddText = c.oddText;
+        holidayText = c.holidayText;
+    }
 
     bool operator==(const Settings&) const = default;
 };

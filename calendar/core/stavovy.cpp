@@ -1,5 +1,6 @@
 #include "stavovy.h"
 
+#include "application.h"
 #include "calendarcolours.h"
 #include "command.h"
 #include "datevalue.h"
@@ -9,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -197,8 +199,11 @@ void TfrmStavovy::prepare(Language language, const tools::MonthColours& colours,
     btnOK->setText(QStringLiteral("&OK"));
     btnStorno->setText(QStringLiteral("&Storno"));
 
-    // Names for screen readers where the control carries no text of its own.
-    lbInformacie->setAccessibleName(gbInformacie->title());
+    // Names for screen readers: each group its own title (a group inside a group would otherwise be
+    // announced with its parent's), and the controls that carry no text of their own.
+    for (QGroupBox* group : {gbInformacie, gbNova, gbDruh, gbNastavenia, gbMoznosti})
+        group->setAccessibleName(group->title());
+    lbInformacie->setAccessibleName(t(u"Zoznam informácií", u"Seznam informací"));
     dtpIny->setAccessibleName(radIny->text());
     lblediText->setAccessibleName(lblText->text());
     seSekund->setAccessibleName(lblStriedat->text() + QLatin1Char(' ') + lblSekund->text());
@@ -305,7 +310,13 @@ void TfrmStavovy::btnOdobratClick()
 
 void TfrmStavovy::btnOKClick()
 {
-    m_list.SaveOrRemove(m_infFile);
+    const QString kept = m_list.SaveOrRemove(m_infFile);
+    if (!kept.isEmpty())
+        Application::showInformation(
+            (m_language == Language::Slovak ? QStringLiteral("Poškodený súbor %1 bol odložený ako %2.")
+                                            : QStringLiteral("Poškozený soubor %1 byl odložen jako %2."))
+                .arg(QDir::toNativeSeparators(m_infFile), QDir::toNativeSeparators(kept)),
+            this);
     m_settings.saveStatusLine(seSekund->value(), chkUkazovat->isChecked());
     accept();
 }

@@ -3,8 +3,8 @@
 add_library(calendar_settings STATIC
     ${CMAKE_CURRENT_LIST_DIR}/settings.cpp ${CMAKE_CURRENT_LIST_DIR}/settings.h
 )
-target_include_directories(calendar_settings PUBLIC ${CMAKE_CURRENT_LIST_DIR}
-    PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tools)
+# The two colour structs (calendarcolours.h, header only) are part of the settings' face.
+target_include_directories(calendar_settings PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/../tools)
 target_link_libraries(calendar_settings PUBLIC platform Qt6::Core)
 
 # The edge of every command (command.h), for the main window and the tool dialogs' buttons alike.

@@ -457,7 +457,7 @@ template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
     if (!dialog)
         dialog = new Dialog(m_session, m_clock.today(), over);
     const core::Settings s = m_main.currentSettings();
-    dialog->prepare(m_main.language(), {s.back, s.text, s.titleBack, s.titleText, s.trailingText});
+    dialog->prepare(m_main.language(), s.monthColours());
     dialog->exec();
     RefreshListBox();
     lbCal->viewport()->update();

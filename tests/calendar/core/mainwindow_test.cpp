@@ -788,4 +788,49 @@ TEST_F(WindowTest, ADataFolderThatCannotBeMadeIsToldAtStart)
     EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), startedFrom);
 }
 
+// The fixed window has one size whatever the day: a day without names (1 January) leaves its line as
+// high as a day with names.
+TEST_F(WindowTest, WindowSizeDoesNotDependOnTheDay)
+{
+    QSize first;
+    for (const QDate day : {QDate(2024, 1, 1), QDate(2024, 1, 6), QDate(2024, 5, 1), QDate(2024, 12, 24)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        clock.set(day);
+        TfrmMain& w = open();
+        if (!first.isValid())
+            first = w.size();
+        EXPECT_EQ(w.size(), first) << "names: '" << w.stMain->text().toStdString() << "'";
+        window.reset();
+    }
+}
+
+// The calendar's own month arrows move the selected day as the toolbar's month buttons do, and the day
+// lines follow it.
+TEST_F(WindowTest, CalendarsOwnMonthArrowsMoveTheSelection)
+{
+    TfrmMain& w = open();
+    w.setSelectedDate(QDate(2024, 1, 31));
+    auto* next = w.mcMain->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    auto* previous = w.mcMain->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(previous, nullptr);
+    QSignalSpy moved(&w, &TfrmMain::selectedDateChanged);
+    next->click();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 2, 29)); // lowered to February's length
+    EXPECT_EQ(w.stMain->text(), core::dayTexts(QDate(2024, 2, 29), NameCalendar::Slovak, Language::Slovak).names);
+    EXPECT_EQ(moved.count(), 1);
+    next->click();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 3, 29));
+    previous->click();
+    previous->click();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 1, 29));
+    // The page and the selection agree after a toolbar move too (no second move).
+    w.tbNextMonthClick();
+    EXPECT_EQ(w.selectedDate(), QDate(2024, 2, 29));
+    EXPECT_EQ(w.mcMain->monthShown(), 2);
+    // The month and year fields of the calendar's title turn the page as well.
+    w.mcMain->setCurrentPage(2023, 2);
+    EXPECT_EQ(w.selectedDate(), QDate(2023, 2, 28));
+}
+
 } // namespace

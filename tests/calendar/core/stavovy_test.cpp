@@ -9,7 +9,9 @@
 #include "settings.h"
 #include "stavovy.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -57,6 +59,37 @@ protected:
         return list;
     }
 };
+
+// Every group, list and field has a name of its own for screen readers; a group inside a group is not
+// announced with its parent's name.
+TEST_F(StavovyTest, EveryGroupListAndFieldHasItsOwnAccessibleName)
+{
+    open();
+    withDialog([](TfrmStavovy& d) {
+        auto name = [](QWidget* w) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            return a ? a->text(QAccessible::Name) : QString();
+        };
+        EXPECT_EQ(name(d.gbDruh), QStringLiteral("Druh dní:"));
+        EXPECT_EQ(name(d.gbNova), QStringLiteral("Nová informácia:"));
+        QList<QWidget*> controls;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (qobject_cast<QGroupBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QLineEdit*>(w) ||
+                qobject_cast<QAbstractSpinBox*>(w))
+                controls.append(w);
+        }
+        for (QWidget* w : controls) {
+            if (w->objectName().startsWith(QLatin1String("qt_")))
+                continue; // the spin boxes' own inner line edits
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_FALSE(name(w).isEmpty());
+            for (QWidget* up = w->parentWidget(); up && up != &d; up = up->parentWidget()) {
+                if (qobject_cast<QGroupBox*>(up))
+                    EXPECT_NE(name(w), name(up)) << "named as its group " << up->objectName().toStdString();
+            }
+        }
+    });
+}
 
 TEST_F(StavovyTest, CaptionsInBothLanguages)
 {
@@ -201,7 +234,13 @@ TEST_F(StavovyTest, BrokenFileIsReportedAndCanBeMendedWithoutLosingIt)
         QTest::mouseClick(d.btnOK, Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(errors.size(), 1);
+    // The read error in the interface language, then where the damaged file was kept.
+    ASSERT_EQ(errors.size(), 2);
+    const QString file = QDir::toNativeSeparators(paths().infFile);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Súbor ") + file + QStringLiteral(" je poškodený")))
+        << errors[0].toStdString();
+    EXPECT_EQ(errors[1], QStringLiteral("Poškodený súbor ") + file + QStringLiteral(" bol odložený ako ") + file +
+                             QStringLiteral(".damaged."));
     EXPECT_EQ(readFile(paths().infFile + QStringLiteral(".damaged")), broken);
     EXPECT_EQ(onDisk().Items(), list.Items());
 }
