@@ -9,6 +9,7 @@
 #include "settings.h"
 #include "stavovy.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QDir>
@@ -74,7 +75,7 @@ TEST_F(StavovyTest, EveryGroupListAndFieldHasItsOwnAccessibleName)
         EXPECT_EQ(name(d.gbNova), QStringLiteral("Nová informácia:"));
         QList<QWidget*> controls;
         for (QWidget* w : d.findChildren<QWidget*>()) {
-            if (qobject_cast<QGroupBox*>(w) || qobject_cast<QListWidget*>(w) || qobject_cast<QLineEdit*>(w) ||
+            if (qobject_cast<QGroupBox*>(w) || qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w) ||
                 qobject_cast<QAbstractSpinBox*>(w))
                 controls.append(w);
         }
