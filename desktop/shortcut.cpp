@@ -6,7 +6,6 @@
 #include "records.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -136,8 +135,6 @@ bool deleteStartupEntry(const QString& fileName)
     const StartupEntry entry = readStartupEntry(fileName);
     if (!entry.exists || !entry.ours)
         return false;
-    QFile file(fileName);
-    if (!file.remove())
-        throw IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    records::removeFile(fileName);
     return true;
 }

@@ -237,13 +237,19 @@ void TfrmMain::say(QMessageBox::Icon icon, const QString& text)
     box.exec();
 }
 
+QString TfrmMain::errorText(const IoError& error) const
+{
+    // The reason in the interface language, as the other programs' error boxes give it.
+    return m_language == Language::English ? error.message() : error.text(m_language == Language::Slovak);
+}
+
 void TfrmMain::FormCreate()
 {
     try {
         rmndMain.LoadFromFile(m_paths.DataPath);
     } catch (const IoError& e) {
         // The list stays empty, and the store will not overwrite the file it could not read.
-        QTimer::singleShot(0, this, [this, message = e.message()] { say(QMessageBox::Critical, message); });
+        QTimer::singleShot(0, this, [this, message = errorText(e)] { say(QMessageBox::Critical, message); });
     }
     m_fired.reset(rmndMain.Count());
     tmrMain.start();
@@ -370,7 +376,7 @@ bool TfrmMain::saveList()
         m_dirty = false;
         return true;
     } catch (const IoError& e) {
-        say(QMessageBox::Critical, e.message());
+        say(QMessageBox::Critical, errorText(e));
         return false;
     }
 }
@@ -518,16 +524,20 @@ void TfrmMain::FormClose()
         try {
             CreateShortcut(s, m_paths.LinkPath);
         } catch (const IoError& e) {
-            say(QMessageBox::Critical, m_captions->startupEntryNotWritten + u'\n' + e.message());
+            say(QMessageBox::Critical, m_captions->startupEntryNotWritten + u'\n' + errorText(e));
         }
     } else {
         try {
             deleteStartupEntry(m_paths.LinkPath);
         } catch (const IoError& e) {
-            say(QMessageBox::Critical, m_captions->startupEntryNotDeleted + u'\n' + e.message());
+            say(QMessageBox::Critical, m_captions->startupEntryNotDeleted + u'\n' + errorText(e));
         }
     }
-    TReminder::RemoveFileIfEmpty(m_paths.DataPath);
+    try {
+        TReminder::RemoveFileIfEmpty(m_paths.DataPath);
+    } catch (const IoError& e) {
+        say(QMessageBox::Critical, errorText(e));
+    }
 }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event)

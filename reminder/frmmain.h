@@ -14,6 +14,8 @@
 #include <QWidget>
 #include <functional>
 
+class IoError;
+
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -99,6 +101,8 @@ private:
     int selectedRow() const;
     void selectRow(int row);
     void say(QMessageBox::Icon icon, const QString& text);
+    // An input or output error's whole message in the interface language.
+    QString errorText(const IoError& error) const;
 
     const Clock& m_clock;
     Paths m_paths;

@@ -4,7 +4,6 @@
 #include "ioerror.h"
 #include "records.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace reminder
@@ -62,7 +61,7 @@ void TReminder::RemoveFileIfEmpty(const QString& Path)
 {
     const QFileInfo info(Path);
     if (info.exists() && info.isFile() && info.size() == 0)
-        QFile::remove(Path);
+        records::removeFile(Path);
 }
 
 } // namespace reminder

@@ -43,7 +43,7 @@ public:
     const QString& damagedCopy() const { return m_damagedCopy; }
 
     // Deletes the file when it exists and is 0 bytes long (an empty list leaves no file behind when
-    // the program closes). Errors are ignored.
+    // the program closes). Throws IoError with the system's reason when it cannot be deleted.
     static void RemoveFileIfEmpty(const QString& Path);
 
 private:

@@ -84,6 +84,31 @@ TEST_F(FreshHome, CreateShortcutMakesTheFolderAndAnEntryThatReadsBackAsOn)
     EXPECT_FALSE(deleteStartupEntry(link)) << "a missing entry raises nothing";
 }
 
+TEST_F(FreshHome, OurEntryThatCannotBeDeletedIsToldWithTheReasonInTheInterfaceLanguage)
+{
+    // Our entry reached through /proc/self/fd: it reads as ours (its mark is the name there, the
+    // descriptor's number), but that name cannot be unlinked, by any user.
+    ASSERT_TRUE(QDir().mkpath(autostart));
+    QFile open(autostart + QStringLiteral("/entry.desktop"));
+    ASSERT_TRUE(open.open(QIODevice::ReadWrite));
+    const QString name = QStringLiteral("/proc/self/fd/%1").arg(open.handle());
+    const QString written = startupEntryPath(QString::number(open.handle()));
+    CreateShortcut(reminderShortcut(QStringLiteral("/usr/bin/reminder")), written);
+    ASSERT_GT(open.write(readFile(written)), 0);
+    ASSERT_TRUE(open.flush());
+    ASSERT_TRUE(readStartupEntry(name).ours);
+    try {
+        deleteStartupEntry(name);
+        ADD_FAILURE() << "an entry that stays is an error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.action(), IoError::Write);
+        EXPECT_NE(e.systemError(), 0);
+        EXPECT_TRUE(e.text(true).contains(QStringLiteral("prístup odmietnutý"))) << e.text(true).toStdString();
+        EXPECT_TRUE(e.text(false).contains(QStringLiteral("přístup odepřen"))) << e.text(false).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(open.fileName()));
+}
+
 TEST_F(FreshHome, EntryPassesTheDesktopFileValidator)
 {
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));

@@ -222,6 +222,26 @@ TEST(ReminderFile, FileWithAlertsIsNotRemovedAtClose)
     EXPECT_TRUE(QFileInfo::exists(folder.path));
 }
 
+TEST(ReminderFile, EmptyFileThatCannotBeRemovedIsToldWithTheReasonInTheInterfaceLanguage)
+{
+    // The empty file reached through /proc/self/fd: the name cannot be unlinked, by any user.
+    DataFolder folder;
+    writeFile(folder.path, "");
+    QFile open(folder.path);
+    ASSERT_TRUE(open.open(QIODevice::ReadOnly));
+    const QString name = QStringLiteral("/proc/self/fd/%1").arg(open.handle());
+    try {
+        TReminder::RemoveFileIfEmpty(name);
+        ADD_FAILURE() << "a file that stays is an error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.action(), IoError::Write);
+        EXPECT_NE(e.systemError(), 0);
+        EXPECT_TRUE(e.text(true).contains(QStringLiteral("prístup odmietnutý"))) << e.text(true).toStdString();
+        EXPECT_TRUE(e.text(false).contains(QStringLiteral("přístup odepřen"))) << e.text(false).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(folder.path));
+}
+
 TEST(ReminderFile, LengthByteOverAShortMessageReadsTheWholeFieldAndNoFurther)
 {
     TReminder list;
