@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "colourbox.h"
 #include "dialogparts.h"
+#include "placement.h"
 #include "printpic.h"
 #include "records.h"
 #include "results.h"
@@ -289,5 +290,5 @@ void TfrmBiorytmy::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     btnKoniec->setFocus();
-    tools::centreOnScreen(this);
+    placement::centreNow(this);
 }

@@ -1,6 +1,6 @@
 #include "denmes.h"
 
-#include "dialogparts.h"
+#include "placement.h"
 #include "frminfo.h"
 #include "skytexts.h"
 #include "tooldialog.h"
@@ -61,5 +61,5 @@ void TfrmDenMes::btnOKClick()
 void TfrmDenMes::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    tools::centreOnScreen(this);
+    placement::centreNow(this);
 }

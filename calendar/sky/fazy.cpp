@@ -2,6 +2,7 @@
 
 #include "datevalue.h"
 #include "dialogparts.h"
+#include "placement.h"
 #include "skytexts.h"
 #include "tmoon.h"
 
@@ -137,5 +138,5 @@ void TfrmFazyMesiaca::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     dtpDnaChange();
     btnOK->setFocus();
-    tools::centreOnScreen(this);
+    placement::centreNow(this);
 }

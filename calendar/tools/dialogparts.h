@@ -1,8 +1,6 @@
 #pragma once
-// Small pieces the program's dialogs share: object names given as a widget is made, the date picker
-// with its drop-down calendar, and the place of a dialog "centred on the desktop".
-#include "placement.h"
-
+// Small pieces the program's dialogs share: object names given as a widget is made, and the date
+// picker with its drop-down calendar. Where a dialog opens is platform/placement.h's.
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDateEdit>
@@ -29,13 +27,6 @@ inline QDateEdit* datePicker(QWidget* parent, const char* name, const QDate& fir
     picker->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     picker->setDateRange(first, last);
     return picker;
-}
-
-// Dialogs "centred on the desktop" are centred on the screen of the window they belong to (the main
-// window's); the placement is platform/placement.h's, which can also do it at every showing.
-inline void centreOnScreen(QWidget* window)
-{
-    placement::centreNow(window);
 }
 
 } // namespace tools

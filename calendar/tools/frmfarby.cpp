@@ -1,6 +1,5 @@
 #include "frmfarby.h"
 
-#include "dialogparts.h"
 #include "placement.h"
 #include "colourbox.h"
 
@@ -206,5 +205,5 @@ std::optional<tools::ColourSettings> TfrmFarby::run(const tools::ColourSettings&
 void TfrmFarby::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    tools::centreOnScreen(this);
+    placement::centreNow(this);
 }

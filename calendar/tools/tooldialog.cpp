@@ -3,6 +3,7 @@
 #include "colourbox.h"
 
 #include "dialogparts.h"
+#include "placement.h"
 #include "results.h"
 
 #include <QDateEdit>
@@ -43,7 +44,7 @@ void ToolDialog::showEvent(QShowEvent* event)
 {
     fitToContents();
     QDialog::showEvent(event);
-    centreOnScreen(this);
+    placement::centreNow(this);
 }
 
 TypedSpinBox::TypedSpinBox(QWidget* parent) : QSpinBox(parent)

@@ -3,6 +3,7 @@
 #include "datevalue.h"
 #include "dayinfo.h"
 #include "dialogparts.h"
+#include "placement.h"
 #include "tmoon.h"
 #include "tooldialog.h"
 
@@ -141,5 +142,5 @@ void TfrmVybranyDen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     btnOK->setFocus();
-    tools::centreOnScreen(this);
+    placement::centreNow(this);
 }
