@@ -4,6 +4,7 @@
 #include "calendarcolours.h"
 #include "command.h"
 #include "datevalue.h"
+#include "dialogparts.h"
 #include "dorvex.h"
 #include "placement.h"
 
@@ -74,13 +75,8 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     placement::centreOnScreen(this);
 
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-
-    gbInformacie = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbInformacie"));
-    lbInformacie = static_cast<QListView*>(named(new QListView(gbInformacie), "lbInformacie"));
+    gbInformacie = tools::named(new QGroupBox(this), "gbInformacie");
+    lbInformacie = tools::named(new QListView(gbInformacie), "lbInformacie");
     m_lines = new Lines(m_list, m_language, this);
     lbInformacie->setModel(m_lines);
     lbInformacie->setUniformItemSizes(true);
@@ -88,25 +84,23 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
     lbInformacie->setMinimumHeight(lbInformacie->fontMetrics().height() * 6);
     (new QVBoxLayout(gbInformacie))->addWidget(lbInformacie);
 
-    gbNova = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbNova"));
-    radVelkaNoc = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radVelkaNoc"));
-    radVianoce = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radVianoce"));
-    radIny = static_cast<QRadioButton*>(named(new QRadioButton(gbNova), "radIny"));
-    dtpIny = static_cast<QDateEdit*>(named(new QDateEdit(gbNova), "dtpIny"));
-    dtpIny->setCalendarPopup(true);
-    dtpIny->setDisplayFormat(QStringLiteral("d.M.yyyy"));
-    dtpIny->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
+    gbNova = tools::named(new QGroupBox(this), "gbNova");
+    radVelkaNoc = tools::named(new QRadioButton(gbNova), "radVelkaNoc");
+    radVianoce = tools::named(new QRadioButton(gbNova), "radVianoce");
+    radIny = tools::named(new QRadioButton(gbNova), "radIny");
+    // Any date a date field takes (Qt's own range for it).
+    dtpIny = tools::datePicker(gbNova, "dtpIny", QDate(1752, 9, 14), QDate(9999, 12, 31));
     dtpIny->installEventFilter(this);
     for (QObject* child : dtpIny->children())
         child->installEventFilter(this);
-    lblText = static_cast<QLabel*>(named(new QLabel(gbNova), "lblText"));
-    lblediText = static_cast<QLineEdit*>(named(new QLineEdit(gbNova), "lblediText"));
+    lblText = tools::named(new QLabel(gbNova), "lblText");
+    lblediText = tools::named(new QLineEdit(gbNova), "lblediText");
     lblediText->setMaxLength(informacie::kTextCapacity);
     lblText->setBuddy(lblediText);
 
-    gbDruh = static_cast<QGroupBox*>(named(new QGroupBox(gbNova), "gbDruh"));
-    radVsetky = static_cast<QRadioButton*>(named(new QRadioButton(gbDruh), "radVsetky"));
-    radPracovne = static_cast<QRadioButton*>(named(new QRadioButton(gbDruh), "radPracovne"));
+    gbDruh = tools::named(new QGroupBox(gbNova), "gbDruh");
+    radVsetky = tools::named(new QRadioButton(gbDruh), "radVsetky");
+    radPracovne = tools::named(new QRadioButton(gbDruh), "radPracovne");
     auto* druhBox = new QVBoxLayout(gbDruh);
     druhBox->addWidget(radVsetky);
     druhBox->addWidget(radPracovne);
@@ -121,14 +115,14 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
     novaGrid->addWidget(gbDruh, 0, 2, 5, 1);
     novaGrid->setColumnStretch(1, 1);
 
-    gbNastavenia = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbNastavenia"));
-    lblStriedat = static_cast<QLabel*>(named(new QLabel(gbNastavenia), "lblStriedat"));
-    seSekund = static_cast<QSpinBox*>(named(new QSpinBox(gbNastavenia), "seSekund"));
+    gbNastavenia = tools::named(new QGroupBox(this), "gbNastavenia");
+    lblStriedat = tools::named(new QLabel(gbNastavenia), "lblStriedat");
+    seSekund = tools::named(new QSpinBox(gbNastavenia), "seSekund");
     // Any whole number of seconds the timer can count in milliseconds; 0 keeps the line still.
     seSekund->setRange(0, INT_MAX / 1000);
     lblStriedat->setBuddy(seSekund);
-    lblSekund = static_cast<QLabel*>(named(new QLabel(gbNastavenia), "lblSekund"));
-    chkUkazovat = static_cast<QCheckBox*>(named(new QCheckBox(gbNastavenia), "chkUkazovat"));
+    lblSekund = tools::named(new QLabel(gbNastavenia), "lblSekund");
+    chkUkazovat = tools::named(new QCheckBox(gbNastavenia), "chkUkazovat");
     auto* nastBox = new QVBoxLayout(gbNastavenia);
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(lblStriedat);
@@ -138,11 +132,11 @@ TfrmStavovy::TfrmStavovy(const QString& infFile, core::SettingsStore& settings, 
     nastBox->addLayout(periodRow);
     nastBox->addWidget(chkUkazovat);
 
-    gbMoznosti = static_cast<QGroupBox*>(named(new QGroupBox(this), "gbMoznosti"));
-    btnOK = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnOK"));
-    btnStorno = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnStorno"));
-    btnOdobrat = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnOdobrat"));
-    btnPridat = static_cast<QPushButton*>(named(new QPushButton(gbMoznosti), "btnPridat"));
+    gbMoznosti = tools::named(new QGroupBox(this), "gbMoznosti");
+    btnOK = tools::named(new QPushButton(gbMoznosti), "btnOK");
+    btnStorno = tools::named(new QPushButton(gbMoznosti), "btnStorno");
+    btnOdobrat = tools::named(new QPushButton(gbMoznosti), "btnOdobrat");
+    btnPridat = tools::named(new QPushButton(gbMoznosti), "btnPridat");
     btnOK->setDefault(true);
     for (QPushButton* b : {btnStorno, btnOdobrat, btnPridat})
         b->setAutoDefault(false);
