@@ -46,7 +46,6 @@ int main(int argc, char** argv)
     // title, and the titles are exactly the windows' captions.
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
-    app.setWindowIcon(desktop::programIcon(QStringLiteral("sk.zorvanik.Zorvanik")));
 
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
@@ -54,9 +53,8 @@ int main(int argc, char** argv)
     // shown one saves the settings and ends the program.
     TfrmBig big(window, clock, notes::FilePath());
     big.placeFromSettings();
-    if (window.largeMode())
-        big.show();
-    else
-        window.show();
+    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
+    desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    shown.show();
     return app.exec();
 }

@@ -1,6 +1,9 @@
 #include "programicon.h"
 
+#include <QGuiApplication>
+#include <QEvent>
 #include <QFile>
+#include <QTimer>
 
 // The resource lives in a static library: naming its initialiser keeps it in every program that shows
 // an icon (Q_INIT_RESOURCE must stand outside a namespace).
@@ -19,6 +22,38 @@ QIcon programIcon(const QString& applicationId)
             carried.addFile(file, QSize(size, size));
     }
     return QIcon::fromTheme(applicationId, carried);
+}
+
+namespace
+{
+
+class IconAfterFirstPaint : public QObject
+{
+public:
+    IconAfterFirstPaint(QObject* parent, QString applicationId) : QObject(parent), m_id(std::move(applicationId)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QGuiApplication::setWindowIcon(programIcon(m_id));
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QString m_id;
+};
+
+} // namespace
+
+void setProgramIconAfterFirstPaint(QObject* window, const QString& applicationId)
+{
+    window->installEventFilter(new IconAfterFirstPaint(window, applicationId));
 }
 
 } // namespace desktop

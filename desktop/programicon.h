@@ -5,9 +5,15 @@
 #include <QIcon>
 #include <QString>
 
+class QObject;
+
 namespace desktop
 {
 
 QIcon programIcon(const QString& applicationId);
+
+// Gives the program its window icon once the window has first been drawn: reading the icon from the
+// theme and handing every size to the window system takes about as long as the rest of a start.
+void setProgramIconAfterFirstPaint(QObject* window, const QString& applicationId);
 
 } // namespace desktop

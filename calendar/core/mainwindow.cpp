@@ -22,6 +22,7 @@
 #include "programstarter.h"
 #include "programdocuments.h"
 #include "stavovy.h"
+#include "textwidth.h"
 #include "vybranyden.h"
 #include "toolcommands.h"
 
@@ -477,6 +478,11 @@ void TfrmMain::setNameCalendar(NameCalendar calendar)
 
 void TfrmMain::setLanguage(Language language)
 {
+    // Every activation applies the settings again (the first one right after the constructor): the
+    // language shown already is not written over the whole window once more.
+    if (m_languageApplied && language == m_language)
+        return;
+    m_languageApplied = true;
     m_language = language;
     if (language == Language::Slovak)
         PSlovencina();
@@ -539,20 +545,23 @@ void TfrmMain::setStatusText(const QString& text)
 int TfrmMain::dayLineWidth() const
 {
     // The two day lines hold the longest texts of either calendar in either language, so that nothing
-    // is cut and the window keeps its width when the language changes.
-    int widest = 0;
-    const QFontMetrics names(stMain->font());
-    const QFontMetrics next(stTomorow->font());
+    // is cut and the window keeps its width when the language changes. Only the texts that can be the
+    // widest are measured whole (core::widestText): measuring all 2,928 took a seventh of the start.
+    QStringList names, next;
+    names.reserve(366 * 4);
+    next.reserve(366 * 4);
     for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
         for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
             for (Language language : {Language::Slovak, Language::Czech}) {
-                const core::DayTexts texts = core::dayTexts(day, calendar, language);
-                widest = std::max(
-                    {widest, names.horizontalAdvance(texts.names), next.horizontalAdvance(texts.nextDay)});
+                core::DayTexts texts = core::dayTexts(day, calendar, language);
+                names.append(std::move(texts.names));
+                next.append(std::move(texts.nextDay));
             }
         }
     }
-    return widest + 8;
+    return std::max(core::widestText(QFontMetrics(stMain->font()), names),
+                    core::widestText(QFontMetrics(stTomorow->font()), next)) +
+           8;
 }
 
 void TfrmMain::fitToContent()

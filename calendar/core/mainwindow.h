@@ -229,6 +229,7 @@ private:
     int m_dayLineWidth = 0; // measured on the first fit
 
     Language m_language = Language::Slovak;
+    bool m_languageApplied = false; // the captions of m_language are on screen
     NameCalendar m_nameCalendar = NameCalendar::Slovak;
     holidaylaw::RuleSet m_holidayRules = holidaylaw::RuleSet::Library;
     bool m_largeMode = false;

@@ -3,7 +3,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 # main window, its menus and dialogs driven as a user would (offscreen).
 zorvanik_test(NAME test_calendar_core_logic
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/settings_test.cpp ${CMAKE_CURRENT_LIST_DIR}/navigation_test.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/captions_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/captions_test.cpp ${CMAKE_CURRENT_LIST_DIR}/textwidth_test.cpp
     LIBS calendar_core)
 zorvanik_test(NAME test_calendar_window WINDOWS
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_fixture.h
