@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
-    : ToolDialog(parent), m_sink(std::move(sink))
+    : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmDMR"));
     setWindowTitle(tools::dayCountCaption(Language::Slovak));

@@ -12,7 +12,7 @@ class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
 
-class TfrmDMR : public tools::ToolDialog
+class TfrmDMR : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -45,7 +45,6 @@ public slots:
     void btnStornoClick() { reject(); }
 
 private:
-    tools::ResultSink m_sink;
     Language m_language = Language::Slovak;
     holidaylaw::RuleSet m_rules = holidaylaw::RuleSet::Library;
 };

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink))
+TfrmHladMeno::TfrmHladMeno(tools::ResultSink sink, QWidget* parent) : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmHladMeno"));
     GroupBox1 = new QGroupBox(this);

@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TfrmHladMeno : public tools::ToolDialog
+class TfrmHladMeno : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -26,7 +26,4 @@ public:
     QCheckBox* chkBezDiakritiky; // off: the search as described; on: "Lubica" also finds "Ľubica"
     QPushButton* btnOK;
     QPushButton* btnStorno;
-
-private:
-    tools::ResultSink m_sink;
 };

@@ -40,7 +40,7 @@ void fixLayout(QDialog* dialog, QGroupBox* group)
 
 } // namespace
 
-TfrmMesiac::TfrmMesiac(tools::ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink))
+TfrmMesiac::TfrmMesiac(tools::ResultSink sink, QWidget* parent) : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmMesiac"));
     GroupBox1 = new QGroupBox(this);
@@ -72,7 +72,7 @@ void TfrmMesiac::btnOKClick()
     accept();
 }
 
-TfrmPismeno::TfrmPismeno(tools::ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink))
+TfrmPismeno::TfrmPismeno(tools::ResultSink sink, QWidget* parent) : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmPismeno"));
     setWindowTitle(tools::letterCaption());

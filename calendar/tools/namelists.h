@@ -8,7 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QPushButton;
 
-class TfrmMesiac : public tools::ToolDialog
+class TfrmMesiac : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -27,11 +27,10 @@ public slots:
     void btnCancelClick() { reject(); }
 
 private:
-    tools::ResultSink m_sink;
     NameCalendar m_calendar = NameCalendar::Slovak;
 };
 
-class TfrmPismeno : public tools::ToolDialog
+class TfrmPismeno : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -50,7 +49,6 @@ public slots:
     void btnStornoClick() { reject(); }
 
 private:
-    tools::ResultSink m_sink;
     NameCalendar m_calendar = NameCalendar::Slovak;
     Language m_language = Language::Slovak;
 };

@@ -26,7 +26,7 @@ std::optional<int> fieldValue(QWidget* dialog, tools::TypedSpinBox* field, Langu
 
 } // namespace
 
-TfrmPrepocet::TfrmPrepocet(tools::ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink))
+TfrmPrepocet::TfrmPrepocet(tools::ResultSink sink, QWidget* parent) : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmPrepocet"));
     gbPocet = new QGroupBox(this);
@@ -71,7 +71,7 @@ void TfrmPrepocet::btnOKClick()
 }
 
 TfrmRok::TfrmRok(const QDate& today, tools::ResultSink sink, QWidget* parent)
-    : ToolDialog(parent), m_sink(std::move(sink))
+    : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmRok"));
     setWindowTitle(QStringLiteral("Vyberte si rok"));

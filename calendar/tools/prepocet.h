@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TfrmPrepocet : public tools::ToolDialog
+class TfrmPrepocet : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -27,11 +27,10 @@ public slots:
     void btnStornoClick() { reject(); }
 
 private:
-    tools::ResultSink m_sink;
     Language m_language = Language::Slovak;
 };
 
-class TfrmRok : public tools::ToolDialog
+class TfrmRok : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -50,6 +49,5 @@ public slots:
     void btnStornoClick() { reject(); }
 
 private:
-    tools::ResultSink m_sink;
     Language m_language = Language::Slovak;
 };

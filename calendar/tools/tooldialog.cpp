@@ -47,6 +47,8 @@ void ToolDialog::showEvent(QShowEvent* event)
     placement::centreNow(this);
 }
 
+ResultDialog::ResultDialog(ResultSink sink, QWidget* parent) : ToolDialog(parent), m_sink(std::move(sink)) {}
+
 TypedSpinBox::TypedSpinBox(QWidget* parent) : QSpinBox(parent)
 {
     m_typed = cleanText();

@@ -3,6 +3,7 @@
 // each time it is shown; a spin box that remembers the text as the user left it; and the desktop's file
 // dialogs and "open" as replaceable functions, so that tests can stand in for the user and the browser.
 #include "calendarkinds.h"
+#include "results.h"
 
 #include <QDialog>
 #include <QSpinBox>
@@ -34,6 +35,17 @@ protected:
 
 private:
     int m_leastWidth = 0;
+};
+
+// A tool dialog that sends what it worked out to a result sink (the result window, or a test's).
+class ResultDialog : public ToolDialog
+{
+    Q_OBJECT
+public:
+    ResultDialog(ResultSink sink, QWidget* parent);
+
+protected:
+    ResultSink m_sink;
 };
 
 // A spin box whose typedText() is what the field held when the user last typed into it or the value

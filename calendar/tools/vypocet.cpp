@@ -13,7 +13,7 @@
 #include <limits>
 
 TfrmVypocet::TfrmVypocet(const QDate& today, tools::ResultSink sink, QWidget* parent)
-    : ToolDialog(parent), m_sink(std::move(sink))
+    : ResultDialog(std::move(sink), parent)
 {
     setObjectName(QStringLiteral("frmVypocet"));
     gbMain = new QGroupBox(this);

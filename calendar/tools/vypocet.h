@@ -11,7 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TfrmVypocet : public tools::ToolDialog
+class TfrmVypocet : public tools::ResultDialog
 {
     Q_OBJECT
 public:
@@ -42,6 +42,5 @@ public slots:
 private:
     // The picker set from code, without running its change handler; false when the date is unknown.
     bool setLinked(QDateEdit* picker, const std::optional<QDate>& date);
-    tools::ResultSink m_sink;
     Language m_language = Language::Slovak;
 };
