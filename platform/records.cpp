@@ -330,8 +330,9 @@ void lockTemporary(int fd)
 // Returns 0, or the error of the mode.
 int keepAttributes(int fd, const QByteArray& targetName, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, uid_t(-1), old.st_gid) != 0) {
+        // Neither the owner nor the group can be kept: the new file has the saver's.
+    }
     if (::fchmod(fd, old.st_mode & 07777) != 0)
         return errno;
     const ssize_t listSize = ::listxattr(targetName.constData(), nullptr, 0);

@@ -22,7 +22,7 @@ rm -f build-deb/*.deb
 (cd build-deb && cpack -G DEB >/dev/null)
 deb=$(ls build-deb/*.deb)
 echo "== package: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 
 echo "== lintian"
 lintian --info --display-info --fail-on error "$deb" && echo "lintian: no errors"
