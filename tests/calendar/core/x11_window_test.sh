@@ -18,35 +18,57 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Waits until the command succeeds, for up to the given seconds (a sanitizer build on a busy machine
+# starts and draws many times slower than an ordinary one; a met condition ends the wait at once).
+wait_until() { # seconds, then the command
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
 # A free display, chosen by the server itself.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_until 60 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -1 "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+wm_running() { wmctrl -m >/dev/null 2>&1; }
+wait_until 60 wm_running || fail "openbox did not start"
 
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus: where dbus-launch is installed, each start would otherwise wait three seconds for a
+# bus of its own to be launched for this display and leave its daemon running after the test.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset QT_QPA_PLATFORM
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
 ini=$XDG_CONFIG_HOME/zorvanik/zorvanik.ini
 title="Zorvanik Pro 2.0"
 
-# The first visible window whose name matches, waited for up to ten seconds (a search can meet a window
+# The first visible window whose name matches, waited for up to a minute (a search can meet a window
 # that is going away, so it is repeated rather than trusted once).
 find_window() { # name pattern, then more xdotool search options
     local pattern=$1 found
     shift
-    for _ in $(seq 200); do
+    local deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
         found=$(xdotool search --onlyvisible "$@" --name "$pattern" 2>/dev/null | head -1) || true
         [[ -n $found ]] && { echo "$found"; return 0; }
         sleep 0.05
     done
     return 1
 }
+
+# The program's visible windows (its main window, and a pop-up menu or a dialog while one is open).
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+windows_are() { [[ $(visible_windows) == "$1" ]]; }
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # The client area's place on the screen: "X Y WIDTH HEIGHT" (xdotool's own geometry counts the frame
 # of a reparented window in).
@@ -61,19 +83,15 @@ value() { sed -n "s/^$1=//p" "$ini" | tr -d '\r'; }
 # and waits for the program to end.
 cycle() {
     "$zorvanik" >"$work/out.log" 2>&1 &
-    local pid=$!
+    pid=$!
     local window
     window=$(find_window '^Zorvanik' --pid "$pid") ||
         fail "no window: $(cat "$work/out.log")"
     # The window manager has framed it once the frame extents are set.
-    for _ in $(seq 100); do
-        xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && break
-        sleep 0.02
-    done
+    wait_until 60 framed "$window" || fail "the window manager did not frame the window"
     "$@" "$window"
     wmctrl -i -c "$window"
-    for _ in $(seq 1000); do kill -0 "$pid" 2>/dev/null || break; sleep 0.02; done
-    kill -0 "$pid" 2>/dev/null && fail "the program did not end"
+    wait_until 60 ended || fail "the program did not end"
     wait "$pid" || fail "the program ended with $?"
 }
 
@@ -108,7 +126,7 @@ open_from_menu() { # window, menu and item places relative to the window's clien
     local X Y WIDTH HEIGHT
     read -r X Y WIDTH HEIGHT < <(client_area "$1")
     xdotool mousemove "$((X + $2))" "$((Y + $3))" click 1
-    sleep 0.5
+    wait_until 60 windows_are 2 || fail "the menu did not open"
     xdotool mousemove "$((X + $4))" "$((Y + $5))" click 1
 }
 dialogs() {
@@ -116,7 +134,7 @@ dialogs() {
     local X Y WIDTH HEIGHT
     read -r X Y WIDTH HEIGHT < <(client_area "$1")
     xdotool mousemove "$((X + 130))" "$((Y + 150))" click 3
-    sleep 0.3
+    wait_until 60 windows_are 2 || fail "the calendar's pop-up menu did not open"
     xdotool key Down Return
     local dialog
     dialog=$(find_window '^Prejsť na rok') ||
@@ -124,7 +142,8 @@ dialogs() {
     [[ $(xdotool getwindowname "$dialog") == "Prejsť na rok" ]] ||
         fail "go-to-year dialog title '$(xdotool getwindowname "$dialog")'"
     xdotool key Escape
-    sleep 0.3
+    wait_until 60 window_gone '^Prejsť na rok' || fail "the go-to-year dialog did not close"
+    wait_until 60 windows_are 1 || fail "a window stayed open after the go-to-year dialog"
     # Iné > Štátne sviatky SR: the result window.
     open_from_menu "$1" 69 8 136 143
     dialog=$(find_window '^Informácie$') ||
@@ -139,7 +158,7 @@ dialogs() {
         fail "the result window can be maximised"
     fi
     xdotool key Escape
-    sleep 0.3
+    wait_until 60 window_gone '^Informácie$' || fail "the result window did not close"
 }
 rm -rf "$XDG_CONFIG_HOME"
 cycle dialogs
