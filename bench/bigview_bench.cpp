@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "guimain.h"
+
 namespace
 {
 
@@ -107,11 +109,5 @@ BENCHMARK(BM_OpenEditor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return guiBenchmarkMain<Application>(argc, argv);
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "guimain.h"
+
 namespace
 {
 
@@ -111,10 +113,5 @@ BENCHMARK(BM_BareLinesOfTheYearsSize)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return guiBenchmarkMain<QGuiApplication>(argc, argv);
 }

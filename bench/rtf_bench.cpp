@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include "guimain.h"
+
 namespace
 {
 
@@ -64,11 +66,5 @@ BENCHMARK(BM_Document)->RangeMultiplier(8)->Range(1000, 64000)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication app(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return guiBenchmarkMain<QGuiApplication>(argc, argv);
 }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "guimain.h"
+
 namespace
 {
 
@@ -86,11 +88,5 @@ BENCHMARK(BareImageChartSize)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     // The chart writes text: fonts need a GUI application (offscreen).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return guiBenchmarkMain<QGuiApplication>(argc, argv);
 }
