@@ -9,6 +9,7 @@
 #include "records.h"
 #include "results.h"
 #include "skytexts.h"
+#include "tooldialog.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -30,11 +31,6 @@
 namespace
 {
 using tools::named;
-
-QDateEdit* picker(QWidget* parent, const char* name, const QString& format)
-{
-    return tools::datePicker(parent, name, tools::firstKnownDate(), tools::lastKnownDate(), format);
-}
 
 const QDate kResetBirth(1970, 1, 1);
 } // namespace
@@ -76,10 +72,10 @@ TfrmBiorytmy::TfrmBiorytmy(const Clock& clock, QWidget* parent) : QDialog(parent
     }
 
     gbDatumNarodenia = named(new QGroupBox(this), "gbDatumNarodenia");
-    dtpNarodenie = picker(gbDatumNarodenia, "dtpNarodenie", QStringLiteral("d.M.yyyy"));
+    dtpNarodenie = tools::makeDatePicker(gbDatumNarodenia, "dtpNarodenie");
     (new QVBoxLayout(gbDatumNarodenia))->addWidget(dtpNarodenie);
     gbZobrazitMesiac = named(new QGroupBox(this), "gbZobrazitMesiac");
-    dtpZobraz = picker(gbZobrazitMesiac, "dtpZobraz", QStringLiteral("M / yyyy"));
+    dtpZobraz = tools::makeDatePicker(gbZobrazitMesiac, "dtpZobraz", QStringLiteral("M / yyyy"));
     (new QVBoxLayout(gbZobrazitMesiac))->addWidget(dtpZobraz);
     dtpNarodenie->setDate(kResetBirth);
     dtpZobraz->setDate(clock.today());

@@ -104,9 +104,9 @@ PageColourBoxes makePageColourBoxes(QGroupBox* group)
     return boxes;
 }
 
-QDateEdit* makeDatePicker(QWidget* parent, const char* objectName)
+QDateEdit* makeDatePicker(QWidget* parent, const char* objectName, const QString& format)
 {
-    return datePicker(parent, objectName, firstKnownDate(), lastKnownDate());
+    return datePicker(parent, objectName, firstKnownDate(), lastKnownDate(), format);
 }
 
 FileChooser desktopFileChooser()

@@ -81,8 +81,9 @@ struct PageColourBoxes {
 };
 PageColourBoxes makePageColourBoxes(QGroupBox* group);
 
-// A date picker with the pop-up calendar, the suite's date format and the main calendar's whole range.
-QDateEdit* makeDatePicker(QWidget* parent, const char* objectName);
+// A date picker with the pop-up calendar, the suite's date format (or the one given) and the main
+// calendar's whole range.
+QDateEdit* makeDatePicker(QWidget* parent, const char* objectName, const QString& format = QStringLiteral("d.M.yyyy"));
 
 // A file dialog: the chosen file, empty when the user cancelled; *filter is the index of the filter to
 // start with and, afterwards, of the one the user chose.
