@@ -17,16 +17,10 @@ TfrmExportovatMena::TfrmExportovatMena(tools::FileChooser chooser, tools::FileOp
     : ToolDialog(parent), m_chooser(std::move(chooser)), m_opener(std::move(opener))
 {
     setObjectName(QStringLiteral("frmExportovatMena"));
-    gbSubor = new QGroupBox(this);
-    gbSubor->setObjectName(QStringLiteral("gbSubor"));
-    ediSubor = new QLineEdit(gbSubor);
-    ediSubor->setObjectName(QStringLiteral("ediSubor"));
-    ediSubor->setReadOnly(true);
-    ediSubor->setMinimumWidth(260);
-    btnNalistovat = tools::makeButton(gbSubor, "btnNalistovat");
-    auto* file = new QHBoxLayout(gbSubor);
-    file->addWidget(ediSubor, 1);
-    file->addWidget(btnNalistovat);
+    const tools::ExportFileGroup file = tools::makeExportFileGroup(this, 260);
+    gbSubor = file.gbSubor;
+    ediSubor = file.ediSubor;
+    btnNalistovat = file.btnNalistovat;
 
     gbFarby = new QGroupBox(QStringLiteral("Farby:"), this);
     gbFarby->setObjectName(QStringLiteral("gbFarby"));

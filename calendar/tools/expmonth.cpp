@@ -59,15 +59,10 @@ TfrmExportMonth::TfrmExportMonth(tools::FileChooser chooser, tools::FileOpener o
     period->addWidget(lblRok, 1, 0);
     period->addWidget(sediRok, 1, 1);
 
-    gbSubor = group(this, "gbSubor");
-    ediSubor = new QLineEdit(gbSubor);
-    ediSubor->setObjectName(QStringLiteral("ediSubor"));
-    ediSubor->setReadOnly(true);
-    ediSubor->setMinimumWidth(240);
-    btnNalistovat = tools::makeButton(gbSubor, "btnNalistovat");
-    auto* file = new QHBoxLayout(gbSubor);
-    file->addWidget(ediSubor, 1);
-    file->addWidget(btnNalistovat);
+    const tools::ExportFileGroup file = tools::makeExportFileGroup(this, 240);
+    gbSubor = file.gbSubor;
+    ediSubor = file.ediSubor;
+    btnNalistovat = file.btnNalistovat;
 
     gbVystup = group(this, "gbVystup");
     btnObrazok = tools::makeButton(gbVystup, "btnObrazok", tools::exportCaptions(true, Language::Slovak).obrazok);

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QLayout>
@@ -102,6 +103,20 @@ PageColourBoxes makePageColourBoxes(QGroupBox* group)
     grid->addWidget(boxes.lblText, 1, 0);
     grid->addWidget(boxes.colbText, 1, 1);
     return boxes;
+}
+
+ExportFileGroup makeExportFileGroup(QWidget* parent, int minimumWidth)
+{
+    ExportFileGroup group;
+    group.gbSubor = named(new QGroupBox(parent), "gbSubor");
+    group.ediSubor = named(new QLineEdit(group.gbSubor), "ediSubor");
+    group.ediSubor->setReadOnly(true);
+    group.ediSubor->setMinimumWidth(minimumWidth);
+    group.btnNalistovat = makeButton(group.gbSubor, "btnNalistovat");
+    auto* row = new QHBoxLayout(group.gbSubor);
+    row->addWidget(group.ediSubor, 1);
+    row->addWidget(group.btnNalistovat);
+    return group;
 }
 
 QDateEdit* makeDatePicker(QWidget* parent, const char* objectName, const QString& format)

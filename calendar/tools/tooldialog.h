@@ -13,6 +13,7 @@ class ColourBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace tools
@@ -80,6 +81,15 @@ struct PageColourBoxes {
     ColourBox* colbText;
 };
 PageColourBoxes makePageColourBoxes(QGroupBox* group);
+
+// An export's file group: the chosen file, shown read-only (at least minimumWidth wide), and the button
+// that asks for it (gbSubor, ediSubor, btnNalistovat; the texts are the dialog's).
+struct ExportFileGroup {
+    QGroupBox* gbSubor;
+    QLineEdit* ediSubor;
+    QPushButton* btnNalistovat;
+};
+ExportFileGroup makeExportFileGroup(QWidget* parent, int minimumWidth);
 
 // A date picker with the pop-up calendar, the suite's date format (or the one given) and the main
 // calendar's whole range.
