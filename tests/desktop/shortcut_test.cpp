@@ -4,6 +4,7 @@
 #include "ioerror.h"
 #include "scopedenv.h"
 #include "shortcut.h"
+#include "refusedremoval.h"
 #include "testfiles.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(FreshHome, OurEntryThatCannotBeDeletedIsToldWithTheReasonInTheInterfaceLa
     ASSERT_TRUE(QDir().mkpath(autostart));
     QFile open(autostart + QStringLiteral("/entry.desktop"));
     ASSERT_TRUE(open.open(QIODevice::ReadWrite));
-    const QString name = QStringLiteral("/proc/self/fd/%1").arg(open.handle());
+    const QString name = descriptorName(open);
     const QString written = startupEntryPath(QString::number(open.handle()));
     CreateShortcut(reminderShortcut(QStringLiteral("/usr/bin/reminder")), written);
     ASSERT_GT(open.write(readFile(written)), 0);
@@ -101,10 +102,7 @@ TEST_F(FreshHome, OurEntryThatCannotBeDeletedIsToldWithTheReasonInTheInterfaceLa
         deleteStartupEntry(name);
         ADD_FAILURE() << "an entry that stays is an error";
     } catch (const IoError& e) {
-        EXPECT_EQ(e.action(), IoError::Write);
-        EXPECT_NE(e.systemError(), 0);
-        EXPECT_TRUE(e.text(true).contains(QStringLiteral("prístup odmietnutý"))) << e.text(true).toStdString();
-        EXPECT_TRUE(e.text(false).contains(QStringLiteral("přístup odepřen"))) << e.text(false).toStdString();
+        expectRefusalToldInTheInterfaceLanguage(e);
     }
     EXPECT_TRUE(QFileInfo::exists(open.fileName()));
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "refusedremoval.h"
 #include "testfiles.h"
 
 using namespace reminder;
@@ -229,15 +230,12 @@ TEST(ReminderFile, EmptyFileThatCannotBeRemovedIsToldWithTheReasonInTheInterface
     writeFile(folder.path, "");
     QFile open(folder.path);
     ASSERT_TRUE(open.open(QIODevice::ReadOnly));
-    const QString name = QStringLiteral("/proc/self/fd/%1").arg(open.handle());
+    const QString name = descriptorName(open);
     try {
         TReminder::RemoveFileIfEmpty(name);
         ADD_FAILURE() << "a file that stays is an error";
     } catch (const IoError& e) {
-        EXPECT_EQ(e.action(), IoError::Write);
-        EXPECT_NE(e.systemError(), 0);
-        EXPECT_TRUE(e.text(true).contains(QStringLiteral("prístup odmietnutý"))) << e.text(true).toStdString();
-        EXPECT_TRUE(e.text(false).contains(QStringLiteral("přístup odepřen"))) << e.text(false).toStdString();
+        expectRefusalToldInTheInterfaceLanguage(e);
     }
     EXPECT_TRUE(QFileInfo::exists(folder.path));
 }
