@@ -188,6 +188,7 @@ private:
     void character(char16_t c);
     void unicode(qint64 value);
     void endParagraph();
+    void formatParagraph();
     void flushText();
     void commitFont();
     void commitColour();
@@ -350,7 +351,7 @@ bool Reader::run(QString* error)
         fail("unbalanced braces: the document is truncated");
     flushText();
     if (!m_paragraphPending)
-        m_cursor.setBlockFormat(blockFormat(m_cur.para));
+        formatParagraph();
     if (error)
         *error = m_error;
     return m_error.isEmpty();
@@ -595,7 +596,7 @@ void Reader::character(char16_t c)
     if (m_paragraphPending) {
         flushText();
         QTextCharFormat empty = charFormat(m_cur.ch);
-        m_cursor.insertBlock(QTextBlockFormat(), empty);
+        m_cursor.insertBlock(blockFormat(m_cur.para), empty);
         m_paragraphPending = false;
     }
     if (!(m_cur.ch == m_textState)) {
@@ -627,11 +628,20 @@ void Reader::endParagraph()
         return;
     if (m_paragraphPending) {
         flushText();
-        m_cursor.insertBlock(QTextBlockFormat(), charFormat(m_cur.ch));
+        m_cursor.insertBlock(blockFormat(m_cur.para), charFormat(m_cur.ch));
     }
     flushText();
-    m_cursor.setBlockFormat(blockFormat(m_cur.para));
+    formatParagraph();
     m_paragraphPending = true;
+}
+
+void Reader::formatParagraph()
+{
+    // A paragraph starts with the format then in force, and most keep it to their end: setting an equal
+    // format again would cost a fifth of the time of a long document of short paragraphs.
+    const QTextBlockFormat format = blockFormat(m_cur.para);
+    if (m_cursor.blockFormat() != format)
+        m_cursor.setBlockFormat(format);
 }
 
 void Reader::commitFont()
