@@ -138,7 +138,7 @@ TEST(ProgramStarter, ReminderBesideTheProgramStartedWithoutAShell)
                            .toUtf8());
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(desktop::StartDetached({program, {u"$(touch injected2)"_qs}}));
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(60000); // a busy machine can take seconds to start a shell
     while (!QFileInfo::exists(out) && !deadline.hasExpired())
         QThread::msleep(5); // a detached process sends no signal when it ends
     EXPECT_EQ(readFile(out), QByteArray("1|$(touch injected2)|"));

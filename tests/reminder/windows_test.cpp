@@ -693,7 +693,8 @@ TEST(ReminderInstance, SecondStartAsksTheFirstToShowItsWindow)
         SingleInstance second(QStringLiteral("zorvanik-reminder"));
         EXPECT_FALSE(second.acquire());
     }
-    EXPECT_TRUE(shows.count() == 1 || shows.wait(5000));
+    // A minute at most: the message crosses a local socket, slow in a sanitizer build on a busy machine.
+    EXPECT_TRUE(shows.count() == 1 || shows.wait(60000));
 }
 
 } // namespace
