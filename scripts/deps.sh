@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     libical-dev
-    xvfb xauth openbox imagemagick xdotool desktop-file-utils chromium
+    xvfb xauth openbox imagemagick xdotool chromium
     fonts-dejavu-core fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin x11-utils
 )
