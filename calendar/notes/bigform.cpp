@@ -440,8 +440,8 @@ void TfrmBig::ppmiUpravitClick()
     if (m_setNote->exec() != QDialog::Accepted)
         return;
     core::runCommand(this, m_main.language(), [&] {
-        if (const std::optional<QString> error = m_session.ensureLoaded())
-            Application::showError(*error, this);
+        if (const std::optional<IoError> error = m_session.ensureLoaded())
+            showError(*error);
         const double date = datevalue::fromDate(m_current);
         m_session.store().SetNote({date, notes::kPrivate, m_setNote->privateText()});
         m_session.store().SetNote({date, notes::kBusiness, m_setNote->businessText()});
@@ -509,7 +509,7 @@ void TfrmBig::FormActivate()
 {
     m_activatedOnce = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
-    const std::optional<QString> error = m_session.reload();
+    const std::optional<IoError> error = m_session.reload();
     // The main window's settings; at the first showing also its other activation steps (status line),
     // which it has not run while it was hidden.
     if (!m_main.isVisible() && !m_mainActivated) {
@@ -522,7 +522,7 @@ void TfrmBig::FormActivate()
     RefreshListBox();
     lbCal->setFocus();
     if (error)
-        Application::showError(*error, this);
+        showError(*error);
 }
 
 bool TfrmBig::saveNotes()

@@ -1,6 +1,7 @@
 #include "notesdialogs.h"
 
 #include "application.h"
+#include "command.h"
 #include "ioerror.h"
 #include "notessession.h"
 #include "placement.h"
@@ -147,8 +148,8 @@ void TNotesSpanDialog::btnFileNameClick()
 
 void TNotesSpanDialog::loadFirst()
 {
-    if (const std::optional<QString> error = m_session.ensureLoaded())
-        Application::showError(*error);
+    if (const std::optional<IoError> error = m_session.ensureLoaded())
+        core::showError(this, m_language, *error);
 }
 
 void TNotesSpanDialog::showMessage(const QString& text)

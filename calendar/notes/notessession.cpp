@@ -9,7 +9,7 @@
 
 NotesSession::NotesSession(QString path) : m_path(std::move(path)) {}
 
-std::optional<QString> NotesSession::load()
+std::optional<IoError> NotesSession::load()
 {
     m_loaded = true;
     try {
@@ -21,20 +21,20 @@ std::optional<QString> NotesSession::load()
         if (key == m_reported)
             return std::nullopt;
         m_reported = key;
-        return e.message();
+        return e;
     }
     m_reported.clear();
     return std::nullopt;
 }
 
-std::optional<QString> NotesSession::ensureLoaded()
+std::optional<IoError> NotesSession::ensureLoaded()
 {
     if (m_loaded)
         return std::nullopt;
     return load();
 }
 
-std::optional<QString> NotesSession::reload()
+std::optional<IoError> NotesSession::reload()
 {
     if (m_unsaved)
         return std::nullopt;

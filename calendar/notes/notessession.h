@@ -8,6 +8,7 @@
 //   if (auto error = session.ensureLoaded()) showError(*error);   // the records read stay in the store
 //   session.store().SetNote(...); session.save();                  // save() throws IoError
 #include "notesexchange.h"
+#include "ioerror.h"
 #include "poznamky.h"
 
 #include <QString>
@@ -22,13 +23,13 @@ public:
     const Poznamky& store() const { return m_store; }
     const QString& path() const { return m_path; }
 
-    // Reads the file when this run has not read it yet. Returns the message of a failed read, unless
-    // the same failure of the same file was reported before.
-    std::optional<QString> ensureLoaded();
+    // Reads the file when this run has not read it yet. Returns the error of a failed read (the window
+    // shows it in the interface language), unless the same failure of the same file was reported before.
+    std::optional<IoError> ensureLoaded();
     // Reads the file again, dropping the memory copy (the large view does this when it becomes active).
     // A store with changes that could not be written is kept instead, so that the next write can still
-    // carry them. Returns a message as ensureLoaded does.
-    std::optional<QString> reload();
+    // carry them. Returns an error as ensureLoaded does.
+    std::optional<IoError> reload();
     // Writes the store to the file (nothing before the first read). Throws IoError; the store is then
     // marked unsaved.
     void save();
@@ -44,7 +45,7 @@ public:
     bool isNotesFile(const QString& path) const;
 
 private:
-    std::optional<QString> load();
+    std::optional<IoError> load();
 
     QString m_path;
     Poznamky m_store;

@@ -14,6 +14,7 @@
 #include "prepisat.h"
 #include "setnote.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -467,6 +468,18 @@ TEST_F(BigTest, ADamagedNotesFileIsReportedOnceNotAtEveryActivation)
     });
     EXPECT_EQ(readFile(notesFile() + ".damaged").size(), 272 + 50);
     EXPECT_EQ(fileNotes().Count(), 2);
+}
+
+// A notes.dat that is no regular file (here a folder) is refused with the reason in the interface
+// language, as every other error box words it, not in the system's English.
+TEST_F(BigTest, ANotesFileThatIsNoRegularFileIsReportedInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(QDir().mkpath(notesFile()));
+    openBig();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nepodarilo prečítať"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("nie je to obyčajný súbor"))) << errors[0].toStdString();
+    EXPECT_FALSE(errors[0].contains(QStringLiteral("regular file"))) << errors[0].toStdString();
 }
 
 TEST_F(BigTest, SwitchingViewsAndClosingSavesTheFlagThePlaceAndTheNotes)
