@@ -12,6 +12,12 @@ packages=(
     xvfb xauth openbox imagemagick xdotool chromium
     fonts-dejavu-core fonts-liberation
     desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin x11-utils
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-wayland qt6-base-private-dev
+    qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus-daemon
+    radicale apache2-utils openssl python3-caldav vdirsyncer khal
+    weston sway waybar grim dunst libnotify-bin trayer
+    python3-pyatspi at-spi2-core poppler-utils python3-numpy xdg-utils
+    reuse reprotest diffoscope-minimal
 )
 
 missing=()
@@ -28,8 +34,8 @@ fi
 if [[ $(id -u) -eq 0 ]]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    apt-get -o DPkg::Lock::Timeout=900 update -qq
+    apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
 else
     echo "These packages are missing. Install them with:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2
