@@ -1,5 +1,6 @@
 #include "frmevent.h"
 
+#include "dateedit.h"
 #include "datevalue.h"
 
 #include <QButtonGroup>
@@ -75,7 +76,7 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
     cbMonth = dropDown("cbMonth");
     cbFirstLast = dropDown("cbFirstLast");
     cbEvenOdd = dropDown("cbEvenOdd");
-    dtpDate = named(new QDateEdit, "dtpDate");
+    dtpDate = named(new DateEdit, "dtpDate");
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     dtpDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
