@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "instancelock.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,14 +25,7 @@ constexpr int kAnswerWait = 3000; // ms
 
 QString SingleInstance::runtimeFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-        return QDir::cleanPath(runtime);
-    // Without a runtime folder: one of the user's own in the temporary folder, readable by nobody else.
-    const QString folder = QDir::tempPath() + QStringLiteral("/zorvanik-") + QString::number(::getuid());
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
+    return instanceFolder();
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)

@@ -7,6 +7,7 @@
 #include "remind.h"
 
 #include <QSet>
+#include <QUrl>
 #include <algorithm>
 
 namespace calsync
@@ -106,12 +107,41 @@ QList<SyncState::AlertSlot> alertSlots(const LocalData& local)
     return saved;
 }
 
+// The token to keep after our own writes: the server's token from after them when the changes since
+// the listing are exactly our writes (so the next sync does not hear of them again), else the
+// listing's token (the next sync then reads what changed meanwhile).
+QString tokenAfterWrites(Remote& remote, const QString& listed, const SyncState& state)
+{
+    if (listed.isEmpty())
+        return listed;
+    const Remote::Listing check = remote.list(listed);
+    if (check.failure != Failure::None || !check.incremental || check.token.isEmpty())
+        return listed;
+    QMap<QString, QString> etagOfHref;
+    for (const BaseItem& b : state.base)
+        etagOfHref.insert(b.href, b.etag);
+    for (const Remote::Entry& e : check.changed)
+        if (e.etag.isEmpty() || etagOfHref.value(e.href) != e.etag)
+            return listed;
+    for (const QString& href : check.removed)
+        if (etagOfHref.contains(href))
+            return listed;
+    return check.token;
+}
+
 RunResult failed(Failure failure, const QString& error)
 {
     RunResult r;
     r.status = RunResult::Failed;
     r.failure = failure;
     r.error = error;
+    return r;
+}
+
+RunResult failedLocally(const IoError& e)
+{
+    RunResult r = failed(Failure::LocalFile, e.message());
+    r.localError = e;
     return r;
 }
 
@@ -130,11 +160,16 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             }
             state = SyncState{}; // another calendar: merge as a first sync, delete nothing
         }
+        if (options.forgetLastSync) {
+            SyncState fresh;
+            fresh.alerts = state.alerts; // the alerts keep their UIDs
+            state = fresh;
+        }
         before = state;
         state.collection = options.collection;
         loadLocal(paths, state, options.syncAlerts, &local);
     } catch (const IoError& e) {
-        return failed(Failure::LocalFile, e.message());
+        return failedLocally(e);
     }
 
     // What the server holds now.
@@ -221,7 +256,9 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             it = it->group == Group::Alert ? server.erase(it) : std::next(it);
 
     PlanOptions planOptions;
-    planOptions.collection = options.collection;
+    // New items' hrefs are paths, as the server's listings give them.
+    const QUrl collectionUrl(options.collection);
+    planOptions.collection = collectionUrl.scheme().isEmpty() ? options.collection : collectionUrl.path(QUrl::FullyEncoded);
     planOptions.allowLocalEmptied = options.allowLocalEmptied;
     planOptions.allowServerEmptied = options.allowServerEmptied;
     planOptions.merge = &mergeValues;
@@ -286,7 +323,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         if (alertsChanged)
             local.alerts.SaveToFile(paths.alerts);
     } catch (const IoError& e) {
-        return failed(Failure::LocalFile, e.message());
+        return failedLocally(e);
     }
     for (const Action& a : plan.actions) {
         switch (a.kind) {
@@ -307,7 +344,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             saveState(paths.state, state);
             return true;
         } catch (const IoError& e) {
-            result = failed(Failure::LocalFile, e.message());
+            result = failedLocally(e);
             return false;
         }
     };
@@ -355,7 +392,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         // The token moves on only when nothing is left to do: otherwise the next sync hears of the same
         // changes again.
         if (end == writes.size() && result.failedWrites == 0 && result.stale == 0)
-            state.token = listing.token;
+            state.token = tokenAfterWrites(remote, listing.token, state);
         if (!save())
             return result;
     }

@@ -12,6 +12,8 @@
 #include "calendar/sync/syncengine.h"
 #include "calendar/sync/syncstate.h"
 
+#include "ioerror.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -94,6 +96,7 @@ struct RunOptions {
     bool allowLocalEmptied = false; // the user agreed: what was emptied here goes on the server too
     bool allowServerEmptied = false;
     bool allowNewAddress = false;   // the user agreed to sync with a calendar at another address
+    bool forgetLastSync = false;    // merge as a first sync: both sides' items kept, nothing deleted
     bool syncAlerts = true;         // false while the reminder runs: it keeps reminder.dat to itself
     QDateTime stamp;                // DTSTAMP of the events written
 };
@@ -106,6 +109,7 @@ struct RunResult {
     Group askGroup = Group::Note;
     Failure failure = Failure::None;
     QString error; // English, for a log; never holds the password
+    std::optional<IoError> localError; // Failure::LocalFile: the file's error, for its own words
     QList<Conflict> conflicts;
     QList<ForeignEvent> notTaken;
     int sent = 0;       // items written or deleted on the server
