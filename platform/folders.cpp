@@ -66,6 +66,7 @@ QStringList ownedFiles()
         {Data, "notes.dat"},
         {Data, "reminder.dat"},
         {Data, "inf.dat"},
+        {Data, "sync.json"}, // the calendar sync's state
     };
     QStringList files;
     for (const Owned& file : kOwned)

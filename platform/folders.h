@@ -31,8 +31,8 @@ QString settingsFile();
 QString dataFile(const QString& name);
 
 // The files the suite keeps for itself, as their paths now: zorvanik.ini, notes.dat, reminder.dat,
-// inf.dat. No export or "save as" writes onto one of them under any name (records::saveExport). A new
-// file of the suite's (a sync state beside notes.dat) joins the table in folders.cpp.
+// inf.dat and the calendar sync's sync.json. No export or "save as" writes onto one of them under any
+// name (records::saveExport). A new file of the suite's joins the table in folders.cpp.
 QStringList ownedFiles();
 
 } // namespace folders

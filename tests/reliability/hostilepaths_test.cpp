@@ -134,8 +134,9 @@ struct HostilePaths {
         notes.SaveToFile(data + QStringLiteral("/notes.dat"));
         writeFile(data + QStringLiteral("/reminder.dat"), QByteArray(64, 'r'));
         writeFile(data + QStringLiteral("/inf.dat"), QByteArray(40, 'i'));
+        writeFile(data + QStringLiteral("/sync.json"), "{}");
         writeFile(settings + QStringLiteral("/zorvanik.ini"), "[Moznosti]\r\nPSlovencina=1\r\n");
-        for (const char* name : {"notes.dat", "reminder.dat", "inf.dat"})
+        for (const char* name : {"notes.dat", "reminder.dat", "inf.dat", "sync.json"})
             owned << bytesOf(data + u'/' + QLatin1String(name));
         owned << bytesOf(settings + QStringLiteral("/zorvanik.ini"));
         Application::setErrorSink([this](const QString& message, QWidget*) { errors << message; });
@@ -451,6 +452,12 @@ const Target kTargets[] = {
      [](HostilePaths& t) {
          const QString link = t.work + QStringLiteral("/inf.csv");
          ::link(bytesOf(t.data + QStringLiteral("/inf.dat")).constData(), bytesOf(link).constData());
+         return link;
+     }},
+    {"sync.json through a link", Outcome::Refused,
+     [](HostilePaths& t) {
+         const QString link = t.work + QStringLiteral("/state.txt");
+         ::symlink(bytesOf(t.data + QStringLiteral("/sync.json")).constData(), bytesOf(link).constData());
          return link;
      }},
     {"zorvanik.ini under another spelling", Outcome::Refused,
