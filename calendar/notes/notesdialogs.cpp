@@ -154,7 +154,7 @@ void TNotesSpanDialog::loadFirst()
 
 void TNotesSpanDialog::showMessage(const QString& text)
 {
-    Application::showError(text);
+    Application::showError(text, this);
 }
 
 TfrmImpNotes::TfrmImpNotes(NotesSession& session, const QDate& today, QWidget* parent)
@@ -183,7 +183,7 @@ void TfrmImpNotes::btnOkClick()
         m_session.save();
     } catch (const IoError& e) {
         // The notes set before a failed write stay in the store, which keeps them for the next write.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     accept();
@@ -218,7 +218,7 @@ void TfrmExpNotes::btnOkClick()
         notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()), m_language,
                            name);
     } catch (const IoError& e) {
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     accept();
@@ -236,7 +236,7 @@ void TfrmDelNotes::btnOkClick()
         m_session.deleteNotes(selection());
     } catch (const IoError& e) {
         // The deletion stays in the store, marked unwritten, so that the next write carries it.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     accept();

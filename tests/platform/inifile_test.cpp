@@ -248,11 +248,16 @@ TEST(IoError, MessagesNameTheFileAndTheReasonInSlovakAndCzech)
                  ENOSPC),
          u"Súbor /d/notes.dat sa nepodarilo uložiť: disk je plný.",
          u"Soubor /d/notes.dat se nepodařilo uložit: disk je plný."},
-        // An uncommon reason stays in the system's words.
         {"input/output error",
          IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Input/output error"), EIO),
-         u"Súbor /d/notes.dat sa nepodarilo uložiť: Input/output error.",
-         u"Soubor /d/notes.dat se nepodařilo uložit: Input/output error."},
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: chyba vstupu alebo výstupu zariadenia.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: chyba vstupu nebo výstupu zařízení."},
+        // A reason no file operation of the suite meets stays in the system's words.
+        {"memory page poisoned",
+         IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Memory page has hardware error"),
+                 EHWPOISON),
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: Memory page has hardware error.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: Memory page has hardware error."},
         {"damaged and kept", kept,
          u"Súbor /d/inf.dat je poškodený: končí uprostred záznamu (4 z jeho 263 bajtov). Celých záznamov "
          u"pred ním "

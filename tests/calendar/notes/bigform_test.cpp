@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace
 {
@@ -480,6 +482,106 @@ TEST_F(BigTest, ANotesFileThatIsNoRegularFileIsReportedInTheInterfaceLanguage)
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nepodarilo prečítať"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(QStringLiteral("nie je to obyčajný súbor"))) << errors[0].toStdString();
     EXPECT_FALSE(errors[0].contains(QStringLiteral("regular file"))) << errors[0].toStdString();
+}
+
+// A file size limit of no bytes while it lives: every write of a file fails with EFBIG, as root too.
+class NoFileGrowth
+{
+public:
+    NoFileGrowth()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    NoFileGrowth(const NoFileGrowth&) = delete;
+    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// Each failure of the import, export and deletion dialogs is told in the interface language, framed as
+// every other error box of the program frames it, and the dialog stays open.
+TEST_F(BigTest, EveryNotesDialogsFailureIsToldInTheInterfaceLanguage)
+{
+    Poznamky own;
+    own.SetNote({day(2024, 3, 6), notes::kPrivate, QStringLiteral("z dovozu")});
+    own.SaveToFile(dir.filePath("damaged.zvp"));
+    writeFile(dir.filePath("damaged.zvp"), readFile(dir.filePath("damaged.zvp")) + QByteArray(2, 'x'));
+    writeFile(dir.filePath("in.csv"), cp1250::encode(u"7.3.2024;1;nová\r\n"));
+    const QString damaged = dir.filePath("damaged.zvp");
+    const QString exported = dir.filePath("out.csv");
+    enum class Dialog { Import, Export, Delete };
+    const struct {
+        const char* name;
+        Dialog dialog;
+        int format;      // of the import or the export
+        QString file;    // the file field
+        bool fullDisk;   // no file may grow while OK runs
+        QString slovak, czech;
+    } rows[] = {
+        {"own-format import of a damaged file", Dialog::Import, 0, damaged, false,
+         QStringLiteral("Súbor %1 je poškodený: končí uprostred záznamu (2 z jeho 272 bajtov). Celých záznamov "
+                        "pred ním sa načítalo: 1.")
+             .arg(damaged),
+         QStringLiteral("Soubor %1 je poškozený: končí uprostřed záznamu (2 z jeho 272 bajtů). Celých záznamů "
+                        "před ním se načetlo: 1.")
+             .arg(damaged)},
+        {"CSV import that cannot write notes.dat", Dialog::Import, 1, dir.filePath("in.csv"), true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(notesFile()),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(notesFile())},
+        {"export that cannot write its file", Dialog::Export, 1, exported, true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(exported),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(exported)},
+        {"deletion that cannot write notes.dat", Dialog::Delete, 0, {}, true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(notesFile()),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(notesFile())},
+    };
+    for (const bool slovak : {true, false}) {
+        writeSettings(slovak ? "[Moznosti]\nPSlovencina=1\n" : "[Moznosti]\nPSlovencina=0\n");
+        big.reset();
+        // A business note stays after the deletion of the private ones: the file cannot be empty.
+        writeNotes({{day(2024, 3, 5), notes::kPrivate, QStringLiteral("stará")},
+                    {day(2024, 3, 5), notes::kBusiness, QStringLiteral("ostáva")}});
+        TfrmBig& b = openBig();
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (slovak ? ", Slovak" : ", Czech"));
+            errors.clear();
+            const auto step = [&](TNotesSpanDialog& d) {
+                if (d.lbledFileName) {
+                    d.lbledFileName->setText(r.file);
+                    d.cmbFormat->setCurrentIndex(r.format);
+                } else {
+                    d.chkOffice->setChecked(false);
+                }
+                {
+                    std::optional<NoFileGrowth> full;
+                    if (r.fullDisk)
+                        full.emplace();
+                    d.btnOk->click();
+                }
+                EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            };
+            switch (r.dialog) {
+            case Dialog::Import:
+                whileModal<TfrmImpNotes>([&] { b.ppmiImportovat->trigger(); }, step);
+                break;
+            case Dialog::Export:
+                whileModal<TfrmExpNotes>([&] { b.ppmiExportovat->trigger(); }, step);
+                break;
+            case Dialog::Delete:
+                whileModal<TfrmDelNotes>([&] { b.ppmiZmazat->trigger(); }, step);
+                break;
+            }
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors[0].toStdString(), (slovak ? r.slovak : r.czech).toStdString());
+        }
+        EXPECT_EQ(fileNotes().GetNote(notes::kPrivate, day(2024, 3, 5)), QStringLiteral("stará"));
+    }
 }
 
 TEST_F(BigTest, SwitchingViewsAndClosingSavesTheFlagThePlaceAndTheNotes)
