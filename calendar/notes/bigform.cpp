@@ -553,14 +553,10 @@ void TfrmBig::closeEvent(QCloseEvent* event)
 {
     m_main.setLargeViewPlace(QRect(pos(), size()));
     bool saved = saveNotes();
-    try {
-        m_main.SaveSettings();
-    } catch (const IoError& e) {
-        showError(e);
+    if (!m_main.saveSettingsOnClose(this))
         saved = false;
-    }
-    // The first failure keeps the window open, so that the user can make room; closing once more ends
-    // the program rather than never.
+    // The first failed write keeps the window open, so that the user can make room; closing once more
+    // ends the program rather than never.
     if (!saved && !m_closeFailed) {
         m_closeFailed = true;
         event->ignore();

@@ -2,6 +2,8 @@
 // folder on a fixed day.
 #include "window_fixture.h"
 
+#include "nofilegrowth.h"
+
 #include "bigform.h"
 #include "cp1250.h"
 #include "datevalue.h"
@@ -31,8 +33,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -484,26 +485,6 @@ TEST_F(BigTest, ANotesFileThatIsNoRegularFileIsReportedInTheInterfaceLanguage)
     EXPECT_FALSE(errors[0].contains(QStringLiteral("regular file"))) << errors[0].toStdString();
 }
 
-// A file size limit of no bytes while it lives: every write of a file fails with EFBIG, as root too.
-class NoFileGrowth
-{
-public:
-    NoFileGrowth()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit none = m_saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoFileGrowth() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    NoFileGrowth(const NoFileGrowth&) = delete;
-    NoFileGrowth& operator=(const NoFileGrowth&) = delete;
-
-private:
-    rlimit m_saved{};
-};
-
 // Each failure of the import, export and deletion dialogs is told in the interface language, framed as
 // every other error box of the program frames it, and the dialog stays open.
 TEST_F(BigTest, EveryNotesDialogsFailureIsToldInTheInterfaceLanguage)
@@ -582,6 +563,31 @@ TEST_F(BigTest, EveryNotesDialogsFailureIsToldInTheInterfaceLanguage)
         }
         EXPECT_EQ(fileNotes().GetNote(notes::kPrivate, day(2024, 3, 5)), QStringLiteral("stará"));
     }
+}
+
+// The large view closes on the first request over a settings file that cannot be read (it is never
+// replaced), told once; a file that cannot be written keeps it open once.
+TEST_F(BigTest, ASettingsFileThatCannotBeReadDoesNotHoldTheLargeViewOpen)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(paths().settingsFile).constData(), 0600), 0);
+    TfrmBig& b = openBig();
+    EXPECT_EQ(errors.size(), 1) << "told at the first activation";
+    b.close();
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(errors.size(), 1) << "not told again at the close";
+
+    ASSERT_TRUE(QFile::remove(paths().settingsFile));
+    writeSettings("[Design]\nFormType=1\n");
+    errors.clear();
+    TfrmBig& again = openBig();
+    {
+        NoFileGrowth full;
+        again.close();
+    }
+    EXPECT_TRUE(again.isVisible()) << "a write that failed keeps it open once";
+    EXPECT_EQ(errors.size(), 1);
+    again.close();
+    EXPECT_FALSE(again.isVisible());
 }
 
 TEST_F(BigTest, SwitchingViewsAndClosingSavesTheFlagThePlaceAndTheNotes)
