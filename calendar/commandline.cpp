@@ -4,6 +4,7 @@
 #include "console.h"
 #include "datevalue.h"
 #include "icsexport.h"
+#include "paths.h"
 #include "ioerror.h"
 #include "lawholidays.h"
 #include "namedays.h"
@@ -315,7 +316,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             streams.err << "zorvanik: " << error.text(slovak) << '\n';
             return kFailure;
         }
-        out << text(t.written).arg(request.values.front()) << '\n';
+        out << text(t.written).arg(paths::display(request.values.front())) << '\n';
         if (damaged) {
             streams.err << "zorvanik: " << damaged->text(slovak) << ' ' << text(t.notesPartly) << '\n';
             return kFailure;

@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "console.h"
 #include "mainwindow.h"
+#include "paths.h"
 #include "poznamky.h"
 #include "programicon.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
         console::guardStandardDescriptors();
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+            arguments << paths::decode(argv[i]); // a file name keeps its bytes, UTF-8 or not
         SystemClock clock;
         return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
                                              commandline::languageFromEnvironment(), notes::FilePath());

@@ -1,5 +1,7 @@
 #include "ioerror.h"
 
+#include "paths.h"
+
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -48,6 +50,8 @@ const Words* ownWords(int error)
     static const Words interrupted{u"operácia bola prerušená", u"operace byla přerušena"};
     static const Words foreignEntry{u"položka spúšťania s týmto názvom patrí inému programu, ponechaná je bez zmeny",
                                     u"položka spouštění s tímto názvem patří jinému programu, ponechána je beze změny"};
+    static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
+                             u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -110,6 +114,8 @@ const Words* ownWords(int error)
         return &interrupted;
     case kForeignEntry:
         return &foreignEntry;
+    case kOwnedFile:
+        return &owned;
     default:
         return nullptr;
     }
@@ -127,6 +133,8 @@ QString reason(int error, QStringView language)
     }
     if (error == kNotRegularFile)
         return QStringLiteral("Not a regular file");
+    if (error == kOwnedFile)
+        return QStringLiteral("The suite keeps its own data in this file; it is not replaced");
     if (error == kForeignEntry)
         return QStringLiteral("another program's start-up entry has this name; it is left as it is");
     return QString::fromLocal8Bit(std::strerror(error));
@@ -137,7 +145,7 @@ QString reason(int error, QStringView language)
 IoError::IoError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 IoError::IoError(Action action, const QString& path, const QString& reason, int systemError)
-    : IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason))
+    : IoError(QStringLiteral("%1: %2").arg(paths::display(path), reason))
 {
     m_action = action;
     m_path = path;
@@ -171,7 +179,7 @@ QString IoError::reasonText(bool slovak) const
 
 QString IoError::text(bool slovak) const
 {
-    const QString file = QDir::toNativeSeparators(m_path);
+    const QString file = paths::display(m_path);
     QString text;
     switch (m_action) {
     case Other:
