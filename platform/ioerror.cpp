@@ -24,6 +24,7 @@ const Words* ownWords(int error)
     static const Words tooLarge{u"súbor je príliš veľký", u"soubor je příliš velký"};
     static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
     static const Words notFolder{u"nie je to priečinok", u"není to složka"};
+    static const Words locked{u"súbor práve mení iný program", u"soubor právě mění jiný program"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -41,6 +42,8 @@ const Words* ownWords(int error)
         return &notRegular;
     case ENOTDIR:
         return &notFolder;
+    case EWOULDBLOCK:
+        return &locked;
     default:
         return nullptr;
     }
