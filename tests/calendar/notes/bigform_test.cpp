@@ -302,8 +302,8 @@ TEST_F(BigTest, ImportFromTheSmallWindowBeforeTheLargeViewWasShownKeepsTheStored
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Na riadku číslo 1 nastala chyba:\nReťazec zlé nie je")));
 }
 
-// Two instances of the program on one notes.dat, both in the small window: B reads the notes (its export
-// dialog opens and is cancelled), A imports a file, then B imports another. A's note must stay: each
+// Two instances of the program on one notes.dat, both in the small window: B reads the notes (it exports
+// them), A imports a file, then B imports another. A's note must stay: each
 // change starts from the file as it is then, not from what B read earlier. The same for B's editor in
 // the large view, which writes only the note its user changed.
 TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
@@ -327,7 +327,10 @@ TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
                                  });
     };
     whileModal<TfrmExpNotes>([&] { mainB->mainMenu()->action(MenuItem::mnuSuborExportPoznamok)->trigger(); },
-                             [](TfrmExpNotes& d) { d.btnCancel->click(); });
+                             [&](TfrmExpNotes& d) {
+                                 d.lbledFileName->setText(dir.filePath("out.zvp"));
+                                 d.btnOk->click();
+                             });
     import(*mainA, "a.csv");
     import(*mainB, "b.csv");
     Poznamky after = fileNotes();
