@@ -78,8 +78,3 @@ std::optional<IoError> NotesSession::deleteNotes(const notes::Selection& selecti
                           datevalue::fromDate(selection.last));
     });
 }
-
-bool NotesSession::isNotesFile(const QString& path) const
-{
-    return records::sameFile(path, m_path);
-}

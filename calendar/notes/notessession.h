@@ -53,8 +53,6 @@ public:
 
     // True when the last write failed: the store holds changes the file does not.
     bool unsaved() const { return !m_pending.isEmpty(); }
-    // True when the name reaches the notes file (any spelling, links included).
-    bool isNotesFile(const QString& path) const;
 
 private:
     // Reads the file into the store and makes the waiting changes on it; a failure as refresh() says.

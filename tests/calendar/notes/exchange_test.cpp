@@ -548,16 +548,4 @@ TEST(Session, ChangesThatCouldNotBeWrittenAreNotDroppedByARefresh)
     EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 5)), QStringLiteral("other's"));
 }
 
-TEST(Session, RecognisesTheNotesFileUnderAnotherName)
-{
-    Dir d;
-    writeFile(d.path("notes.dat"), "");
-    NotesSession session(d.path("notes.dat"));
-    EXPECT_TRUE(session.isNotesFile(d.path("./notes.dat")));
-    EXPECT_FALSE(session.isNotesFile(d.path("export.zvp")));
-    EXPECT_EQ(notes::exportToNotesFile(QStringLiteral("/n")),
-              QStringLiteral("Do súboru /n si program ukladá svoje poznámky, exportovať doň nemôžem !\n\n"
-                             "Do souboru /n si program ukládá své poznámky, exportovat do něj nemůžu !"));
-}
-
 } // namespace
