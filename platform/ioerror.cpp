@@ -52,6 +52,7 @@ const Words* ownWords(int error)
                                     u"položka spouštění s tímto názvem patří jinému programu, ponechána je beze změny"};
     static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
                              u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
+    static const Words locked{u"súbor práve mení iný program", u"soubor právě mění jiný program"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -116,6 +117,8 @@ const Words* ownWords(int error)
         return &foreignEntry;
     case kOwnedFile:
         return &owned;
+    case EWOULDBLOCK:
+        return &locked;
     default:
         return nullptr;
     }

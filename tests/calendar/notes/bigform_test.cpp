@@ -308,6 +308,74 @@ TEST_F(BigTest, ImportFromTheSmallWindowBeforeTheLargeViewWasShownKeepsTheStored
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Na riadku číslo 1 nastala chyba:\nReťazec zlé nie je")));
 }
 
+// Two instances of the program on one notes.dat, both in the small window: B reads the notes (it exports
+// them), A imports a file, then B imports another. A's note must stay: each
+// change starts from the file as it is then, not from what B read earlier. The same for B's editor in
+// the large view, which writes only the note its user changed.
+TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
+{
+    writeNotes({{day(2024, 1, 1), notes::kPrivate, QStringLiteral("stará")}});
+    writeFile(dir.filePath("a.csv"), cp1250::encode(u"2.1.2024;0;od A\r\n"));
+    writeFile(dir.filePath("b.csv"), cp1250::encode(u"3.1.2024;1;od B\r\n"));
+    auto mainA = std::make_unique<TfrmMain>(clock, paths());
+    auto bigA = std::make_unique<TfrmBig>(*mainA, clock, notesFile());
+    auto mainB = std::make_unique<TfrmMain>(clock, paths());
+    auto bigB = std::make_unique<TfrmBig>(*mainB, clock, notesFile());
+    mainA->show();
+    mainB->show();
+    QCoreApplication::processEvents();
+    auto import = [&](TfrmMain& main, const char* file) {
+        whileModal<TfrmImpNotes>([&] { main.mainMenu()->action(MenuItem::mnuSuborImportPoznamok)->trigger(); },
+                                 [&](TfrmImpNotes& d) {
+                                     d.lbledFileName->setText(dir.filePath(QString::fromLatin1(file)));
+                                     d.cmbFormat->setCurrentIndex(1);
+                                     d.btnOk->click();
+                                 });
+    };
+    whileModal<TfrmExpNotes>([&] { mainB->mainMenu()->action(MenuItem::mnuSuborExportPoznamok)->trigger(); },
+                             [&](TfrmExpNotes& d) {
+                                 d.lbledFileName->setText(dir.filePath("out.zvp"));
+                                 d.btnOk->click();
+                             });
+    import(*mainA, "a.csv");
+    import(*mainB, "b.csv");
+    Poznamky after = fileNotes();
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("stará"));
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("od A")) << "A's note is gone";
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 3)), QStringLiteral("od B"));
+    EXPECT_EQ(after.Count(), 3);
+
+    // A's large view shows 2.1.2024; B's editor (opened over its own, older copy) changes the business
+    // note of that day while A deletes the private note of 1.1.2024: both changes reach the file.
+    mainA->setSelectedDate(QDate(2024, 1, 2));
+    bigA->show();
+    QCoreApplication::processEvents();
+    whileModal<TfrmDelNotes>([&] { bigA->ppmiZmazat->trigger(); }, [&](TfrmDelNotes& d) {
+        d.dtpDateFrom->setDate(QDate(2024, 1, 1));
+        d.dtpDateTo->setDate(QDate(2024, 1, 1));
+        d.btnOk->click();
+    });
+    mainB->setSelectedDate(QDate(2024, 1, 3));
+    bigB->show();
+    QCoreApplication::processEvents();
+    whileModal<TfrmSetNote>([&] { bigB->ppmiUpravit->trigger(); }, [&](TfrmSetNote& e) {
+        EXPECT_EQ(e.edtSukromna->text(), QStringLiteral("od B"));
+        e.edtSluzobna->setText(QStringLiteral("služobná B"));
+        e.btnUlozit->click();
+    });
+    after = fileNotes();
+    EXPECT_FALSE(after.NoteExists(notes::kPrivate, day(2024, 1, 1))) << "A's deletion was undone";
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("od A"));
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 3)), QStringLiteral("od B"));
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 3)), QStringLiteral("služobná B"));
+    EXPECT_EQ(after.Count(), 3);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    bigB.reset();
+    mainB.reset();
+    bigA.reset();
+    mainA.reset();
+}
+
 TEST_F(BigTest, AMissingImportFileIsReportedAndTheDialogStaysOpen)
 {
     TfrmBig& b = openBig();
