@@ -216,7 +216,7 @@ TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget*
     // Whatever way the program ends, a change the file does not hold yet gets its last chance.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         try {
-            m_session.saveIfUnsaved();
+            (void)m_session.saveIfUnsaved();
         } catch (const IoError&) {
         }
     });
@@ -495,25 +495,37 @@ void TfrmBig::showError(const std::exception& error)
 
 void TfrmBig::ppmiUpravitClick()
 {
+    // The editor opens on the notes as they are on the disk now (another instance may have written).
+    if (const std::optional<IoError> error = m_session.refresh())
+        showError(*error);
+    RefreshListBox();
     const int row = m_model->rowOf(m_current);
     if (row < 0)
         return;
     if (!m_setNote)
         m_setNote = new TfrmSetNote(this);
     const notes::DayRow& day = m_model->row(row);
-    m_setNote->prepare(m_main.language(), m_current, day.privateNote, day.businessNote);
+    const QString privateBefore = day.privateNote;
+    const QString businessBefore = day.businessNote;
+    m_setNote->prepare(m_main.language(), m_current, privateBefore, businessBefore);
     if (m_setNote->exec() != QDialog::Accepted)
         return;
+    const double date = datevalue::fromDate(m_current);
+    std::optional<IoError> unreported;
     core::runCommand(this, m_main.language(), [&] {
-        if (const std::optional<IoError> error = m_session.ensureLoaded())
-            showError(*error);
-        const double date = datevalue::fromDate(m_current);
-        m_session.store().SetNote({date, notes::kPrivate, m_setNote->privateText()});
-        m_session.store().SetNote({date, notes::kBusiness, m_setNote->businessText()});
-        RefreshListBox();
-        lbCal->viewport()->update();
-        m_session.save();
+        // Only a note the user changed is written: the other kind stays as the file holds it then.
+        unreported = m_session.change([&](Poznamky& store) {
+            if (m_setNote->privateText() != privateBefore)
+                store.SetNote({date, notes::kPrivate, m_setNote->privateText()});
+            if (m_setNote->businessText() != businessBefore)
+                store.SetNote({date, notes::kBusiness, m_setNote->businessText()});
+        });
     });
+    // Also after a failed write: the store keeps the change for the next one, and shows it.
+    RefreshListBox();
+    lbCal->viewport()->update();
+    if (unreported)
+        showError(*unreported);
 }
 
 template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
@@ -574,7 +586,7 @@ void TfrmBig::FormActivate()
 {
     m_activatedOnce = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
-    const std::optional<IoError> error = m_session.reload();
+    const std::optional<IoError> error = m_session.refresh();
     // The main window's settings; at the first showing also its other activation steps (status line),
     // which it has not run while it was hidden.
     if (!m_main.isVisible() && !m_mainActivated) {
@@ -593,7 +605,8 @@ void TfrmBig::FormActivate()
 bool TfrmBig::saveNotes()
 {
     try {
-        m_session.saveIfUnsaved();
+        if (const std::optional<IoError> unreported = m_session.saveIfUnsaved())
+            showError(*unreported);
     } catch (const IoError& e) {
         showError(e);
         return false;
@@ -619,14 +632,10 @@ void TfrmBig::closeEvent(QCloseEvent* event)
 {
     m_main.setLargeViewPlace(QRect(pos(), size()));
     bool saved = saveNotes();
-    try {
-        m_main.SaveSettings();
-    } catch (const IoError& e) {
-        showError(e);
+    if (!m_main.saveSettingsOnClose(this))
         saved = false;
-    }
-    // The first failure keeps the window open, so that the user can make room; closing once more ends
-    // the program rather than never.
+    // The first failed write keeps the window open, so that the user can make room; closing once more
+    // ends the program rather than never.
     if (!saved && !m_closeFailed) {
         m_closeFailed = true;
         event->ignore();
