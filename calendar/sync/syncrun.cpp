@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/syncrun.h"
 
+#include "filelock.h"
 #include "ioerror.h"
+#include "records.h"
 #include "poznamky.h"
 #include "remind.h"
 
@@ -24,7 +26,14 @@ struct LocalData {
     reminder::TReminder alerts;
     QStringList alertUids; // by position; empty for an alert the sync does not carry
     LocalSet items;
+    // The files as they were read: a change written by the program meanwhile is never written over.
+    QByteArray notesBytes, alertsBytes;
 };
+
+QByteArray bytesOf(const QString& path)
+{
+    return records::readWholeFile(path, nullptr, records::limits::kRecordFile);
+}
 
 // The UIDs of the alerts: an alert keeps the UID of the slot it was in when it still holds that
 // slot's value, else of another slot with its value, else of the first slot left over in order (an
@@ -74,6 +83,9 @@ QStringList matchAlerts(const std::vector<reminder::TEvent>& events, const QList
 
 void loadLocal(const SyncPaths& paths, const SyncState& state, bool withAlerts, LocalData* local)
 {
+    local->notesBytes = bytesOf(paths.notes);
+    if (withAlerts)
+        local->alertsBytes = bytesOf(paths.alerts);
     local->notes.LoadFromFile(paths.notes);
     for (const Poznamka& note : local->notes.Items()) {
         if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || note.Datum != int32_t(note.Datum))
@@ -318,10 +330,20 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         local.alertUids.removeAt(at);
     }
     try {
-        if (notesChanged)
-            local.notes.SaveToFile(paths.notes);
-        if (alertsChanged)
-            local.alerts.SaveToFile(paths.alerts);
+        if (notesChanged || alertsChanged) {
+            // Under the lock the program's own changes take: the files must still be as they were read,
+            // or the program changed them meanwhile and this round starts again from what they hold.
+            filelock::ChangeLock lock(paths.notes);
+            if (bytesOf(paths.notes) != local.notesBytes ||
+                (options.syncAlerts && bytesOf(paths.alerts) != local.alertsBytes)) {
+                result.changedMeanwhile = true;
+                return result;
+            }
+            if (notesChanged)
+                local.notes.SaveToFile(paths.notes);
+            if (alertsChanged)
+                local.alerts.SaveToFile(paths.alerts);
+        }
     } catch (const IoError& e) {
         return failedLocally(e);
     }
@@ -410,6 +432,11 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
 
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options)
 {
+    // One sync at a time for these files (the program's and a timer's `zorvanik --sync`).
+    filelock::RunLock running(paths.state + QStringLiteral(".lock"));
+    const filelock::RunLock::Result lock = running.acquire();
+    if (lock == filelock::RunLock::Result::Taken)
+        return failed(Failure::Busy, QStringLiteral("another sync of these files is running"));
     // A write refused because the server's item changed meanwhile is decided again at once with what
     // the server holds now.
     RunResult result;
@@ -420,7 +447,7 @@ RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         conflicts += result.conflicts;
         sent += result.sent;
         received += result.received;
-        if (result.status != RunResult::Done || result.stale == 0)
+        if (result.status != RunResult::Done || (result.stale == 0 && !result.changedMeanwhile))
             break;
     }
     result.conflicts = conflicts;

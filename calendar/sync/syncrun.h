@@ -35,6 +35,7 @@ enum class Failure {
     Certificate,  // the server's certificate is not trusted
     Protocol,     // an answer that is not what CalDAV answers
     LocalFile,    // notes.dat, reminder.dat or the state could not be read or written
+    Busy,         // another sync of the same files is running
 };
 
 // A calendar collection on a server, as the sync needs it. An implementation talks CalDAV
@@ -116,6 +117,7 @@ struct RunResult {
     int received = 0;   // items changed on this computer
     int stale = 0;      // writes refused because the server's item changed meanwhile (412)
     int failedWrites = 0;
+    bool changedMeanwhile = false; // the program changed the files during the sync: run again
 };
 
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options);

@@ -33,6 +33,8 @@ QString failureText(Failure failure, bool slovak)
     case Failure::Protocol:
         return slovak ? QStringLiteral("Server neodpovedá ako kalendár CalDAV.")
                       : QStringLiteral("Server neodpovídá jako kalendář CalDAV.");
+    case Failure::Busy:
+        return slovak ? QStringLiteral("Iná synchronizácia práve beží.") : QStringLiteral("Jiná synchronizace právě běží.");
     case Failure::LocalFile:
         return slovak ? QStringLiteral("Súbor sa nedal prečítať alebo zapísať.")
                       : QStringLiteral("Soubor se nepodařilo přečíst nebo zapsat.");
