@@ -24,6 +24,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QLabel>
@@ -718,6 +720,42 @@ TEST_F(BigTest, CheckMarksAndStatesAreTheMainWindowsActions)
     auto* months = b.findChild<QToolButton*>(QStringLiteral("tbSuborExportMesiac"));
     ASSERT_NE(months, nullptr);
     EXPECT_EQ(months->isEnabled(), item(MenuItem::mnuSuborExportMesiac)->isEnabled());
+}
+
+// Every command button carries a picture and its caption; at the window's least width every one is on
+// the bar (none behind the overflow arrow), and a window wide enough shows the captions beside them.
+TEST_F(BigTest, EveryCommandButtonHasAPictureAndIsOnTheBarAtTheLeastWidth)
+{
+    TfrmBig& b = openBig();
+    const char* const names[] = {"tbSuborExportMesiac", "tbSuborExportRok", "tbSuborExportMena", "tbPrepnut",
+                                 "tbHladajMeno",        "tbHladajZnamenie", "tbFazyMesiaca",     "tbKondiciogram",
+                                 "tbStavovy",           "tbFarby",          "tbUpozornovac",     "tbAutor",
+                                 "tbProgram",           "tbNaNete",         "tbHelp"};
+    const auto onTheBar = [&](QToolButton* button) {
+        return button->isVisible() && b.tbMain->rect().contains(button->geometry());
+    };
+    for (int width : {b.minimumWidth(), 600, 800}) {
+        SCOPED_TRACE(width);
+        b.resize(width, 400);
+        QCoreApplication::processEvents();
+        b.tbMain->layout()->activate();
+        EXPECT_LE(b.minimumWidth(), 640) << "the least width stays a small window's";
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            auto* button = b.findChild<QToolButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_FALSE(button->text().isEmpty());
+            EXPECT_TRUE(onTheBar(button));
+        }
+    }
+    b.resize(3000, 400);
+    QCoreApplication::processEvents();
+    b.tbMain->layout()->activate();
+    auto* last = b.findChild<QToolButton*>(QStringLiteral("tbHelp"));
+    EXPECT_EQ(last->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_TRUE(onTheBar(last));
+    EXPECT_FALSE(last->icon().isNull()) << "a change of the action keeps the button's picture";
 }
 
 } // namespace
