@@ -27,6 +27,8 @@ const Words* ownWords(int error)
     static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
     static const Words notFolder{u"nie je to priečinok", u"není to složka"};
     static const Words loop{u"príliš veľa odkazov (odkaz v kruhu)", u"příliš mnoho odkazů (odkaz v kruhu)"};
+    static const Words notText{u"cesta k programu obsahuje bajty mimo UTF-8 a položka spustenia ju nevie zapísať",
+                               u"cesta k programu obsahuje bajty mimo UTF-8 a položka spuštění ji neumí zapsat"};
     static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
                              u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
     switch (error) {
@@ -50,6 +52,8 @@ const Words* ownWords(int error)
         return &loop;
     case kOwnedFile:
         return &owned;
+    case kNameNotText:
+        return &notText;
     default:
         return nullptr;
     }
@@ -69,6 +73,8 @@ QString reason(int error, QStringView language)
         return QStringLiteral("Not a regular file");
     if (error == kOwnedFile)
         return QStringLiteral("The suite keeps its own data in this file; it is not replaced");
+    if (error == kNameNotText)
+        return QStringLiteral("The program's path has bytes that are not UTF-8, which a start-up entry cannot hold");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

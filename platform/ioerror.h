@@ -19,6 +19,9 @@ inline constexpr int kNotRegularFile = -1;
 // The error number of an export or "save as" refused because the path leads to one of the suite's own
 // files (folders::ownedFiles), under whatever name.
 inline constexpr int kOwnedFile = -2;
+// The error number of a desktop entry that cannot be written because a name it must hold (the
+// program's path) has bytes that are not UTF-8, which a desktop entry cannot carry.
+inline constexpr int kNameNotText = -3;
 
 // The reason of a system error number (errno), or of kNotRegularFile, in the language "sk" or "cs": the
 // common reasons (no such file or folder, permission denied, disk full, read-only file system, file too
