@@ -116,7 +116,7 @@ const Words* ownWords(int error)
         return &foreignEntry;
     case kOwnedFile:
         return &owned;
-    case EWOULDBLOCK: // also EAGAIN: in the suite, a lock another program holds
+    case EWOULDBLOCK: // EAGAIN: a lock that another program holds
         return &locked;
     case kNameNotText:
         return &notText;
