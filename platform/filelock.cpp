@@ -199,4 +199,20 @@ QByteArray RunLock::read() const
     return contents;
 }
 
+bool RunLock::heldByAnother(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        held = errno == EWOULDBLOCK;
+        break;
+    }
+    ::close(fd);
+    return held;
+}
+
 } // namespace filelock

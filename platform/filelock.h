@@ -67,6 +67,9 @@ public:
     bool write(const QByteArray& contents);
     // What the lock file holds (at most 4 KiB); read without taking the lock, also by a later start.
     QByteArray read() const;
+    // True when a program holds the lock at the path now (a probe that takes nothing: a program that
+    // starts at that moment finds the lock free again at its next try).
+    static bool heldByAnother(const QString& path);
 
 private:
     QString m_path;
