@@ -154,7 +154,7 @@ void TNotesSpanDialog::loadFirst()
 
 void TNotesSpanDialog::showMessage(const QString& text)
 {
-    Application::showError(text);
+    Application::showError(text, this);
 }
 
 TfrmImpNotes::TfrmImpNotes(NotesSession& session, const QDate& today, QWidget* parent)
@@ -185,7 +185,7 @@ void TfrmImpNotes::btnOkClick()
         }
     } catch (const IoError& e) {
         // The notes set before a failed write stay in the store, which keeps them for the next write.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     if (unreported)
@@ -239,7 +239,7 @@ void TfrmDelNotes::btnOkClick()
         unreported = m_session.deleteNotes(selection());
     } catch (const IoError& e) {
         // The deletion stays in the store, marked unwritten, so that the next write carries it.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     if (unreported)
