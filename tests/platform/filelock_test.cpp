@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "testfiles.h"
@@ -44,6 +45,16 @@ TEST(ChangeLock, KeepsAnotherHolderOutForItsLifeOnlyAndNeverWaitsOnItself)
         // A change that is part of this one (the same process) goes on at once.
         const filelock::ChangeLock nested(file, 0);
         EXPECT_FALSE(otherGetsFolder(dir.path()));
+        // Another thread (a sync in the background) waits as another program does.
+        int refusal = 0;
+        std::thread([&] {
+            try {
+                const filelock::ChangeLock other(file, 30);
+            } catch (const IoError& e) {
+                refusal = e.systemError();
+            }
+        }).join();
+        EXPECT_EQ(refusal, EWOULDBLOCK);
     }
     EXPECT_TRUE(otherGetsFolder(dir.path()));
 }
