@@ -51,7 +51,7 @@ int runSyncCommand(QTextStream& out, QTextStream& err, bool slovak, const Comman
     options.stamp = QDateTime::currentDateTimeUtc();
     // A running reminder keeps its alerts in memory and writes them back whole: the alerts wait for a
     // sync while it is closed (its own changes are sent then too).
-    options.syncAlerts = !reminder::instanceRunning();
+    options.syncAlerts = !reminder::instanceRunning(paths.alerts);
     const RunResult result = runSync(client, {paths.notes, paths.alerts, paths.state}, options);
     QTextStream& stream = result.status == RunResult::Done ? out : err;
     stream << resultText(result, slovak) << Qt::endl;
