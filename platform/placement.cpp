@@ -57,4 +57,13 @@ void centreNow(QWidget* window)
     window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size));
 }
 
+namespace
+{
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+} // namespace
+
+bool windowsCanBePlaced() { return !onWayland(); }
+
+bool windowsStayOnTop() { return !onWayland(); }
+
 } // namespace placement

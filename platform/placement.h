@@ -21,4 +21,11 @@ void centreOnScreen(QWidget* window);
 // Centres it now (the frame's size estimated from the owner's frame while the window has none yet).
 void centreNow(QWidget* window);
 
+// Whether the window system tells a window where it is and lets it move itself (X11: yes; Wayland: no,
+// the compositor places every window and reports no position). Where it cannot, a stored place is
+// neither applied nor overwritten with what Qt reports.
+bool windowsCanBePlaced();
+// Whether "always on top" is granted to a window (not on Wayland, where only the compositor decides).
+bool windowsStayOnTop();
+
 } // namespace placement

@@ -1,8 +1,11 @@
 #include "frmudalosti.h"
 
+#include "placement.h"
 #include "trayicon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -129,6 +132,20 @@ void TfrmUdalosti::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Shown is where a pass's messages start, also on a desktop that does not activate the window.
     FormActivate();
+    // Where the window cannot stay on top (Wayland) it may open behind others: it asks for attention.
+    if (!placement::windowsStayOnTop())
+        QTimer::singleShot(0, this, &TfrmUdalosti::requestAttention);
+}
+
+void TfrmUdalosti::requestAttention()
+{
+    if (!isVisible())
+        return;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    QApplication::alert(this);
 }
 
 void TfrmUdalosti::closeEvent(QCloseEvent* event)

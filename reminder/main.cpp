@@ -5,8 +5,10 @@
 #include "folders.h"
 #include "frmmain.h"
 #include "remind.h"
+#include "options.h"
 #include "shortcut.h"
 #include "singleinstance.h"
+#include "sleepwatch.h"
 
 #include <QTimer>
 
@@ -26,12 +28,17 @@ int main(int argc, char** argv)
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                QCoreApplication::applicationFilePath()},
+                                QCoreApplication::applicationFilePath(), reminder::OptionsPath()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
+    // The end of a sleep, from logind, once the window is up (the system bus is not needed to start).
+    QTimer::singleShot(0, &frmMain, [&frmMain] {
+        auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
+        QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
+    });
     // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
     QTimer::singleShot(0, &app, [language] {
         Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
