@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ TfrmUdalosti::TfrmUdalosti(TTrayIcon* tray, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmUdalosti"));
     setModal(true);
+    placement::centreOnScreen(this);
     gbMain = new QGroupBox;
     gbMain->setObjectName(QStringLiteral("gbMain"));
     memMain = new QPlainTextEdit; // plain text: a message is never read as markup
@@ -28,6 +30,7 @@ TfrmUdalosti::TfrmUdalosti(TTrayIcon* tray, QWidget* parent)
     memMain->setReadOnly(true);
     memMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memMain->setFixedSize(225, 97);
+    memMain->installEventFilter(this); // Enter in the message presses "Pokračovať..."
     auto* mainLayout = new QVBoxLayout(gbMain);
     mainLayout->addWidget(memMain);
 
@@ -130,6 +133,7 @@ bool TfrmUdalosti::event(QEvent* event)
 void TfrmUdalosti::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    btnPokracovat->setFocus();
     // Shown is where a pass's messages start, also on a desktop that does not activate the window.
     FormActivate();
     // Where the window cannot stay on top (Wayland) it may open behind others: it asks for attention.
@@ -146,6 +150,18 @@ void TfrmUdalosti::requestAttention()
     raise();
     activateWindow();
     QApplication::alert(this);
+}
+
+bool TfrmUdalosti::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == memMain && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnPokracovat->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmUdalosti::closeEvent(QCloseEvent* event)

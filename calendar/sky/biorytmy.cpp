@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "colourbox.h"
 #include "dialogparts.h"
+#include "filedialogs.h"
 #include "placement.h"
 #include "printpic.h"
 #include "records.h"
@@ -207,6 +208,7 @@ void TfrmBiorytmy::DrawKGraph()
         biorhythm::layoutChart(dtpNarodenie->date(), dtpZobraz->date(), m_clock.today(), checks(), m_slovak);
     m_chart = biorhythm::chartImage(chart, curveColours());
     imgMain->setPixmap(QPixmap::fromImage(m_chart));
+    imgMain->setAccessibleDescription(skytexts::chartValuesInWords(dtpNarodenie->date(), dtpZobraz->date(), m_slovak));
 }
 
 void TfrmBiorytmy::saveChart(const QString& path) const
@@ -217,7 +219,7 @@ void TfrmBiorytmy::saveChart(const QString& path) const
     if (!m_chart.save(&buffer, "BMP"))
         throw IoError(path + QStringLiteral(": ") +
                       QStringLiteral("the picture could not be encoded as BMP"));
-    records::saveAtomically(path, bytes);
+    records::saveExport(path, bytes);
 }
 
 QString TfrmBiorytmy::saveFolder()
@@ -236,7 +238,7 @@ void TfrmBiorytmy::btnUlozitClick()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("BMP File (*.bmp)"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.setDirectory(saveFolder());
+    filedialogs::startIn(dialog, saveFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {
@@ -245,7 +247,7 @@ void TfrmBiorytmy::btnUlozitClick()
         if (m_error)
             m_error(e);
         else
-            Application::showError(e.message(), this);
+            Application::showError(e.text(m_slovak), this);
     }
 }
 

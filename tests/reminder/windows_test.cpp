@@ -581,13 +581,32 @@ TEST_F(ReminderWindow, AnotherProgramsEntryIsNotTickedNorChangedNorDeleted)
     EXPECT_EQ(readFile(linkPath), foreign) << "unticked: left alone";
     EXPECT_TRUE(shown.empty());
 
-    open(Language::English);
-    window->FormActivate();
-    child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
-    closeWindow();
-    EXPECT_EQ(readFile(linkPath), foreign) << "ticked: not overwritten";
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.startsWith(CaptionsOf(Language::English).startupEntryNotWritten));
+    // Ticked: not overwritten, and the box says why in the interface language, to its last word.
+    const struct {
+        Language language;
+        QString reason;
+    } rows[] = {
+        {Language::English, QStringLiteral("%1: another program's start-up entry has this name; it is left as it is")
+                                .arg(linkPath)},
+        {Language::Slovak, QStringLiteral("Súbor %1 sa nepodarilo uložiť: položka spúšťania s týmto názvom patrí "
+                                          "inému programu, ponechaná je bez zmeny.")
+                               .arg(linkPath)},
+        {Language::Czech, QStringLiteral("Soubor %1 se nepodařilo uložit: položka spouštění s tímto názvem patří "
+                                         "jinému programu, ponechána je beze změny.")
+                              .arg(linkPath)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(int(r.language));
+        shown.clear();
+        open(r.language);
+        window->FormActivate();
+        child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
+        closeWindow();
+        EXPECT_EQ(readFile(linkPath), foreign) << "ticked: not overwritten";
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.toStdString(),
+                  (CaptionsOf(r.language).startupEntryNotWritten + u'\n' + r.reason).toStdString());
+    }
 }
 
 TEST_F(ReminderWindow, SwitchedOffEntryIsNotTickedAndTickingIsForgottenOnActivation)
@@ -698,3 +717,53 @@ TEST(ReminderInstance, SecondStartAsksTheFirstToShowItsWindow)
 }
 
 } // namespace
+
+// Enter presses "Pokračovať..." also while the message has the focus (a read-only text would keep it).
+TEST_F(ReminderWindow, EnterInThePopupContinues)
+{
+    open();
+    TfrmUdalosti* popup = window->popup();
+    popup->setMessages({QStringLiteral("obed")});
+    bool stillOpen = false;
+    onNextModal([&](QWidget* modal) {
+        EXPECT_EQ(modal->focusWidget(), child<QPushButton>(modal, "btnPokracovat"));
+        auto* memo = child<QPlainTextEdit>(modal, "memMain");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Return);
+        stillOpen = modal->isVisible();
+        if (stillOpen)
+            QTest::mouseClick(child<QPushButton>(modal, "btnPokracovat"), Qt::LeftButton);
+    });
+    EXPECT_EQ(popup->exec(), QDialog::Accepted);
+    EXPECT_FALSE(stillOpen);
+}
+
+// The start-up box tells the entry as it is while the start pass's pop-up stands over the window.
+TEST_F(ReminderWindow, StartupBoxIsTickedWhileTheStartPassPopupIsOpen)
+{
+    open();
+    window->FormActivate();
+    child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
+    closeWindow();
+    ASSERT_TRUE(readStartupEntry(linkPath).isOn());
+
+    TEvent E;
+    E.DayKind = dkGroup;
+    SetEventDay(E, 1, kRuleMonth, kRuleYear); // every day
+    E.TimeKind = tkPCStart;
+    E.Message.setText(QStringLiteral("ranná káva"));
+    TReminder one;
+    one.AddEvent(E);
+    one.SaveToFile(dataPath);
+    open();
+    bool ticked = false;
+    bool popupSeen = false;
+    onNextModal([&](QWidget* modal) {
+        popupSeen = qobject_cast<TfrmUdalosti*>(modal) != nullptr;
+        ticked = child<QCheckBox>(window.get(), "chkPCStart")->isChecked();
+        QTest::mouseClick(child<QPushButton>(modal, "btnPokracovat"), Qt::LeftButton);
+    });
+    window->FormActivate();
+    EXPECT_TRUE(popupSeen);
+    EXPECT_TRUE(ticked);
+}
