@@ -12,6 +12,8 @@
 #include "programicon.h"
 
 #include "calendar/sync/synccommand.h"
+#include "calendar/sync/syncwiring.h"
+#include "mainmenu.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -71,6 +73,17 @@ int main(int argc, char** argv)
     big.placeFromSettings();
     QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    // The sync with a calendar server, when the user set one up: in the background, its state in both
+    // status bars; what it brings in is shown at once.
+    calsync::SyncWiring sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia), {window.sbMain, big.sbMainBig},
+                             &shown, [&window] { return window.language() == Language::Slovak; });
+    QObject::connect(&sync, &calsync::SyncWiring::filesChanged, &big, [&big] {
+        if (!big.isVisible())
+            return;
+        (void)big.session().refresh();
+        big.RefreshListBox();
+        big.WriteNotesToMemos();
+    });
     shown.show();
     return app.exec();
 }
