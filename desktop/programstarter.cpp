@@ -1,4 +1,4 @@
-#include "programstarter.h"
+#include "desktop/programstarter.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,9 +1,9 @@
-#include "shortcut.h"
+#include "desktop/shortcut.h"
 
-#include "desktopentry.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "records.h"
+#include "desktop/desktopentry.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "records.h"
+#include "platform/records.h"
 
-#include "cp1250.h"
-#include "folders.h"
-#include "ioerror.h"
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "frmevent.h"
+#include "reminder/frmevent.h"
 
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
-#include "frmudalosti.h"
+#include "reminder/frmudalosti.h"
 
-#include "trayicon.h"
+#include "reminder/trayicon.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // The reminder: one instance per user, its main window on screen, the alerts tested every second.
-#include "application.h"
-#include "captions.h"
-#include "clock.h"
-#include "folders.h"
-#include "frmmain.h"
-#include "remind.h"
-#include "shortcut.h"
-#include "singleinstance.h"
+#include "desktop/shortcut.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/remind.h"
+#include "reminder/frmmain.h"
+#include "reminder/singleinstance.h"
 
 #include <QTimer>
 

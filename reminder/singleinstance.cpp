@@ -1,4 +1,4 @@
-#include "singleinstance.h"
+#include "reminder/singleinstance.h"
 
 #include <QDir>
 #include <QElapsedTimer>

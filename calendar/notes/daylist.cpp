@@ -1,9 +1,9 @@
-#include "daylist.h"
+#include "calendar/notes/daylist.h"
 
-#include "datevalue.h"
-#include "dorvex.h"
-#include "namedays.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "namedays/namedays.h"
+#include "platform/datevalue.h"
+#include "rules/dorvex.h"
 
 #include <QFont>
 

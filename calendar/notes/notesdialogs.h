@@ -3,11 +3,11 @@
 // the kinds; the import and the export also a file and its format. Each works on the program's notes
 // session: the store is read from notes.dat first when this run has not read it yet, an import and a
 // deletion are written to notes.dat at once, and an export never writes to notes.dat itself.
-#include "calendarcolours.h"
-#include "calendarkinds.h"
-#include "notesexchange.h"
-#include "notetexts.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/notes/notesexchange.h"
+#include "calendar/notes/notetexts.h"
+#include "calendar/settings/calendarcolours.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,8 +1,8 @@
-#include "notessession.h"
+#include "calendar/notes/notessession.h"
 
-#include "ioerror.h"
-#include "datevalue.h"
-#include "records.h"
+#include "platform/datevalue.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDateTime>
 #include <QFileInfo>

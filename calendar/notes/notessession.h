@@ -7,9 +7,9 @@
 //   NotesSession session(notes::FilePath());
 //   if (auto error = session.ensureLoaded()) showError(*error);   // the records read stay in the store
 //   session.store().SetNote(...); session.save();                  // save() throws IoError
-#include "notesexchange.h"
-#include "ioerror.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/notesexchange.h"
+#include "platform/ioerror.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "prepisat.h"
+#include "calendar/notes/prepisat.h"
 
-#include "notetexts.h"
+#include "calendar/notes/notetexts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

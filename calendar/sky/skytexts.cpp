@@ -1,9 +1,9 @@
-#include "skytexts.h"
+#include "calendar/sky/skytexts.h"
 
-#include "datevalue.h"
-#include "moon.h"
-#include "znamenia.h"
-#include "zodiac.h"
+#include "calendar/model/moon.h"
+#include "calendar/model/znamenia.h"
+#include "platform/datevalue.h"
+#include "zodiac/zodiac.h"
 
 namespace skytexts
 {

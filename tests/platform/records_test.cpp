@@ -1,12 +1,12 @@
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,18 +1,18 @@
-#include "notesexchange.h"
-#include "notessession.h"
+#include "calendar/notes/notesexchange.h"
+#include "calendar/notes/notessession.h"
 
-#include "cp1250.h"
-#include "datevalue.h"
-#include "ioerror.h"
-#include "records.h"
-#include "suiteaddresses.h"
+#include "desktop/suiteaddresses.h"
+#include "platform/cp1250.h"
+#include "platform/datevalue.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using notes::Answer;
 using notes::CsvError;

@@ -1,7 +1,7 @@
-#include "skytexts.h"
+#include "calendar/sky/skytexts.h"
 
-#include "datevalue.h"
-#include "moon.h"
+#include "calendar/model/moon.h"
+#include "platform/datevalue.h"
 
 #include <gtest/gtest.h>
 
