@@ -21,6 +21,23 @@ void TMoon::setDate(double date)
     m_date = date;
     m_angle = moonpicture::phaseAngle(date);
     reload();
+    describe();
+}
+
+void TMoon::describeAs(const QString& caption, bool slovak)
+{
+    m_caption = caption;
+    m_slovak = slovak;
+    m_described = true;
+    describe();
+}
+
+void TMoon::describe()
+{
+    if (!m_described)
+        return;
+    setAccessibleName(m_caption + u' ' + moonpicture::phaseInWords(m_angle, m_slovak));
+    setAccessibleDescription(moonpicture::litPartInWords(m_angle, m_slovak));
 }
 
 QSize TMoon::sizeHint() const

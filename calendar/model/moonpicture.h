@@ -2,6 +2,7 @@
 // The moon pictures: a full-moon disc on black, 64 x 64 and 32 x 32, with the unlit part of a given
 // phase blacked out row by row. No widgets; TMoon shows what this paints.
 #include <QImage>
+#include <QString>
 #include <vector>
 
 namespace moonpicture
@@ -41,5 +42,12 @@ double phaseAngle(double date);
 
 // The full moon with the shadow of angle `a` painted black.
 QImage shadedMoon(MoonSize size, double a);
+
+// What a moon picture shows, in words, for a screen reader: the phase ("prvá štvrť", "dorastajúci
+// kosáčik", ...: eight sectors of 45 degrees around full moon, the quarters and new moon) and the lit
+// part of the disc ("osvetlené 52 %"). `angle` is the normalized phase angle in [0, 360): 0 at full
+// moon, 180 at new moon.
+QString phaseInWords(double angle, bool slovak);
+QString litPartInWords(double angle, bool slovak);
 
 } // namespace moonpicture

@@ -8,6 +8,7 @@
 #include "calendar/sky/skytexts.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/filedialogs.h"
 #include "platform/placement.h"
 #include "platform/records.h"
 
@@ -207,6 +208,7 @@ void TfrmBiorytmy::DrawKGraph()
         biorhythm::layoutChart(dtpNarodenie->date(), dtpZobraz->date(), m_clock.today(), checks(), m_slovak);
     m_chart = biorhythm::chartImage(chart, curveColours());
     imgMain->setPixmap(QPixmap::fromImage(m_chart));
+    imgMain->setAccessibleDescription(skytexts::chartValuesInWords(dtpNarodenie->date(), dtpZobraz->date(), m_slovak));
 }
 
 void TfrmBiorytmy::saveChart(const QString& path) const
@@ -236,7 +238,7 @@ void TfrmBiorytmy::btnUlozitClick()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("BMP File (*.bmp)"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.setDirectory(saveFolder());
+    filedialogs::startIn(dialog, saveFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {

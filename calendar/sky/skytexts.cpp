@@ -2,8 +2,12 @@
 
 #include "calendar/model/moon.h"
 #include "calendar/model/znamenia.h"
+#include "calendar/sky/biorhythm.h"
 #include "platform/datevalue.h"
 #include "zodiac/zodiac.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace skytexts
 {
@@ -45,6 +49,21 @@ std::array<QString, 8> phaseLines(const QDate& day, bool slovak)
                    (found.isValid() && found.year() <= 9999 ? datevalue::formatShort(found) : QString());
     }
     return lines;
+}
+
+QString chartValuesInWords(const QDate& birth, const QDate& day, bool slovak)
+{
+    const BiorytmyCaptions c = biorytmyCaptions(slovak);
+    const QString names[] = {c.chkFyzicky, c.chkPsychicky, c.chkDusevny};
+    QStringList parts;
+    const int days = int(birth.daysTo(day));
+    for (int cycle = 0; cycle < biorhythm::kCycleCount; ++cycle) {
+        const int value = biorhythm::cycleValue(days, biorhythm::kPeriod[cycle]);
+        const int percent = std::clamp(int(std::lround(value / biorhythm::kAmplitude * 100.0)), -100, 100);
+        parts << QString(names[cycle]).remove(QLatin1Char('&')) + u' ' + QString::number(percent) +
+                     QStringLiteral(" %");
+    }
+    return datevalue::formatShort(day) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 QDate phasesMinimumDate()

@@ -35,6 +35,9 @@ struct BiorytmyCaptions {
 };
 BiorytmyCaptions biorytmyCaptions(bool slovak);
 inline const QString kBiorytmyWindow = QStringLiteral("Kondiciogram");
+// The three cycles' values on the day as the chart shows them, in per cent of the full swing, for a
+// screen reader: "25.12.2026: Fyzický 45 %, Psychický -20 %, Duševný 80 %" (the check boxes' captions).
+QString chartValuesInWords(const QDate& birth, const QDate& day, bool slovak);
 
 // --- birth-date window ---
 QString denMesTitle(bool slovak);
