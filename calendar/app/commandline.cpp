@@ -6,6 +6,7 @@
 #include "platform/civil.h"
 #include "platform/datevalue.h"
 #include "platform/ioerror.h"
+#include "platform/paths.h"
 #include "rules/lawholidays.h"
 
 #include <QDateTime>
@@ -293,7 +294,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             streams.err << "zorvanik: " << error.message() << '\n';
             return kFailure;
         }
-        out << text(t.written).arg(request.values.front()) << '\n';
+        out << text(t.written).arg(paths::display(request.values.front())) << '\n';
         return kOk;
     }
     }
