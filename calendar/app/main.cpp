@@ -7,11 +7,10 @@
 #include "desktop/programicon.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/paths.h"
 
-#include <QTextStream>
-
-#include <cstdio>
+#include <unistd.h>
 
 namespace
 {
@@ -32,13 +31,14 @@ int main(int argc, char** argv)
 {
     // Options print and end: no window, no application object, the settings neither read nor written.
     if (commandLineOptions(argc, argv)) {
+        // Before any file is opened: a closed stream's number must not go to a file.
+        console::guardStandardDescriptors();
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
             arguments << paths::decode(argv[i]); // a file name keeps its bytes, UTF-8 or not
-        QTextStream out(stdout), err(stderr);
         SystemClock clock;
-        return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
-                                notes::FilePath());
+        return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
+                                             commandline::languageFromEnvironment(), notes::FilePath());
     }
 
     Application app(argc, argv);
