@@ -3,6 +3,8 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 #include "reminder/alerts/captions.h"
 #include "reminder/alerts/remind.h"
 #include "reminder/frmmain.h"
@@ -22,11 +24,12 @@ int main(int argc, char** argv)
     if (!instance.acquire())
         return 0;
 
+    records::removeSuiteLeftovers();
     const SystemClock clock;
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                QCoreApplication::applicationFilePath()},
+                                paths::programFile()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
