@@ -6,9 +6,11 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "reminder/alerts/captions.h"
+#include "reminder/alerts/options.h"
 #include "reminder/alerts/remind.h"
 #include "reminder/frmmain.h"
 #include "reminder/singleinstance.h"
+#include "reminder/sleepwatch.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -49,12 +51,17 @@ int main(int argc, char** argv)
     const SystemClock clock;
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                paths::programFile()},
+                                paths::programFile(), reminder::OptionsPath()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
+    // The end of a sleep, from logind, once the window is up (the system bus is not needed to start).
+    QTimer::singleShot(0, &frmMain, [&frmMain] {
+        auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
+        QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
+    });
     // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
     QTimer::singleShot(0, &app, [language] {
         Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
