@@ -7,6 +7,7 @@
 #include "platform/civil.h"
 #include "platform/cp1250.h"
 #include "platform/icalendar.h"
+#include "reminder/alerts/event.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -5,6 +5,7 @@
 #include "calendar/sync/eventmapping.h"
 
 #include "platform/civil.h"
+#include "reminder/alerts/event.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
