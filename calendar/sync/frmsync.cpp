@@ -5,7 +5,7 @@
 #include "calendar/sync/secretstore.h"
 #include "calendar/sync/synctexts.h"
 
-#include "inifile.h"
+#include "platform/inifile.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -5,8 +5,8 @@
 #include "calendar/sync/caldavclient.h"
 #include "calendar/sync/secretstore.h"
 
-#include "inifile.h"
-#include "instancelock.h"
+#include "platform/inifile.h"
+#include "reminder/alerts/instancelock.h"
 
 #include <qt6keychain/keychain.h>
 
