@@ -1,6 +1,6 @@
 #include "calendar/sky/printpic.h"
 
-#include "records.h"
+#include "platform/records.h"
 
 #include <QLabel>
 #include <QPainter>
