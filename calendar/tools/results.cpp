@@ -7,16 +7,30 @@
 namespace tools
 {
 
+QStringList Result::allLines() const
+{
+    QStringList all = lines;
+    if (more) {
+        all.reserve(lineCount());
+        for (qsizetype i = 0, n = more->size(); i < n; ++i)
+            all << more->line(i);
+    }
+    return all;
+}
+
+bool Result::operator==(const Result& other) const
+{
+    if (heading != other.heading || lineCount() != other.lineCount())
+        return false;
+    for (qsizetype i = 0, n = lineCount(); i < n; ++i)
+        if (line(i) != other.line(i))
+            return false;
+    return true;
+}
+
 void showResult(TfrmInfo& window, const Result& result)
 {
-    window.clear();
-    if (result.heading) {
-        window.Nadpis(*result.heading);
-        window.addLine(QString());
-    }
-    for (const QString& line : result.lines)
-        window.addLine(line);
-    window.Arial();
+    window.showResultLines(result);
     window.exec();
 }
 
