@@ -3,6 +3,7 @@
 #include "civil.h"
 #include "datevalue.h"
 #include "icsexport.h"
+#include "paths.h"
 #include "ioerror.h"
 #include "lawholidays.h"
 #include "namedays.h"
@@ -293,7 +294,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             streams.err << "zorvanik: " << error.message() << '\n';
             return kFailure;
         }
-        out << text(t.written).arg(request.values.front()) << '\n';
+        out << text(t.written).arg(paths::display(request.values.front())) << '\n';
         return kOk;
     }
     }

@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "commandline.h"
 #include "mainwindow.h"
+#include "paths.h"
 #include "poznamky.h"
 #include "programicon.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     if (commandLineOptions(argc, argv)) {
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+            arguments << paths::decode(argv[i]); // a file name keeps its bytes, UTF-8 or not
         QTextStream out(stdout), err(stderr);
         SystemClock clock;
         return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),

@@ -1,6 +1,7 @@
 #include "frmevent.h"
 
 #include "dateedit.h"
+#include "placement.h"
 #include "datevalue.h"
 
 #include <QButtonGroup>
@@ -57,6 +58,7 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEvent"));
     setModal(true);
+    placement::centreOnScreen(this);
 
     gbMsg = named(new QGroupBox, "gbMsg");
     ediMsg = named(new QLineEdit, "ediMsg");

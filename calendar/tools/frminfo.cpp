@@ -383,9 +383,9 @@ QByteArray TfrmInfo::plainTextBytes() const
 void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 {
     if (asRtf && showsLongResult())
-        records::saveAtomically(path, rtf::write(*longResultDocument()));
+        records::saveExport(path, rtf::write(*longResultDocument()));
     else
-        records::saveAtomically(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
+        records::saveExport(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
 }
 
 void TfrmInfo::printTo(QPrinter* printer) const
