@@ -243,7 +243,9 @@ void TfrmInfo::showResultLines(const tools::Result& result)
         lblNadpis->setVisible(result.heading.has_value());
         m_lines->setResult(result);
         lstMain->show();
-        lstMain->setCurrentIndex(m_lines->index(0));
+        // The keyboard starts at the top, with nothing selected, as in the text view.
+        lstMain->selectionModel()->setCurrentIndex(m_lines->index(0), QItemSelectionModel::NoUpdate);
+        lstMain->scrollToTop();
         return;
     }
     // One edit: the view lays the text out once, at the end.
