@@ -1,17 +1,16 @@
-// zorvanik: the calendar program.
-#include "application.h"
-#include "bigform.h"
-#include "captions.h"
-#include "clock.h"
+// zorvanik: the calendar program. The command line's options run here with Qt Core alone; the windows
+// live in a private library loaded only when a window opens, so that `zorvanik --names` starts like a
+// plain console program (no Qt Widgets, Gui, X11 or fonts: about 18 libraries instead of 51).
 #include "commandline.h"
-#include "mainwindow.h"
+#include "clock.h"
 #include "paths.h"
 #include "poznamky.h"
-#include "programicon.h"
+#include "windowsmain.h"
 
 #include <QTextStream>
 
 #include <cstdio>
+#include <dlfcn.h>
 
 namespace
 {
@@ -24,6 +23,23 @@ bool commandLineOptions(int argc, char** argv)
         if (QByteArrayView(argv[i]).startsWith("--") || QByteArrayView(argv[i]) == "-h")
             return true;
     return false;
+}
+
+// Loads the windows' library from the program's library folder (the program's run path: lib/ in the
+// build tree, lib/zorvanik/ once installed) and runs them. A library that cannot be loaded is said on
+// the error output, with the loader's reason.
+int runWindows(int argc, char** argv)
+{
+    void* library = dlopen(kWindowsLibrary, RTLD_NOW | RTLD_LOCAL);
+    auto* entry = library ? reinterpret_cast<decltype(&zorvanik_windows_main)>(dlsym(library, kWindowsEntry)) : nullptr;
+    if (!entry) {
+        const bool czech = commandline::languageFromEnvironment() == Language::Czech;
+        std::fprintf(stderr, czech ? "zorvanik: okna programu nelze načíst: %s\n"
+                                   : "zorvanik: okná programu sa nedajú načítať: %s\n",
+                     dlerror());
+        return commandline::kFailure;
+    }
+    return entry(argc, argv);
 }
 
 } // namespace
@@ -40,22 +56,5 @@ int main(int argc, char** argv)
         return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
                                 notes::FilePath());
     }
-
-    Application app(argc, argv);
-    app.setApplicationName(QStringLiteral("zorvanik"));
-    // The title of the error boxes. No application display name: Qt would append it to every window's
-    // title, and the titles are exactly the windows' captions.
-    Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
-    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
-
-    SystemClock clock;
-    TfrmMain window(clock, MainPaths::standard());
-    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
-    // shown one saves the settings and ends the program.
-    TfrmBig big(window, clock, notes::FilePath());
-    big.placeFromSettings();
-    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
-    desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
-    shown.show();
-    return app.exec();
+    return runWindows(argc, argv);
 }

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calendar's windows, in the private library libzorvanik_windows.so that zorvanik loads only when it
+// opens a window: the command line's options run without the window system's libraries.
+#include "application.h"
+#include "bigform.h"
+#include "captions.h"
+#include "clock.h"
+#include "mainwindow.h"
+#include "paths.h"
+#include "poznamky.h"
+#include "programicon.h"
+#include "windowsmain.h"
+
+int zorvanik_windows_main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("zorvanik"));
+    // The title of the error boxes. No application display name: Qt would append it to every window's
+    // title, and the titles are exactly the windows' captions.
+    Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
+    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
+
+    SystemClock clock;
+    TfrmMain window(clock, MainPaths::standard());
+    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
+    // shown one saves the settings and ends the program.
+    TfrmBig big(window, clock, notes::FilePath());
+    big.placeFromSettings();
+    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
+    desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    shown.show();
+    return app.exec();
+}
