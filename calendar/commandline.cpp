@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "civil.h"
+#include "console.h"
 #include "datevalue.h"
 #include "icsexport.h"
 #include "paths.h"
@@ -12,6 +13,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -31,6 +33,9 @@ struct Texts {
     const char16_t* oneCommand;
     const char16_t* tryHelp;
     const char16_t* written;        // %1 the file
+    const char16_t* outputFailed;   // %1 the reason
+    const char16_t* outputClosed;
+    const char16_t* notesPartly;    // after the damaged notes file's message
 };
 
 constexpr Texts kSlovak = {
@@ -56,6 +61,9 @@ constexpr Texts kSlovak = {
     u"zorvanik: zadajte len jednu z volieb --names, --holidays, --working-days, --ics",
     u"Skúste „zorvanik --help“.",
     u"Zapísaný súbor %1",
+    u"zorvanik: výstup sa nepodarilo zapísať: %1.",
+    u"zorvanik: výstup je zatvorený, nič sa nevypísalo.",
+    u"Do súboru iCalendar sa zapísali poznámky, ktoré sa dali prečítať.",
 };
 
 constexpr Texts kCzech = {
@@ -81,6 +89,9 @@ constexpr Texts kCzech = {
     u"zorvanik: zadejte jen jednu z voleb --names, --holidays, --working-days, --ics",
     u"Zkuste „zorvanik --help“.",
     u"Zapsán soubor %1",
+    u"zorvanik: výstup se nepodařilo zapsat: %1.",
+    u"zorvanik: výstup je zavřený, nic se nevypsalo.",
+    u"Do souboru iCalendar se zapsaly poznámky, které se daly přečíst.",
 };
 
 QString text(const char16_t* t)
@@ -283,22 +294,60 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         options.nameCalendar = request.calendar;
         options.notes = request.notes;
         options.language = language;
+        const bool slovak = language == Language::Slovak;
+        // A notes file that ends inside a record gives the whole records before it, as the large view
+        // shows them; the export goes on with those and says so once.
+        std::optional<IoError> damaged;
         try {
             Poznamky store;
-            if (request.notes)
-                store.LoadFromFile(notesFile);
+            if (request.notes) {
+                try {
+                    store.LoadFromFile(notesFile);
+                } catch (const IoError& error) {
+                    if (error.action() != IoError::Damaged)
+                        throw;
+                    damaged = error;
+                }
+            }
             const QString stamp =
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
             icsexport::save(request.values.front(), options, store.Items(), stamp);
         } catch (const IoError& error) {
-            streams.err << "zorvanik: " << error.message() << '\n';
+            streams.err << "zorvanik: " << error.text(slovak) << '\n';
             return kFailure;
         }
         out << text(t.written).arg(paths::display(request.values.front())) << '\n';
+        if (damaged) {
+            streams.err << "zorvanik: " << damaged->text(slovak) << ' ' << text(t.notesPartly) << '\n';
+            return kFailure;
+        }
         return kOk;
     }
     }
     return kOk;
+}
+
+int runOnDescriptors(int outFd, int errFd, const QStringList& arguments, const Clock& clock, Language language,
+                     const QString& notesFile)
+{
+    const Texts& t = language == Language::Slovak ? kSlovak : kCzech;
+    console::OutputDevice outDevice(outFd), errDevice(errFd);
+    QTextStream out(&outDevice), err(&errDevice);
+    int code = run(arguments, {out, err}, clock, language, notesFile);
+    out.flush();
+    if (const int error = outDevice.finish()) {
+        if (error == EBADF)
+            err << text(t.outputClosed) << '\n';
+        else
+            err << text(t.outputFailed).arg(ioerror::reason(error, language == Language::Slovak ? u"sk" : u"cs"))
+                << '\n';
+        code = kFailure;
+    }
+    err.flush();
+    // A failed error stream leaves nothing to tell it on; a run that was a success is not one then.
+    if (errDevice.finish() != 0 && code == kOk)
+        code = kFailure;
+    return code;
 }
 
 } // namespace commandline

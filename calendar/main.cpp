@@ -1,16 +1,16 @@
 // zorvanik: the calendar program. The command line's options run here with Qt Core alone; the windows
 // live in a private library loaded only when a window opens, so that `zorvanik --names` starts like a
 // plain console program (no Qt Widgets, Gui, X11 or fonts: about 18 libraries instead of 51).
-#include "commandline.h"
 #include "clock.h"
+#include "commandline.h"
+#include "console.h"
 #include "paths.h"
 #include "poznamky.h"
 #include "windowsmain.h"
 
-#include <QTextStream>
-
 #include <cstdio>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace
 {
@@ -48,13 +48,14 @@ int main(int argc, char** argv)
 {
     // Options print and end: no window, no application object, the settings neither read nor written.
     if (commandLineOptions(argc, argv)) {
+        // Before any file is opened: a closed stream's number must not go to a file.
+        console::guardStandardDescriptors();
         QStringList arguments;
         for (int i = 1; i < argc; ++i)
             arguments << paths::decode(argv[i]); // a file name keeps its bytes, UTF-8 or not
-        QTextStream out(stdout), err(stderr);
         SystemClock clock;
-        return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
-                                notes::FilePath());
+        return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
+                                             commandline::languageFromEnvironment(), notes::FilePath());
     }
     return runWindows(argc, argv);
 }
