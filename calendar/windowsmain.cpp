@@ -10,6 +10,7 @@
 #include "paths.h"
 #include "poznamky.h"
 #include "programicon.h"
+#include "records.h"
 #include "windowsmain.h"
 
 int zorvanik_windows_main(int argc, char** argv)
@@ -21,6 +22,7 @@ int zorvanik_windows_main(int argc, char** argv)
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
 
+    records::removeSuiteLeftovers();
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
     // Both windows live for the whole run; the settings choose the one shown at start, and closing the
