@@ -10,7 +10,11 @@
 #include "shortcut.h"
 #include "singleinstance.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -20,13 +24,29 @@ int main(int argc, char** argv)
     // window's close does.
     Application::setQuitOnLastWindowClosed(false);
 
-    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"));
-    if (!instance.acquire())
+    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
+    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"), folders::dataFile(QStringLiteral("reminder.lock")));
+    switch (instance.start()) {
+    case reminder::SingleInstance::Start::First:
+        break;
+    case reminder::SingleInstance::Start::Shown:
         return 0;
+    case reminder::SingleInstance::Start::Unreachable: {
+        const QString text =
+            reminder::pick(reminder::kAnotherReminderRuns, language).arg(QDir::toNativeSeparators(instance.lockFile()));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                               : QStringLiteral("sk"));
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf16(reminder::kWindowCaption), text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+    }
 
     records::removeSuiteLeftovers();
     const SystemClock clock;
-    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
                                 paths::programFile()},
