@@ -1,11 +1,13 @@
 // zorvanik: the calendar program. The command line's options run here with Qt Core alone; the windows
 // live in a private library loaded only when a window opens, so that `zorvanik --names` starts like a
-// plain console program (no Qt Widgets, Gui, X11 or fonts: about 18 libraries instead of 51).
+// plain console program (no Qt Widgets, Gui, X11 or fonts: about 18 libraries instead of 51), and
+// `zorvanik --sync` in another, with the secret store and the network.
 #include "clock.h"
 #include "commandline.h"
 #include "console.h"
 #include "paths.h"
 #include "poznamky.h"
+#include "syncmain.h"
 #include "windowsmain.h"
 
 #include <cstdio>
@@ -25,17 +27,18 @@ bool commandLineOptions(int argc, char** argv)
     return false;
 }
 
-// Loads the windows' library from the program's library folder (the program's run path: lib/ in the
-// build tree, lib/zorvanik/ once installed) and runs them. A library that cannot be loaded is said on
-// the error output, with the loader's reason.
-int runWindows(int argc, char** argv)
+// Loads one of the program's private libraries from its library folder (the program's run path: lib/ in
+// the build tree, lib/zorvanik/ once installed) and runs its entry. A library that cannot be loaded is
+// said on the error output, with the loader's reason.
+int runLibrary(const char* name, const char* entryName, int argc, char** argv)
 {
-    void* library = dlopen(kWindowsLibrary, RTLD_NOW | RTLD_LOCAL);
-    auto* entry = library ? reinterpret_cast<decltype(&zorvanik_windows_main)>(dlsym(library, kWindowsEntry)) : nullptr;
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    using Entry = int (*)(int, char**);
+    auto* entry = library ? reinterpret_cast<Entry>(dlsym(library, entryName)) : nullptr;
     if (!entry) {
         const bool czech = commandline::languageFromEnvironment() == Language::Czech;
-        std::fprintf(stderr, czech ? "zorvanik: okna programu nelze načíst: %s\n"
-                                   : "zorvanik: okná programu sa nedajú načítať: %s\n",
+        std::fprintf(stderr, czech ? "zorvanik: část programu nelze načíst: %s\n"
+                                   : "zorvanik: časť programu sa nedá načítať: %s\n",
                      dlerror());
         return commandline::kFailure;
     }
@@ -46,6 +49,9 @@ int runWindows(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // One sync with the calendar server, for a timer.
+    if (argc == 2 && QByteArrayView(argv[1]) == "--sync")
+        return runLibrary(kSyncLibrary, kSyncEntry, argc, argv);
     // Options print and end: no window, no application object, the settings neither read nor written.
     if (commandLineOptions(argc, argv)) {
         // Before any file is opened: a closed stream's number must not go to a file.
@@ -57,5 +63,5 @@ int main(int argc, char** argv)
         return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
                                              commandline::languageFromEnvironment(), notes::FilePath());
     }
-    return runWindows(argc, argv);
+    return runLibrary(kWindowsLibrary, kWindowsEntry, argc, argv);
 }
