@@ -3,10 +3,10 @@
 // asked day by day) and, where numpy is installed, numpy.busday_count over the same spans, one call a
 // span and all spans in one vectorised call (run by workingdays_numpy.py; skipped without numpy).
 // Goal: any span within 200 ns, for the library's tables and the law's alike.
-#include "civil.h"
-#include "dorvex.h"
-#include "lawholidays.h"
-#include "workingdays.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/lawholidays.h"
+#include "rules/workingdays.h"
 
 #include <benchmark/benchmark.h>
 
