@@ -393,10 +393,25 @@ void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 void TfrmInfo::printTo(QPrinter* printer) const
 {
     printer->setDocName(QString::fromLatin1(kPrintTitle));
-    if (showsLongResult())
-        longResultDocument()->print(printer);
-    else
-        memMain->print(printer);
+    // A long result is laid out for the printer only, from its lines.
+    std::unique_ptr<QTextDocument> longResult = showsLongResult() ? longResultDocument() : nullptr;
+    const auto print = [&] {
+        if (longResult)
+            longResult->print(printer);
+        else
+            memMain->print(printer);
+    };
+    const QString file = printer->outputFileName();
+    if (file.isEmpty()) {
+        print();
+        return;
+    }
+    // "Print to file": Qt would write straight onto whatever stands at the name.
+    records::exportThroughTemporary(file, [&](const QString& temporary) {
+        printer->setOutputFileName(temporary);
+        print();
+    });
+    printer->setOutputFileName(file);
 }
 
 void TfrmInfo::btnOKClick()
