@@ -229,8 +229,10 @@ void TfrmMain::connectMenu()
     // Each command runs through the command helper: an error it throws is shown in the interface
     // language over this window and goes no further.
     auto on = [this](MenuItem item, void (TfrmMain::*handler)()) {
-        connect(m_menu->action(item), &QAction::triggered, this,
-                [this, handler] { core::runCommand(this, m_language, [&] { (this->*handler)(); }); });
+        connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+            if (!core::raiseBlockingDialog(this))
+                core::runCommand(this, m_language, [&] { (this->*handler)(); });
+        });
     };
     on(MenuItem::mnuSuborKoniec, &TfrmMain::mnuSuborKoniecClick);
     on(MenuItem::mnuMoznostiCislovatTyzdne, &TfrmMain::mnuMoznostiCislovatTyzdneClick);
@@ -267,6 +269,8 @@ void TfrmMain::connectMenu()
     // The calculators, the name tools and the exports: their dialogs and steps are in ToolCommands.
     auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
         connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+            if (core::raiseBlockingDialog(this))
+                return;
             // The context is made before the command runs, and the command reaches only the tools:
             // GCC's sanitizers misread a this used through a lambda nested in this one.
             const tools::ToolContext context{m_language,     m_nameCalendar,     m_clock.today(),
@@ -292,6 +296,8 @@ void TfrmMain::connectMenu()
     // The information documents, each in the interface language (the sign lists have one version).
     for (const MenuDocument& d : menuDocuments()) {
         connect(m_menu->action(d.item), &QAction::triggered, this, [this, d] {
+            if (core::raiseBlockingDialog(this))
+                return;
             core::runCommand(this, m_language, [&] {
                 m_info->applyLanguage(m_language == Language::Slovak);
                 m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
