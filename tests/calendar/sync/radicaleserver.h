@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QStandardPaths>
@@ -151,7 +152,10 @@ private:
 
     bool m_tls;
     bool m_ready = false;
-    QTemporaryDir m_dir;
+    // Radicale syncs every item it writes to the disk: in memory where the machine has it, so that a
+    // test measures the sync, not the disk.
+    QTemporaryDir m_dir{QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/zorvanik-radicale-XXXXXX")
+                                                                           : QDir::tempPath() + QStringLiteral("/zorvanik-radicale-XXXXXX")};
     quint16 m_port = 0;
     std::unique_ptr<QProcess> m_process;
 };
