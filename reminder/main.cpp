@@ -12,6 +12,10 @@
 
 int main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("reminder"), [] {
+        return reminder::StartLanguage(folders::settingsFile()) == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                                             : QStringLiteral("sk");
+    });
     Application app(argc, argv);
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main
@@ -32,10 +36,12 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
-    // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
+    // Qt's own texts (the buttons of message boxes) and its calendars follow the language; read once the
+    // window is up.
     QTimer::singleShot(0, &app, [language] {
-        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
-                                                                               : QStringLiteral("sk"));
+        Application::setToolkitLanguage(language == reminder::Language::Czech    ? QStringLiteral("cs")
+                                        : language == reminder::Language::English ? QStringLiteral("en")
+                                                                                  : QStringLiteral("sk"));
     });
     return app.exec();
 }
