@@ -6,40 +6,36 @@
 #include "commandline.h"
 #include "mainwindow.h"
 #include "poznamky.h"
+#include "folders.h"
 #include "programicon.h"
+#include "settings.h"
+#include "terminaltext.h"
 
 #include <QTextStream>
 
-#include <cstdio>
-
-namespace
-{
-
-// The command line takes over when an argument is one of its options ("--..." or "-h"); anything else
-// (Qt's own "-platform ...", say) goes to the window program as before.
-bool commandLineOptions(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QByteArrayView(argv[i]).startsWith("--") || QByteArrayView(argv[i]) == "-h")
-            return true;
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    // Options print and end: no window, no application object, the settings neither read nor written.
-    if (commandLineOptions(argc, argv)) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        QTextStream out(stdout), err(stderr);
+    // Every argument that is not one of Qt's own options (-platform NAME...) is the command line's: it
+    // prints and ends, or refuses what it does not know; no window, no application object, the settings
+    // neither read nor written. The output is in the locale's character set.
+    if (const QStringList arguments = Application::programArguments(argc, argv); !arguments.isEmpty()) {
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
         SystemClock clock;
-        return commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
-                                notes::FilePath());
+        const int code = commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
+                                          notes::FilePath());
+        out.flush();
+        err.flush();
+        const bool written = terminaltext::write(stdout, outText);
+        terminaltext::write(stderr, errText);
+        return code == commandline::kOk && !written ? commandline::kFailure : code;
     }
 
+    Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {
+        return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
+                                                                               : QStringLiteral("cs");
+    });
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's

@@ -2,7 +2,9 @@
 #include "application.h"
 #include "clock.h"
 #include "frmmeniny.h"
+#include "folders.h"
 #include "programicon.h"
+#include "settings.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -31,6 +33,10 @@ public:
 
 int main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("meniny"), [] {
+        return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
+                                                                               : QStringLiteral("cs");
+    });
     Application app(argc, argv);
     // No display name: X11 would append it to the window's title.
     app.setApplicationName(QStringLiteral("meniny"));

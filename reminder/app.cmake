@@ -10,7 +10,7 @@ add_library(reminder_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/trayicon.cpp ${CMAKE_CURRENT_LIST_DIR}/trayicon.h
 )
 target_include_directories(reminder_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(reminder_ui PUBLIC reminder_core desktop platform_ui help_pages Qt6::Widgets Qt6::Network)
+target_link_libraries(reminder_ui PUBLIC reminder_core desktop platform_ui help_pages help_window Qt6::Widgets Qt6::Network)
 
 add_executable(reminder ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(reminder PRIVATE reminder_ui)

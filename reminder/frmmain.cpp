@@ -3,7 +3,7 @@
 #include "fileversion.h"
 #include "frmevent.h"
 #include "frmudalosti.h"
-#include "helppages.h"
+#include "helpwindow.h"
 #include "ioerror.h"
 #include "pictures.h"
 #include "shortcut.h"
@@ -499,7 +499,7 @@ void TfrmMain::lngChange(int tag)
 void TfrmMain::CaptionButton1Click()
 {
     // The help pages are Slovak and Czech; English readers get the Slovak one.
-    docs::openHelpPage(u"reminder", m_language != Language::Czech);
+    docs::showHelpPage(u"reminder", m_language != Language::Czech, this);
 }
 
 void TfrmMain::pnlMainDblClick()

@@ -13,7 +13,7 @@
 #include "frminfo.h"
 #include "glyphs.h"
 #include "greeterentry.h"
-#include "helppages.h"
+#include "helpwindow.h"
 #include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
@@ -746,7 +746,7 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
 
 void TfrmMain::mnuPomocPomocClick()
 {
-    if (!docs::openHelpPage(u"zorvanik", m_language == Language::Slovak))
+    if (!docs::showHelpPage(u"zorvanik", m_language == Language::Slovak, this))
         QMessageBox::warning(this, windowTitle(), core::windowText(m_language, core::WindowText::HelpNotOpened));
 }
 

@@ -28,4 +28,4 @@ add_library(calendar_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/textwidth.cpp ${CMAKE_CURRENT_LIST_DIR}/textwidth.h
 )
 target_include_directories(calendar_core PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(calendar_core PUBLIC calendar_command calendar_settings status_info sky_windows day_window calendar_tools calendar_docs help_pages namedays platform_ui platform dorvex Qt6::Widgets)
+target_link_libraries(calendar_core PUBLIC calendar_command calendar_settings status_info sky_windows day_window calendar_tools calendar_docs help_pages help_window namedays platform_ui platform dorvex Qt6::Widgets)

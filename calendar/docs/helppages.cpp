@@ -1,10 +1,8 @@
 #include "helppages.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace docs
 {
@@ -22,12 +20,6 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
             return QDir::cleanPath(file.absoluteFilePath());
     }
     return {};
-}
-
-bool openHelpPage(QStringView program, bool slovak)
-{
-    const QString path = helpPagePath(program, slovak);
-    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace docs

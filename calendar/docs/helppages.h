@@ -13,8 +13,4 @@ namespace docs
 // is not there.
 QString helpPagePath(QStringView program, bool slovak, const QString& programDir = {});
 
-// Opens that page in the user's browser (QDesktopServices); false when there is no page or it could
-// not be opened.
-bool openHelpPage(QStringView program, bool slovak);
-
 } // namespace docs
