@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QTimer>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,50 +13,108 @@ namespace placement
 namespace
 {
 
+// The decoration last seen around one of the program's windows: the best guess for a window that the
+// window manager has not framed yet (all of a program's windows get the same frame from it).
+QMargins lastFrame;
+
+QMargins frameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 class CentreOnShow : public QObject
 {
 public:
-    using QObject::QObject;
+    CentreOnShow(QWidget* window, bool firstShowOnly) : QObject(window), m_firstShowOnly(firstShowOnly)
+    {
+        m_frameWatch.setInterval(20);
+        connect(&m_frameWatch, &QTimer::timeout, this, [this, window] { checkFrame(window); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        auto* window = static_cast<QWidget*>(watched);
         // Before the dialog's own show handling, which would centre it over its parent (and clamp it to
         // the screen's corner when the parent is smaller than the dialog).
-        if (event->type() == QEvent::Show && !event->spontaneous())
-            centreNow(static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::Show && !event->spontaneous() && !m_done) {
+            m_estimate = centreNow(window);
+            m_size = window->size();
+            m_done = m_firstShowOnly;
+            // The window manager frames the window a moment later, and the window may still grow to
+            // its contents: both are watched for a second.
+            m_checks = 0;
+            m_frameWatch.start();
+        } else if (event->type() == QEvent::Resize && m_frameWatch.isActive() && window->size() != m_size) {
+            m_size = window->size();
+            m_estimate = centreNow(window);
+        }
         return false;
     }
+
+private:
+    void checkFrame(QWidget* window)
+    {
+        const QMargins frame = window->isVisible() ? frameOf(window) : QMargins();
+        if (!frame.isNull()) {
+            m_frameWatch.stop();
+            lastFrame = frame;
+            if (frame != m_estimate || window->size() != m_size)
+                centreNow(window);
+        } else if (++m_checks >= 50) {
+            m_frameWatch.stop(); // a platform without frames (offscreen) or a window manager without
+        }
+    }
+
+    bool m_firstShowOnly;
+    bool m_done = false;
+    QTimer m_frameWatch;
+    int m_checks = 0;
+    QMargins m_estimate;
+    QSize m_size;
 };
 
 } // namespace
 
 void centreOnScreen(QWidget* window)
 {
-    window->installEventFilter(new CentreOnShow(window));
+    window->installEventFilter(new CentreOnShow(window, false));
 }
 
-void centreNow(QWidget* window)
+void centreOnFirstShow(QWidget* window)
+{
+    window->installEventFilter(new CentreOnShow(window, true));
+}
+
+QMargins centreNow(QWidget* window)
 {
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
-        return;
-    // The decoration: the window's own once it has one, else the owner's as the nearest guess.
-    const QWidget* framed = window->isVisible() ? window : owner;
+        return {};
+    // The decoration: the window's own once it has one, else the owner's, else the last one seen.
     QMargins frame;
-    if (framed) {
-        const QRect outer = framed->frameGeometry();
-        const QRect inner = framed->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    for (const QWidget* framed : {static_cast<const QWidget*>(window), owner}) {
+        if (framed && framed->isVisible()) {
+            frame = frameOf(framed);
+            if (!frame.isNull())
+                break;
+        }
     }
+    if (frame.isNull())
+        frame = lastFrame;
+    else
+        lastFrame = frame;
     const QSize size = window->size();
     const QSize outerSize = size.grownBy(frame);
     const QRect area = screen->availableGeometry();
     const QPoint frameTopLeft(area.left() + (area.width() - outerSize.width()) / 2,
                               area.top() + (area.height() - outerSize.height()) / 2);
     window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size));
+    return frame;
 }
 
 } // namespace placement

@@ -6,6 +6,7 @@
 // normally the main window; the primary screen without one). A dialog with "no caption buttons" takes
 // placement::kNoCaptionButtons as its window flags (a title bar only; Escape still closes it where its
 // reject() lets it) and a fixed size, so that no window manager offers to maximise it.
+#include <QMargins>
 #include <Qt>
 
 class QWidget;
@@ -18,7 +19,12 @@ inline constexpr Qt::WindowFlags kNoCaptionButtons = Qt::Dialog | Qt::CustomizeW
 // From now on the window opens centred on its owner's screen (its available area, without panels).
 void centreOnScreen(QWidget* window);
 
-// Centres it now (the frame's size estimated from the owner's frame while the window has none yet).
-void centreNow(QWidget* window);
+// The window opens centred on its screen the first time it is shown; later showings (from the tray,
+// say) leave it where the user had it.
+void centreOnFirstShow(QWidget* window);
+
+// Centres it now (the frame's size estimated from the owner's frame, or the last frame the program saw,
+// while the window has none yet); gives the frame it reckoned with.
+QMargins centreNow(QWidget* window);
 
 } // namespace placement

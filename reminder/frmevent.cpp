@@ -1,5 +1,7 @@
 #include "frmevent.h"
 
+#include "dateedit.h"
+#include "placement.h"
 #include "datevalue.h"
 
 #include <QButtonGroup>
@@ -56,6 +58,7 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEvent"));
     setModal(true);
+    placement::centreOnScreen(this);
 
     gbMsg = named(new QGroupBox, "gbMsg");
     ediMsg = named(new QLineEdit, "ediMsg");
@@ -75,7 +78,7 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
     cbMonth = dropDown("cbMonth");
     cbFirstLast = dropDown("cbFirstLast");
     cbEvenOdd = dropDown("cbEvenOdd");
-    dtpDate = named(new QDateEdit, "dtpDate");
+    dtpDate = named(new DateEdit, "dtpDate");
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     dtpDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));

@@ -6,6 +6,7 @@
 #include "helpwindow.h"
 #include "ioerror.h"
 #include "pictures.h"
+#include "placement.h"
 #include "shortcut.h"
 #include "texts.h"
 #include "trayicon.h"
@@ -68,6 +69,7 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(kWindowCaption));
     setWindowIcon(trayImage(0));
+    placement::centreOnFirstShow(this);
 
     // The caption buttons: a row at the top right, from the right edge close, minimise, tray, language,
     // help, as a title bar would hold them.
@@ -303,12 +305,13 @@ void TfrmMain::FormActivate()
     m_activationQueued = false;
     if (m_closed)
         return;
+    // The start-up box first: the start pass below may keep a pop-up open over the window.
+    chkPCStart->setChecked(readStartupEntry(m_paths.LinkPath).isOn());
     evaluationStep(true);
     // The list shows what the latest redraw drew; it is drawn again only when that has changed (a
     // redraw of the same rows would only move the selection to the last row).
     if (m_drawnGeneration != m_generation)
         RedrawListView();
-    chkPCStart->setChecked(readStartupEntry(m_paths.LinkPath).isOn());
 }
 
 void TfrmMain::tmrMainTimer() { evaluationStep(false); }

@@ -1,10 +1,12 @@
 #include "frmudalosti.h"
 
+#include "placement.h"
 #include "trayicon.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@ TfrmUdalosti::TfrmUdalosti(TTrayIcon* tray, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmUdalosti"));
     setModal(true);
+    placement::centreOnScreen(this);
     gbMain = new QGroupBox;
     gbMain->setObjectName(QStringLiteral("gbMain"));
     memMain = new QPlainTextEdit; // plain text: a message is never read as markup
@@ -25,6 +28,7 @@ TfrmUdalosti::TfrmUdalosti(TTrayIcon* tray, QWidget* parent)
     memMain->setReadOnly(true);
     memMain->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memMain->setFixedSize(225, 97);
+    memMain->installEventFilter(this); // Enter in the message presses "Pokračovať..."
     auto* mainLayout = new QVBoxLayout(gbMain);
     mainLayout->addWidget(memMain);
 
@@ -127,8 +131,21 @@ bool TfrmUdalosti::event(QEvent* event)
 void TfrmUdalosti::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    btnPokracovat->setFocus();
     // Shown is where a pass's messages start, also on a desktop that does not activate the window.
     FormActivate();
+}
+
+bool TfrmUdalosti::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == memMain && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnPokracovat->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmUdalosti::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "colourbox.h"
 #include "dialogparts.h"
+#include "filedialogs.h"
 #include "placement.h"
 #include "printpic.h"
 #include "records.h"
@@ -236,7 +237,7 @@ void TfrmBiorytmy::btnUlozitClick()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("BMP File (*.bmp)"));
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.setDirectory(saveFolder());
+    filedialogs::startIn(dialog, saveFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {

@@ -1,6 +1,7 @@
 #include "frminfo.h"
 
 #include "cp1250.h"
+#include "filedialogs.h"
 #include "ioerror.h"
 #include "placement.h"
 #include "records.h"
@@ -258,19 +259,15 @@ QFileDialog* TfrmInfo::SaveDialog1()
         m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
         m_saveDialog->setFileMode(QFileDialog::AnyFile);
         m_saveDialog->setNameFilters(saveFilters());
+        filedialogs::addFilterExtension(*m_saveDialog);
     }
     return m_saveDialog;
 }
 
 void TfrmInfo::btnSaveClick()
 {
-    QString folder = m_saveFolder;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
     QFileDialog* dialog = SaveDialog1();
-    dialog->setDirectory(folder);
+    filedialogs::startIn(*dialog, m_saveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (dialog->exec() != QDialog::Accepted)
         return;
     const QStringList files = dialog->selectedFiles();

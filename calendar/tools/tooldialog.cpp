@@ -3,6 +3,7 @@
 #include "colourbox.h"
 
 #include "dialogparts.h"
+#include "filedialogs.h"
 #include "placement.h"
 #include "results.h"
 
@@ -127,14 +128,15 @@ QDateEdit* makeDatePicker(QWidget* parent, const char* objectName, const QString
 FileChooser desktopFileChooser()
 {
     return [](QWidget* parent, const FileRequest& request, int* filter) {
-        QFileDialog dialog(parent, request.title, request.start);
+        QFileDialog dialog(parent, request.title);
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog.setNameFilters(request.filters);
         if (filter && *filter >= 0 && *filter < request.filters.size())
             dialog.selectNameFilter(request.filters[*filter]);
-        if (!request.start.isEmpty())
-            dialog.selectFile(request.start);
+        filedialogs::startIn(dialog, request.start);
+        if (request.save)
+            filedialogs::addFilterExtension(dialog);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         if (filter)

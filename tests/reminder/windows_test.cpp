@@ -698,3 +698,53 @@ TEST(ReminderInstance, SecondStartAsksTheFirstToShowItsWindow)
 }
 
 } // namespace
+
+// Enter presses "Pokračovať..." also while the message has the focus (a read-only text would keep it).
+TEST_F(ReminderWindow, EnterInThePopupContinues)
+{
+    open();
+    TfrmUdalosti* popup = window->popup();
+    popup->setMessages({QStringLiteral("obed")});
+    bool stillOpen = false;
+    onNextModal([&](QWidget* modal) {
+        EXPECT_EQ(modal->focusWidget(), child<QPushButton>(modal, "btnPokracovat"));
+        auto* memo = child<QPlainTextEdit>(modal, "memMain");
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Return);
+        stillOpen = modal->isVisible();
+        if (stillOpen)
+            QTest::mouseClick(child<QPushButton>(modal, "btnPokracovat"), Qt::LeftButton);
+    });
+    EXPECT_EQ(popup->exec(), QDialog::Accepted);
+    EXPECT_FALSE(stillOpen);
+}
+
+// The start-up box tells the entry as it is while the start pass's pop-up stands over the window.
+TEST_F(ReminderWindow, StartupBoxIsTickedWhileTheStartPassPopupIsOpen)
+{
+    open();
+    window->FormActivate();
+    child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
+    closeWindow();
+    ASSERT_TRUE(readStartupEntry(linkPath).isOn());
+
+    TEvent E;
+    E.DayKind = dkGroup;
+    SetEventDay(E, 1, kRuleMonth, kRuleYear); // every day
+    E.TimeKind = tkPCStart;
+    E.Message.setText(QStringLiteral("ranná káva"));
+    TReminder one;
+    one.AddEvent(E);
+    one.SaveToFile(dataPath);
+    open();
+    bool ticked = false;
+    bool popupSeen = false;
+    onNextModal([&](QWidget* modal) {
+        popupSeen = qobject_cast<TfrmUdalosti*>(modal) != nullptr;
+        ticked = child<QCheckBox>(window.get(), "chkPCStart")->isChecked();
+        QTest::mouseClick(child<QPushButton>(modal, "btnPokracovat"), Qt::LeftButton);
+    });
+    window->FormActivate();
+    EXPECT_TRUE(popupSeen);
+    EXPECT_TRUE(ticked);
+}

@@ -190,13 +190,15 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
     struct Row {
         const char* filter;
         const char* file;
+        const char* saved; // a name typed without an extension gets the chosen filter's
         bool rtf;
     };
     const Row rows[] = {
-        {"Text file (*.txt)", "a.txt", false},
-        {"RTF file (*.rtf)", "b.rtf", true},
-        {"All Files (*)", "c.dat", false},
-        {"RTF file (*.rtf)", "d", true},
+        {"Text file (*.txt)", "a.txt", "a.txt", false},
+        {"RTF file (*.rtf)", "b.rtf", "b.rtf", true},
+        {"All Files (*)", "c.dat", "c.dat", false},
+        {"RTF file (*.rtf)", "d", "d.rtf", true},
+        {"Text file (*.txt)", "viadlg", "viadlg.txt", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.filter);
@@ -205,6 +207,7 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
             EXPECT_EQ(QDir(info.SaveDialog1()->directory()).canonicalPath(),
                       QDir(dir.path()).canonicalPath());
             info.SaveDialog1()->selectNameFilter(QLatin1String(row.filter));
+            emit info.SaveDialog1()->filterSelected(QLatin1String(row.filter)); // as the user's choice does
             // Typed into the name field, as the user would.
             auto* name = info.SaveDialog1()->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
@@ -212,7 +215,7 @@ TEST(TfrmInfo, SaveDialogFilterChoosesTheFormat)
             static_cast<QDialog*>(info.SaveDialog1())->accept();
         });
         info.btnSaveClick();
-        const QByteArray saved = records::readWholeFile(path);
+        const QByteArray saved = records::readWholeFile(dir.filePath(QLatin1String(row.saved)));
         EXPECT_EQ(saved.startsWith("{\\rtf1"), row.rtf);
         if (!row.rtf)
             EXPECT_EQ(saved, info.plainTextBytes());

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The suite's date field: a QDateEdit that takes a date typed as people write it.
+//
+// Qt moves on to the next section by itself once a section can take no further digit ("25" in the
+// day), and a separator typed then moves on once more, so "25.12.2026" would put "12" into the year.
+// Here a separator right after such a move is taken as the one the move already stood for. A
+// separator typed in a section that is not complete yet moves on, as in Qt; a blank after a dot
+// ("5. 3. 2024") is taken as part of the separator.
+#include <QDateEdit>
+
+class DateEdit : public QDateEdit
+{
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    // The last key typed moved on to the next section (by itself after a digit, or as a separator).
+    bool m_movedOnByItself = false;
+};

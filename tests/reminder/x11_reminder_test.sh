@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The reminder under a real X server and window manager (Xvfb and openbox on a free display), as a user
+# starts it with an alert that comes up at start:
+# - the pop-up opens centred on the desktop, and Enter presses "Pokračovať...";
+# - the main window opens centred on the desktop (the window manager would place it at its own spot);
+# - the alert editor opens centred on the desktop, also while the main window is elsewhere.
+# Usage: x11_reminder_test.sh path/to/reminder
+set -euo pipefail
+reminder=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+for tool in Xvfb openbox xdotool xwininfo xprop wmctrl; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+wait_until() { # seconds, then the command
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.02
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_until 60 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -1 "$work/display")
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wm_running() { wmctrl -m >/dev/null 2>&1; }
+wait_until 60 wm_running || fail "openbox did not start"
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
+mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+export DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+
+# One alert: every day, when the program starts, "Ranná káva" (282-byte record, little-endian).
+mkdir -p "$XDG_DATA_HOME/zorvanik"
+python3 - "$XDG_DATA_HOME/zorvanik/reminder.dat" <<'PY'
+import struct, sys
+message = "Ranná káva".encode("cp1250")
+record = struct.pack("<ddHHHBBBBB", 0.0, 0.0, 1, 1, 2222, 0, 0, 5, 0, len(message)) + message
+open(sys.argv[1], "wb").write(record.ljust(282, b"\0"))
+PY
+
+find_window() { # name pattern
+    local found deadline=$((SECONDS + 60))
+    while ((SECONDS < deadline)); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [[ -n $found ]] && { echo "$found"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# The frame's place and size on the screen: "X Y WIDTH HEIGHT".
+frame_of() {
+    local x y w h left right top bottom
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# The window's frame stands centred on the 1280 × 800 screen (within two pixels).
+centred() { # window, what it is
+    local x y w h
+    wait_until 60 framed "$1" || fail "the window manager did not frame $2"
+    read -r x y w h < <(frame_of "$1")
+    local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 400))
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
+        fail "$2 is not centred: frame at $x,$y size ${w}x$h"
+}
+
+"$reminder" >"$work/out.log" 2>&1 &
+pid=$!
+popup=$(find_window '^Upozornenia:$') || fail "the pop-up did not open: $(cat "$work/out.log")"
+centred "$popup" "the pop-up"
+xdotool windowactivate --sync "$popup" key Return
+wait_until 60 window_gone '^Upozornenia:$' || fail "Enter did not press the pop-up's button"
+
+main=$(find_window '^Reminder$') || fail "no main window"
+centred "$main" "the main window"
+# Moved aside by the user, the window stays there; the editor still opens centred on the desktop.
+xdotool windowmove --sync "$main" 20 30
+xdotool windowactivate --sync "$main" key alt+p
+editor=$(find_window '^Pridať\.\.\.$') || fail "the editor did not open"
+centred "$editor" "the editor"
+xdotool key Escape
+wmctrl -c '^Reminder$' 2>/dev/null || wmctrl -i -c "$main"
+wait_until 60 ended || fail "the reminder did not end"
+echo "ok"
