@@ -269,6 +269,7 @@ void TfrmMain::LoadLanguage(Language language)
     btnZacat->setText(c.btnZacat);
     gbUpozornenia->setTitle(c.gbUpozornenia);
     lstvMain->setHeaderLabels({c.columnDay, c.columnTime, c.columnMessage});
+    lstvMain->setAccessibleName(c.gbUpozornenia);
     chkPCStart->setText(c.chkPCStart);
     pmiSlovencina->setText(c.pmiSlovencina);
     pmiCestina->setText(c.pmiCestina);

@@ -3,6 +3,7 @@
 #include "datevalue.h"
 #include "dorvex.h"
 #include "namedays.h"
+#include "notetexts.h"
 #include "poznamky.h"
 
 #include <QFont>
@@ -93,6 +94,22 @@ int DayListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
+QString noteSymbolWords(NoteSymbol symbol, Language language)
+{
+    const bool sk = language == Language::Slovak;
+    switch (symbol) {
+    case NoteSymbol::Private:
+        return sk ? QStringLiteral("súkromná poznámka") : QStringLiteral("soukromá poznámka");
+    case NoteSymbol::Business:
+        return sk ? QStringLiteral("služobná poznámka") : QStringLiteral("služební poznámka");
+    case NoteSymbol::Both:
+        return sk ? QStringLiteral("súkromná a služobná poznámka") : QStringLiteral("soukromá a služební poznámka");
+    case NoteSymbol::None:
+        break;
+    }
+    return {};
+}
+
 QVariant DayListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
@@ -100,8 +117,22 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const
     const DayRow& r = m_rows[index.row()];
     const bool odd = r.day.day() % 2 == 1;
     switch (role) {
-    case Qt::DisplayRole:
-        return r.weekday + u' ' + r.date + u' ' + r.names;
+    case Qt::DisplayRole: {
+        QString text = r.weekday + u' ' + r.date + u' ' + r.names;
+        const QString notes = noteSymbolWords(r.symbol(), m_language);
+        if (!notes.isEmpty())
+            text += QStringLiteral(", ") + notes;
+        return text;
+    }
+    case Qt::AccessibleDescriptionRole: {
+        const SetNoteTexts& t = setNoteTexts(m_language);
+        QStringList parts;
+        if (!r.privateNote.isEmpty())
+            parts << QString::fromUtf16(t.gbSukromna) + u' ' + r.privateNote;
+        if (!r.businessNote.isEmpty())
+            parts << QString::fromUtf16(t.gbSluzobna) + u' ' + r.businessNote;
+        return parts.join(u'\n');
+    }
     case Qt::BackgroundRole:
         return odd ? m_oddBack : m_evenBack;
     case Qt::ForegroundRole:

@@ -33,6 +33,10 @@ struct DayRow {
     NoteSymbol symbol() const;
 };
 
+// What the note symbol stands for, in words of the interface language ("súkromná poznámka", ...; ""
+// for none): what a screen reader says of a row.
+QString noteSymbolWords(NoteSymbol symbol, Language language);
+
 // One day's row, without colours.
 DayRow dayRow(const QDate& day, NameCalendar calendar, Language language, const Poznamky& store);
 
@@ -51,7 +55,8 @@ public:
         WeekendRole,
         HolidayRole,
     };
-    // Besides: Qt::DisplayRole (the row in words, for screen readers), Qt::BackgroundRole and
+    // Besides: Qt::DisplayRole (the row in words, for screen readers, with the note symbol's meaning),
+    // Qt::AccessibleDescriptionRole (the notes' texts), Qt::BackgroundRole and
     // Qt::ForegroundRole (QColor), Qt::FontRole (bold on weekends).
 
     explicit DayListModel(const Poznamky& store, QObject* parent = nullptr);

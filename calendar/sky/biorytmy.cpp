@@ -208,6 +208,7 @@ void TfrmBiorytmy::DrawKGraph()
         biorhythm::layoutChart(dtpNarodenie->date(), dtpZobraz->date(), m_clock.today(), checks(), m_slovak);
     m_chart = biorhythm::chartImage(chart, curveColours());
     imgMain->setPixmap(QPixmap::fromImage(m_chart));
+    imgMain->setAccessibleDescription(skytexts::chartValuesInWords(dtpNarodenie->date(), dtpZobraz->date(), m_slovak));
 }
 
 void TfrmBiorytmy::saveChart(const QString& path) const

@@ -100,7 +100,7 @@ void TfrmFazyMesiaca::applyLanguage(bool slovak)
     lblFazy->setText(c.lblFazy);
     gbMoznosti->setTitle(c.gbMoznosti);
     btnInfo->setText(c.btnInfo);
-    moonMain->setAccessibleName(c.gbAktualna);
+    moonMain->describeAs(c.gbAktualna, slovak);
     dtpDna->setAccessibleName(skytexts::kLblDna);
     dtpFazy->setAccessibleName(c.lblFazy);
 }

@@ -1,9 +1,13 @@
 #include "skytexts.h"
 
+#include "biorhythm.h"
 #include "datevalue.h"
 #include "moon.h"
 #include "znamenia.h"
 #include "zodiac.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace skytexts
 {
@@ -45,6 +49,43 @@ std::array<QString, 8> phaseLines(const QDate& day, bool slovak)
                    (found.isValid() && found.year() <= 9999 ? datevalue::formatShort(found) : QString());
     }
     return lines;
+}
+
+QString phaseInWords(double angle, bool slovak)
+{
+    // The phase angle is 0 at full moon and 180 at new moon, and falls as the moon waxes.
+    static const char* const sk[] = {"spln", "dorastajúci mesiac", "prvá štvrť",     "dorastajúci kosáčik",
+                                     "nov",  "cúvajúci kosáčik",   "posledná štvrť", "cúvajúci mesiac"};
+    static const char* const cz[] = {"úplněk", "dorůstající měsíc", "první čtvrť",     "dorůstající srpek",
+                                     "nov",    "couvající srpek",   "poslední čtvrť", "couvající měsíc"};
+    double a = std::fmod(angle, 360.0);
+    if (a < 0)
+        a += 360.0;
+    const int sector = int(std::floor((a + 22.5) / 45.0)) % 8;
+    return QString::fromUtf8(slovak ? sk[sector] : cz[sector]);
+}
+
+QString litPartInWords(double angle, bool slovak)
+{
+    const double pi = std::acos(-1.0);
+    const int percent = int(std::lround((1.0 + std::cos(angle * pi / 180.0)) / 2.0 * 100.0));
+    return (slovak ? QStringLiteral("osvetlené ") : QStringLiteral("osvětleno ")) + QString::number(percent) +
+           QStringLiteral(" %");
+}
+
+QString chartValuesInWords(const QDate& birth, const QDate& day, bool slovak)
+{
+    const BiorytmyCaptions c = biorytmyCaptions(slovak);
+    const QString names[] = {c.chkFyzicky, c.chkPsychicky, c.chkDusevny};
+    QStringList parts;
+    const int days = int(birth.daysTo(day));
+    for (int cycle = 0; cycle < biorhythm::kCycleCount; ++cycle) {
+        const int value = biorhythm::cycleValue(days, biorhythm::kPeriod[cycle]);
+        const int percent = std::clamp(int(std::lround(value / biorhythm::kAmplitude * 100.0)), -100, 100);
+        parts << QString(names[cycle]).remove(QLatin1Char('&')) + u' ' + QString::number(percent) +
+                     QStringLiteral(" %");
+    }
+    return datevalue::formatShort(day) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 QDate phasesMinimumDate()

@@ -1,5 +1,7 @@
 #include "tmoon.h"
 
+#include "skytexts.h"
+
 #include <QPainter>
 
 TMoon::TMoon(double date, QWidget* parent) : QWidget(parent), m_date(date)
@@ -21,6 +23,23 @@ void TMoon::setDate(double date)
     m_date = date;
     m_angle = moonpicture::phaseAngle(date);
     reload();
+    describe();
+}
+
+void TMoon::describeAs(const QString& caption, bool slovak)
+{
+    m_caption = caption;
+    m_slovak = slovak;
+    m_described = true;
+    describe();
+}
+
+void TMoon::describe()
+{
+    if (!m_described)
+        return;
+    setAccessibleName(m_caption + u' ' + skytexts::phaseInWords(m_angle, m_slovak));
+    setAccessibleDescription(skytexts::litPartInWords(m_angle, m_slovak));
 }
 
 QSize TMoon::sizeHint() const

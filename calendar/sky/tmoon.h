@@ -25,11 +25,19 @@ public:
 
     QSize sizeHint() const override;
 
+    // What a screen reader says of the picture: its caption with the phase in words as the name, the lit
+    // part as the description; kept up to date as the date changes.
+    void describeAs(const QString& caption, bool slovak);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void reload();
+    void describe();
+    QString m_caption;
+    bool m_slovak = true;
+    bool m_described = false;
     TMoonSize m_size = TMoonSize::ms64;
     double m_date = 0;
     double m_angle = 0;

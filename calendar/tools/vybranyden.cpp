@@ -111,7 +111,7 @@ std::optional<QDate> TfrmVybranyDen::open(const QDate& day, Language language, N
     gbMoznosti->setTitle(c.gbMoznosti);
     btnUkazat->setText(c.btnUkazat);
     btnOK->setText(c.btnOK);
-    moonFaza->setAccessibleName(c.gbFaza);
+    moonFaza->describeAs(c.gbFaza, language == Language::Slovak);
     dtpDen->setAccessibleName(c.gbDen);
     {
         const QSignalBlocker blocker(dtpDen);

@@ -112,3 +112,40 @@ TEST(DayList, SymbolsFollowTheNotes)
 }
 
 } // namespace
+
+namespace
+{
+
+// A screen reader hears what the note symbol shows, and the notes themselves as the description.
+TEST(DayList, RowsSayWhichNotesTheDayHas)
+{
+    ASSERT_TRUE(ensureGuiApp());
+    Poznamky store;
+    store.SetNote({datevalue::fromYmd(2026, 12, 1), notes::kPrivate, "p"});
+    store.SetNote({datevalue::fromYmd(2026, 12, 1), notes::kBusiness, "b"});
+    store.SetNote({datevalue::fromYmd(2026, 12, 2), notes::kBusiness, "porada"});
+    struct Row {
+        Language language;
+        int row;
+        const char* ending;
+        const char* description;
+    };
+    const Row rows[] = {
+        {Language::Slovak, 0, ", súkromná a služobná poznámka", "Súkromná poznámka: p\nSlužobná poznámka: b"},
+        {Language::Slovak, 1, ", služobná poznámka", "Služobná poznámka: porada"},
+        {Language::Czech, 0, ", soukromá a služební poznámka", "Soukromá poznámka: p\nSlužební poznámka: b"},
+        {Language::Czech, 1, ", služební poznámka", "Služební poznámka: porada"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.ending);
+        DayListModel m(store);
+        m.setLanguage(r.language);
+        m.RefreshListBox({2026, 12, 15});
+        EXPECT_TRUE(at(m, r.row, Qt::DisplayRole).toString().endsWith(QString::fromUtf8(r.ending)))
+            << at(m, r.row, Qt::DisplayRole).toString().toStdString();
+        EXPECT_EQ(at(m, r.row, Qt::AccessibleDescriptionRole).toString(), QString::fromUtf8(r.description));
+        EXPECT_FALSE(at(m, 2, Qt::DisplayRole).toString().contains(QStringLiteral("pozn")));
+    }
+}
+
+} // namespace

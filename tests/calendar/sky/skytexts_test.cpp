@@ -2,6 +2,9 @@
 
 #include "datevalue.h"
 #include "moon.h"
+#include "moonpicture.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +106,54 @@ TEST(SkyTexts, SignResultInBothLanguages)
     EXPECT_EQ(cz.lines[3], QStringLiteral("Znamení v čínském zvěrokruhu pro zadaný dátum je : Krysa"));
     EXPECT_EQ(cz.lines[5], QStringLiteral("Nejvhodnejší povolání podle čínského zvěrokruhu:"));
     EXPECT_TRUE(cz.lines[6].startsWith(QStringLiteral("obchodník (se starožitnostemi)")));
+}
+
+// The moon picture in words: the phase of the sector the angle is in, and the lit part of the disc; on
+// days of known phases the words name that phase.
+TEST(SkyTexts, MoonPictureInWords)
+{
+    struct Row {
+        double angle;
+        const char* slovak;
+        const char* czech;
+        const char* lit;
+    };
+    const Row rows[] = {
+        {0, "spln", "úplněk", "osvetlené 100 %"},
+        {359, "spln", "úplněk", "osvetlené 100 %"},
+        {45, "dorastajúci mesiac", "dorůstající měsíc", "osvetlené 85 %"},
+        {90, "prvá štvrť", "první čtvrť", "osvetlené 50 %"},
+        {135, "dorastajúci kosáčik", "dorůstající srpek", "osvetlené 15 %"},
+        {180, "nov", "nov", "osvetlené 0 %"},
+        {225, "cúvajúci kosáčik", "couvající srpek", "osvetlené 15 %"},
+        {270, "posledná štvrť", "poslední čtvrť", "osvetlené 50 %"},
+        {315, "cúvajúci mesiac", "couvající měsíc", "osvetlené 85 %"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.angle);
+        EXPECT_EQ(skytexts::phaseInWords(row.angle, true), QString::fromUtf8(row.slovak));
+        EXPECT_EQ(skytexts::phaseInWords(row.angle, false), QString::fromUtf8(row.czech));
+        EXPECT_EQ(skytexts::litPartInWords(row.angle, true), QString::fromUtf8(row.lit));
+    }
+    // 13.4.2025 full moon, 21.4.2025 last quarter, 27.4.2025 new moon, 5.5.2025 first quarter.
+    const std::pair<QDate, const char*> known[] = {{QDate(2025, 4, 13), "spln"},
+                                                   {QDate(2025, 4, 21), "posledná štvrť"},
+                                                   {QDate(2025, 4, 27), "nov"},
+                                                   {QDate(2025, 5, 4), "prvá štvrť"}};
+    for (const auto& [day, words] : known) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const double angle = moonpicture::phaseAngle(datevalue::fromDate(day));
+        EXPECT_EQ(skytexts::phaseInWords(angle, true), QString::fromUtf8(words));
+    }
+}
+
+// The chart in words: the three cycles on the day, named by their check boxes.
+TEST(SkyTexts, ChartValuesInWords)
+{
+    const QDate birth(1990, 5, 17);
+    EXPECT_EQ(skytexts::chartValuesInWords(birth, birth, true),
+              QStringLiteral("17.5.1990: Fyzický 0 %, Psychický 0 %, Duševný 0 %"));
+    const QString czech = skytexts::chartValuesInWords(birth, QDate(2026, 12, 25), false);
+    EXPECT_TRUE(czech.startsWith(QStringLiteral("25.12.2026: Fyzický "))) << czech.toStdString();
+    EXPECT_TRUE(czech.contains(QStringLiteral(", Duševní "))) << czech.toStdString();
 }

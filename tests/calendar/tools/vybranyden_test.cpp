@@ -30,7 +30,8 @@ TEST(TfrmVybranyDen, ShowsEveryLineOfTheDay)
         EXPECT_EQ(window.lblZnamenie->text(), lines.znamenie);
         EXPECT_EQ(window.moonFaza->size(), QSize(32, 32));
         EXPECT_EQ(window.dtpDen->accessibleName(), QStringLiteral("Informacie o dni:"));
-        EXPECT_EQ(window.moonFaza->accessibleName(), QStringLiteral("Fáze:"));
+        EXPECT_EQ(window.moonFaza->accessibleName(), QStringLiteral("Fáze: poslední čtvrť"));
+        EXPECT_EQ(window.moonFaza->accessibleDescription(), QStringLiteral("osvětleno 51 %"));
         EXPECT_EQ(window.moonFaza->Date(), datevalue::fromYmd(2025, 4, 21));
         EXPECT_EQ(window.focusWidget(), window.btnOK);
         // Another day refills every line.
