@@ -3,6 +3,7 @@
 #include "civil.h"
 #include "datevalue.h"
 #include "icsexport.h"
+#include "paths.h"
 #include "ioerror.h"
 #include "lawholidays.h"
 #include "namedays.h"
@@ -353,7 +354,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
             const QByteArray calendar = icsexport::build(options, store.Items(), stamp);
             if (!calendar.contains("BEGIN:VEVENT")) {
-                streams.err << text(t.noEvents).arg(request.values.front()) << '\n';
+                streams.err << text(t.noEvents).arg(paths::display(request.values.front())) << '\n';
                 return kFailure;
             }
             records::saveAtomically(request.values.front(), calendar);
@@ -361,7 +362,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             streams.err << "zorvanik: " << error.message() << '\n';
             return kFailure;
         }
-        out << text(t.written).arg(request.values.front()) << '\n';
+        out << text(t.written).arg(paths::display(request.values.front())) << '\n';
         return kOk;
     }
     }

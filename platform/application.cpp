@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "ioerror.h"
+#include "paths.h"
 #include "terminaltext.h"
 
 #include <QLibraryInfo>
@@ -135,7 +136,7 @@ QStringList Application::programArguments(int argc, char** argv)
             i += takesValue ? 1 : 0;
             continue;
         }
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << paths::decode(argv[i]); // a file name keeps its bytes, UTF-8 or not
     }
     return arguments;
 }

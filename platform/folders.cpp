@@ -1,6 +1,7 @@
 #include "folders.h"
 
 #include "ioerror.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,18 @@ namespace {
 // wherever the program was started, so the account's own home folder is taken instead.
 QString home()
 {
-    const QString fromEnvironment = qEnvironmentVariable("HOME");
+    const QString fromEnvironment = paths::decode(qgetenv("HOME"));
     if (QDir::isAbsolutePath(fromEnvironment))
         return fromEnvironment;
     if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir && account->pw_dir[0] == '/')
-        return QFile::decodeName(account->pw_dir);
+        return paths::decode(account->pw_dir);
     return QStringLiteral("/");
 }
 
 QString xdgDir(const char* variable, const char* fallbackUnderHome)
 {
-    const QString value = qEnvironmentVariable(variable);
+    // Bytes as they are: a folder name that is not UTF-8 still names that folder.
+    const QString value = paths::decode(qgetenv(variable));
     // The XDG base directory rules ignore a relative path.
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
@@ -52,6 +54,26 @@ QString settingsFile() { return settingsDir() + QStringLiteral("/zorvanik.ini");
 
 QString dataFile(const QString& name) { return dataDir() + QLatin1Char('/') + name; }
 
+QStringList ownedFiles()
+{
+    enum Place { Settings, Data };
+    struct Owned {
+        Place place;
+        const char* name;
+    };
+    static constexpr Owned kOwned[] = {
+        {Settings, "zorvanik.ini"},
+        {Data, "notes.dat"},
+        {Data, "reminder.dat"},
+        {Data, "inf.dat"},
+        {Data, "sync.json"}, // the calendar sync's state
+    };
+    QStringList files;
+    for (const Owned& file : kOwned)
+        files << (file.place == Settings ? settingsDir() : dataDir()) + u'/' + QLatin1String(file.name);
+    return files;
+}
+
 void makeFolder(const QString& folder)
 {
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
@@ -60,7 +82,7 @@ void makeFolder(const QString& folder)
     };
     struct stat st {
     };
-    if (::stat(QFile::encodeName(clean).constData(), &st) == 0) {
+    if (::stat(paths::encode(clean).constData(), &st) == 0) {
         if (!S_ISDIR(st.st_mode))
             fail(ENOTDIR);
         return;
@@ -69,7 +91,7 @@ void makeFolder(const QString& folder)
     qsizetype at = 0;
     while (at >= 0) {
         at = clean.indexOf(u'/', at + 1);
-        const QByteArray step = QFile::encodeName(at < 0 ? clean : clean.left(at));
+        const QByteArray step = paths::encode(at < 0 ? clean : clean.left(at));
         if (::mkdir(step.constData(), 0700) == 0)
             continue;
         const int error = errno;

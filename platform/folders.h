@@ -5,6 +5,7 @@
 // Neither is created here; a save creates its folder on first write (these two and the start-up
 // entries' folder are the only folders a save makes with their parents).
 #include <QString>
+#include <QStringList>
 
 namespace folders {
 
@@ -28,5 +29,10 @@ void makeFolder(const QString& folder);
 QString settingsFile();
 // Full path of a data file such as "notes.dat".
 QString dataFile(const QString& name);
+
+// The files the suite keeps for itself, as their paths now: zorvanik.ini, notes.dat, reminder.dat,
+// inf.dat and the calendar sync's sync.json. No export or "save as" writes onto one of them under any
+// name (records::saveExport). A new file of the suite's joins the table in folders.cpp.
+QStringList ownedFiles();
 
 } // namespace folders

@@ -107,7 +107,7 @@ QByteArray Writer::finish() const
 
 void Writer::save(const QString& path) const
 {
-    records::saveAtomically(path, finish());
+    records::saveExport(path, finish());
 }
 
 } // namespace icalendar

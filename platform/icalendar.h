@@ -1,7 +1,7 @@
 #pragma once
 // iCalendar files (RFC 5545) of all-day events: UTF-8, every line ended by CR LF and folded at 75 octets
 // (a fold never splits a UTF-8 sequence), text values escaped. The file is built in memory and saved at
-// once through records::saveAtomically.
+// once through records::saveExport (never onto one of the suite's files).
 //
 //   icalendar::Writer out(u"-//Zorvanik//Zorvanik 2.0//SK", stamp);
 //   out.allDayEvent({uid, day, u"Štedrý deň", u"Sviatky", true});

@@ -1,5 +1,7 @@
 #include "ioerror.h"
 
+#include "paths.h"
+
 #include <QDir>
 #include <cerrno>
 #include <cstring>
@@ -24,6 +26,9 @@ const Words* ownWords(int error)
     static const Words tooLarge{u"súbor je príliš veľký", u"soubor je příliš velký"};
     static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
     static const Words notFolder{u"nie je to priečinok", u"není to složka"};
+    static const Words loop{u"príliš veľa odkazov (odkaz v kruhu)", u"příliš mnoho odkazů (odkaz v kruhu)"};
+    static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
+                             u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -41,6 +46,10 @@ const Words* ownWords(int error)
         return &notRegular;
     case ENOTDIR:
         return &notFolder;
+    case ELOOP:
+        return &loop;
+    case kOwnedFile:
+        return &owned;
     default:
         return nullptr;
     }
@@ -58,6 +67,8 @@ QString reason(int error, QStringView language)
     }
     if (error == kNotRegularFile)
         return QStringLiteral("Not a regular file");
+    if (error == kOwnedFile)
+        return QStringLiteral("The suite keeps its own data in this file; it is not replaced");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -66,7 +77,7 @@ QString reason(int error, QStringView language)
 IoError::IoError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 IoError::IoError(Action action, const QString& path, const QString& reason, int systemError)
-    : IoError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), reason))
+    : IoError(QStringLiteral("%1: %2").arg(paths::display(path), reason))
 {
     m_action = action;
     m_path = path;
@@ -100,7 +111,7 @@ QString IoError::reasonText(bool slovak) const
 
 QString IoError::text(bool slovak) const
 {
-    const QString file = QDir::toNativeSeparators(m_path);
+    const QString file = paths::display(m_path);
     QString text;
     switch (m_action) {
     case Other:

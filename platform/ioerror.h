@@ -16,10 +16,13 @@ namespace ioerror
 // The error number of a reason that has no system error number: the path names a folder, a device, a
 // pipe or a socket where a file was expected.
 inline constexpr int kNotRegularFile = -1;
+// The error number of an export or "save as" refused because the path leads to one of the suite's own
+// files (folders::ownedFiles), under whatever name.
+inline constexpr int kOwnedFile = -2;
 
 // The reason of a system error number (errno), or of kNotRegularFile, in the language "sk" or "cs": the
 // common reasons (no such file or folder, permission denied, disk full, read-only file system, file too
-// large, not a regular file, not a folder) in the suite's own words, the others in the system's text. Any other
+// large, not a regular file, not a folder, too many links, one of the suite's own files) in the suite's own words, the others in the system's text. Any other
 // language (empty: the system's) gives the system's text.
 QString reason(int error, QStringView language);
 

@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "folders.h"
 #include "ioerror.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,9 @@
 #include <QRandomGenerator>
 #include <bit>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
@@ -226,7 +229,7 @@ QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
 {
     if (exists)
         *exists = false;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = paths::encode(path);
     // A pipe, a device or a folder is refused before it is opened (opening a pipe waits for a writer,
     // and a device may do something when opened); a file swapped in between is refused after.
     struct stat st {
@@ -288,14 +291,27 @@ constexpr qint64 kStaleSeconds = 3600;
 // the file system has no locks, a leftover is stale once it is an hour old. Only names of the exact form
 // are touched: a wildcard filter would match without regard to case and read brackets in the file's
 // name as a pattern, and so reach the leftovers of other files.
-void removeLeftovers(const QString& folder, const QByteArray& fileName)
+//
+// `fileName` empty: the leftovers of every file in the folder (the suite's own folders at start).
+void removeLeftovers(const QByteArray& folder, const QByteArray& fileName)
 {
-    const QString prefix = QFile::decodeName(temporaryNamePrefix(fileName));
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    const QByteArray prefix = fileName.isEmpty() ? QByteArray() : temporaryNamePrefix(fileName);
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        // ".NAME.saving-" and six letters or digits.
+        const qsizetype marker = name.size() - 14;
+        const bool ofFile = prefix.isEmpty() ? marker > 1 && name.startsWith('.') && name.sliced(marker, 8) == ".saving-"
+                                             : name.size() == prefix.size() + 6 && name.startsWith(prefix);
+        if (ofFile)
+            names << name.toByteArray();
+    }
+    ::closedir(listing);
+    for (const QByteArray& name : names) {
+        const QByteArray path = folder + '/' + name;
         // Written to: a lock over NFS is a write lock.
         const Descriptor leftover(::open(path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (leftover.fd < 0)
@@ -364,21 +380,28 @@ int keepAttributes(int fd, const QByteArray& targetName, const struct stat& old)
 // through a link into a folder that is gone must not make a chain of folders somewhere.
 void ensureFolder(const QString& folder, const QString& target, bool throughLink)
 {
-    if (QFileInfo(folder).isDir())
+    const auto kind = [](const QString& name) {
+        struct stat st {
+        };
+        return ::stat(paths::encode(name).constData(), &st) != 0 ? 0 : S_ISDIR(st.st_mode) ? 1 : 2;
+    };
+    if (kind(folder) == 1)
         return;
     const QString clean = QDir::cleanPath(folder);
     const bool ours = clean == QDir::cleanPath(folders::settingsDir()) || clean == QDir::cleanPath(folders::dataDir()) ||
                       clean == QDir::cleanPath(folders::autostartDir());
-    const QFileInfo parent(QFileInfo(clean).absolutePath());
-    if (QFileInfo(clean).exists() || (!ours && (throughLink || !parent.isDir())))
-        throw systemError(IoError::Write, target, QFileInfo(clean).exists() ? ENOTDIR : ENOENT);
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    const QString parent = slash <= 0 ? QStringLiteral("/") : clean.left(slash);
+    const bool exists = kind(clean) != 0;
+    if (exists || (!ours && (throughLink || kind(parent) != 1)))
+        throw systemError(IoError::Write, target, exists ? ENOTDIR : ENOENT);
     if (ours) {
         try {
             folders::makeFolder(clean);
         } catch (const IoError& e) {
             throw systemError(IoError::Write, target, e.systemError());
         }
-    } else if (::mkdir(QFile::encodeName(clean).constData(), 0777) != 0 && errno != EEXIST) {
+    } else if (::mkdir(paths::encode(clean).constData(), 0777) != 0 && errno != EEXIST) {
         throw systemError(IoError::Write, target, errno);
     }
 }
@@ -392,49 +415,165 @@ bool canNameUnnamedFiles()
 
 } // namespace
 
-bool sameFile(const QString& a, const QString& b)
+namespace
 {
-    struct stat first {};
-    struct stat second {};
-    const bool firstExists = ::stat(QFile::encodeName(a).constData(), &first) == 0;
-    const bool secondExists = ::stat(QFile::encodeName(b).constData(), &second) == 0;
-    if (firstExists && secondExists)
-        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    if (firstExists || secondExists)
-        return false;
-    auto place = [](const QString& name) {
-        const QFileInfo info(name);
-        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        return (folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName();
-    };
-    return place(a) == place(b);
+
+// The folder part and the name part of a path ("/a/b" and "c" of "/a/b/c"; "/" and "c" of "/c").
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
 }
 
-void saveAtomically(const QString& path, const QByteArray& data)
+QByteArray nameOf(const QByteArray& path)
 {
-    QFileInfo info(path);
-    // A link is followed to the end of its chain (symLinkTarget() takes one step), so that the file it
-    // points to is replaced and the links stay. 40 steps, as the system itself follows.
-    bool throughLink = false;
-    for (int step = 0; step < 40 && info.isSymLink() && !info.symLinkTarget().isEmpty(); ++step) {
-        info = QFileInfo(info.symLinkTarget());
-        throughLink = true;
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The path from the root: a relative one is taken from the working folder, with its bytes.
+QByteArray absoluteBytes(const QByteArray& path)
+{
+    if (path.startsWith('/'))
+        return path;
+    QByteArray folder(4096, '\0');
+    while (::getcwd(folder.data(), size_t(folder.size())) == nullptr) {
+        if (errno != ERANGE)
+            return path;
+        folder.resize(folder.size() * 2);
     }
-    const QString folder = info.absolutePath();
-    const QString target = info.absoluteFilePath();
-    ensureFolder(folder, target, throughLink);
-    const QByteArray folderName = QFile::encodeName(folder);
-    const QByteArray fileName = QFile::encodeName(info.fileName());
-    const QByteArray targetName = QFile::encodeName(target);
-    removeLeftovers(folder, fileName);
+    folder.truncate(qsizetype(std::strlen(folder.constData())));
+    return folder + (folder.endsWith('/') ? "" : "/") + path;
+}
+
+// The folder with every link and "." or ".." resolved, or empty when it cannot be resolved.
+QByteArray resolvedFolder(const QByteArray& folder)
+{
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return {};
+    QByteArray resolved(real);
+    ::free(real);
+    return resolved;
+}
+
+// Whether a save may follow the link `st` that stands in the folder `folder`: the system's own rule for
+// links in a folder that everyone may write to and that keeps each user's files (fs.protected_symlinks:
+// /tmp), which a save that reads the link itself would otherwise step round. Such a link is followed
+// only when it is the user's own, root's or the folder owner's: any other user could have put it there
+// to turn the save onto a file of the user's.
+bool mayFollow(const struct stat& link, const QByteArray& folder)
+{
+    struct stat dir {
+    };
+    if (::stat(folder.constData(), &dir) != 0)
+        return false;
+    const bool shared = (dir.st_mode & S_ISVTX) && (dir.st_mode & S_IWOTH);
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == 0 || link.st_uid == dir.st_uid;
+}
+
+// What a save writes: the file at the end of the given path's links.
+struct SaveTarget {
+    QByteArray path;          // absolute, its bytes
+    bool throughLink = false; // reached through at least one link
+    bool exists = false;
+    struct stat st {
+    };
+};
+
+// Follows the links of the path itself (40 steps, as the system does) under mayFollow; the folders on
+// the way are the system's to resolve. Throws IoError (reported under `shown`) when a link cannot be
+// followed or read, or leads round in a loop.
+SaveTarget saveTarget(const QString& shown, const QByteArray& given)
+{
+    SaveTarget target;
+    target.path = absoluteBytes(given);
+    for (int step = 0;; ++step) {
+        if (::lstat(target.path.constData(), &target.st) != 0) {
+            // Nothing there yet (or no folder yet: the folder check below tells which).
+            if (errno == ENOENT)
+                return target;
+            throwSystemError(shown, errno);
+        }
+        if (!S_ISLNK(target.st.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        if (step == 40)
+            throwSystemError(shown, ELOOP);
+        const QByteArray folder = folderOf(target.path);
+        if (!mayFollow(target.st, folder))
+            throwSystemError(shown, EACCES);
+        QByteArray link(qsizetype(target.st.st_size > 0 ? target.st.st_size : 255) + 1, '\0');
+        ssize_t n = 0;
+        while ((n = ::readlink(target.path.constData(), link.data(), size_t(link.size()))) == ssize_t(link.size()))
+            link.resize(link.size() * 2);
+        if (n <= 0)
+            throwSystemError(shown, n < 0 ? errno : ENOENT);
+        link.truncate(n);
+        target.path = link.startsWith('/') ? link : folder + (folder.endsWith('/') ? "" : "/") + link;
+        target.throughLink = true;
+    }
+}
+
+// A save writes only where a regular file is or nothing is: a device, a pipe, a socket or a folder at
+// the path is left as it is (a rename would replace a device node, and a reader on a pipe would get
+// nothing), and so is a file the user may not write, as a shell's redirection leaves it. A file that
+// has no write permission for anyone (0444) is kept also for root, who may write anywhere.
+void checkReplaceable(const QString& shown, const SaveTarget& target)
+{
+    if (!target.exists)
+        return;
+    if (!isRegular(target.st))
+        throwSystemError(shown, ioerror::kNotRegularFile);
+    if ((target.st.st_mode & 0222) == 0)
+        throwSystemError(shown, EACCES);
+    if (::faccessat(AT_FDCWD, target.path.constData(), W_OK, AT_EACCESS) != 0)
+        throwSystemError(shown, errno);
+}
+
+// Whether the target is the same file as `other`: the same device and inode when both exist; when
+// neither does, the same name in the same resolved folder.
+bool sameTarget(const SaveTarget& target, const QByteArray& other)
+{
+    struct stat st {
+    };
+    const bool otherExists = ::stat(other.constData(), &st) == 0;
+    if (target.exists || otherExists)
+        return target.exists && otherExists && st.st_dev == target.st.st_dev && st.st_ino == target.st.st_ino;
+    const QByteArray first = resolvedFolder(folderOf(target.path));
+    const QByteArray second = resolvedFolder(folderOf(other));
+    return !first.isEmpty() && first == second && nameOf(target.path) == nameOf(other);
+}
+
+// An export or a "save as" never writes onto one of the suite's own files, whatever the spelling of
+// its name (another folder spelling, "./", a link, a hard link).
+void checkNotOwned(const QString& shown, const SaveTarget& target)
+{
+    for (const QString& owned : folders::ownedFiles())
+        if (sameTarget(target, absoluteBytes(paths::encode(owned))))
+            throwSystemError(shown, ioerror::kOwnedFile);
+}
+
+void save(const QString& path, const QByteArray& data, bool isExport)
+{
+    const SaveTarget resolved = saveTarget(path, paths::encode(path));
+    const QString target = QDir::cleanPath(paths::decode(resolved.path));
+    const QByteArray fileName = nameOf(resolved.path);
+    if (fileName.isEmpty() || fileName == "." || fileName == "..")
+        throwSystemError(target, ioerror::kNotRegularFile);
+    checkReplaceable(target, resolved);
+    if (isExport)
+        checkNotOwned(target, resolved);
+    const QByteArray folderName = folderOf(resolved.path);
+    ensureFolder(paths::decode(folderName), target, resolved.throughLink);
+    const QByteArray& targetName = resolved.path;
+    removeLeftovers(folderName, fileName);
 
     // The file being replaced gives its attributes; a new file gets the mode any new file gets (0666
     // less the umask, or the folder's default access list), which the system applies at creation.
-    struct stat old {
-    };
-    const bool replacing = ::stat(targetName.constData(), &old) == 0 && isRegular(old);
+    const bool replacing = resolved.exists;
+    const struct stat& old = resolved.st;
     const mode_t creationMode = replacing ? 0600 : 0666;
-
     // The new contents go into an unnamed file in the same folder, which gets a name only once it is
     // complete and on the disk; the rename over the old file is then the one step that publishes it.
     // A crash at any point leaves the old file or the new one, never a torn one. Where the file system
@@ -521,15 +660,51 @@ void saveAtomically(const QString& path, const QByteArray& data)
         ::fsync(dir.fd);
 }
 
+} // namespace
+
+bool sameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    const QByteArray firstName = absoluteBytes(paths::encode(a));
+    const QByteArray secondName = absoluteBytes(paths::encode(b));
+    const bool firstExists = ::stat(firstName.constData(), &first) == 0;
+    const bool secondExists = ::stat(secondName.constData(), &second) == 0;
+    if (firstExists && secondExists)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    if (firstExists || secondExists)
+        return false;
+    auto place = [](const QByteArray& name) {
+        const QByteArray folder = resolvedFolder(folderOf(name));
+        return (folder.isEmpty() ? folderOf(name) : folder) + '/' + nameOf(name);
+    };
+    return place(firstName) == place(secondName);
+}
+
+void saveAtomically(const QString& path, const QByteArray& data)
+{
+    save(path, data, false);
+}
+
+void saveExport(const QString& path, const QByteArray& data)
+{
+    save(path, data, true);
+}
+
+void removeSaveLeftovers(const QString& folder)
+{
+    removeLeftovers(paths::encode(folder), {});
+}
+
 void removeFile(const QString& path)
 {
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (::unlink(paths::encode(path).constData()) != 0 && errno != ENOENT)
         throw systemError(IoError::Write, path, errno);
 }
 
 QString keepDamagedCopy(const QString& path)
 {
-    const Descriptor source(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor source(::open(paths::encode(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (source.fd < 0)
         throw readError(path, errno);
     struct stat st {
@@ -543,13 +718,13 @@ QString keepDamagedCopy(const QString& path)
     Descriptor target;
     for (int n = 1; target.fd < 0; ++n) {
         copy = path + (n == 1 ? QStringLiteral(".damaged") : QStringLiteral(".damaged.%1").arg(n));
-        target.reset(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+        target.reset(::open(paths::encode(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             st.st_mode & 0666));
         if (target.fd < 0 && (errno != EEXIST || n == 10000))
             throw systemError(IoError::Write, copy, errno);
     }
     auto fail = [&](int error) {
-        ::unlink(QFile::encodeName(copy).constData());
+        ::unlink(paths::encode(copy).constData());
         throw systemError(IoError::Write, copy, error);
     };
     char buffer[65536];
@@ -559,7 +734,7 @@ QString keepDamagedCopy(const QString& path)
             continue;
         if (n < 0) {
             const int error = errno;
-            ::unlink(QFile::encodeName(copy).constData());
+            ::unlink(paths::encode(copy).constData());
             throw readError(path, error);
         }
         if (n == 0)

@@ -94,11 +94,27 @@ QByteArray readOpenFile(int fd, const QString& path, qint64 limit = limits::kDoc
 QByteArray readExistingFile(const QString& path, qint64 limit = limits::kDocument);
 
 // Writes the whole file atomically: the old file stays whole until the new one is complete, and the
-// new one keeps the old one's mode, group and extended attributes. Creates the folder only when it is
-// one of the suite's own (folders::settingsDir, folders::dataDir, folders::autostartDir), or the file's
-// own folder inside one that exists and not reached through a link; any other missing folder is an
-// error. Throws IoError with the reason on failure.
+// new one keeps the old one's mode, group and extended attributes. Writes only where a regular file or
+// nothing is: a device, a pipe, a socket or a folder at the path, a link that leads round in a loop or
+// cannot be read, and a file the user may not write (also a 0444 file for root) are refused and left
+// as they are. A link is followed to the file at its end, but in a folder that everyone may write to
+// and that keeps each user's files (/tmp) only a link of the user's, root's or the folder owner's, as
+// the system follows links there. Creates the folder only when it is one of the suite's own
+// (folders::settingsDir, folders::dataDir, folders::autostartDir), or the file's own folder inside one
+// that exists and not reached through a link; any other missing folder is an error. The path keeps its
+// bytes (paths::encode). Throws IoError with the reason on failure.
 void saveAtomically(const QString& path, const QByteArray& data);
+
+// The same save for a file the user named: an export or a "save as". It is also refused
+// (ioerror::kOwnedFile) when the path leads to one of the suite's own files (folders::ownedFiles),
+// whatever the spelling: "./notes.dat", another spelling of the folder, a link or a hard link. Every
+// export and "save as" of the suite goes through here.
+void saveExport(const QString& path, const QByteArray& data);
+
+// Removes what killed saves left in the folder: temporary files ".NAME.saving-XXXXXX" that no save
+// holds locked (see saveAtomically). For the suite's own folders at a program's start; a save of one
+// file removes that file's own leftovers itself.
+void removeSaveLeftovers(const QString& folder);
 
 // True when both names lead to one file: the same device and inode when both exist (through links,
 // "..", another spelling of the folder or a bind mount); when neither exists, the same place once the

@@ -20,7 +20,7 @@ void Lines::addEncoded(QByteArrayView line)
 
 void Lines::save(const QString& path) const
 {
-    records::saveAtomically(path, m_bytes);
+    records::saveExport(path, m_bytes);
 }
 
 } // namespace textfile

@@ -1,6 +1,6 @@
 #pragma once
 // Text files of the suite's exports (HTML pages, CSV, plain text): code page 1250, every line ended by
-// CR LF, the whole file saved at once through records::saveAtomically.
+// CR LF, the whole file saved at once through records::saveExport (never onto one of the suite's files).
 //
 //   textfile::Lines out;
 //   out.add(u"5.3.2024;Ctibor;");
@@ -24,7 +24,8 @@ public:
     const QByteArray& bytes() const { return m_bytes; }
     void reserve(qsizetype size) { m_bytes.reserve(size); }
 
-    // Writes the file atomically (creating its folder). Throws IoError with the system's message.
+    // Writes the file atomically (creating its folder) as an export: never onto one of the suite's own
+    // files. Throws IoError with the system's message.
     void save(const QString& path) const;
 
 private:

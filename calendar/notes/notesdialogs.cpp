@@ -210,15 +210,13 @@ void TfrmExpNotes::btnOkClick()
         return;
     }
     loadFirst();
-    if (m_session.isNotesFile(name)) {
-        showMessage(notes::exportToNotesFile(name));
-        return;
-    }
     try {
+        // Never onto notes.dat or another of the suite's files, whatever the name's spelling: the save
+        // refuses it, in the interface language.
         notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()), m_language,
                            name);
     } catch (const IoError& e) {
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
     accept();

@@ -272,23 +272,16 @@ void exportNotes(const Poznamky& store, const Selection& selection, Format forma
         Poznamky file;
         for (const Poznamka& note : chosen)
             file.SetNote(note);
-        file.SaveToFile(path);
+        records::saveExport(path, file.FileBytes());
         return;
     }
-    records::saveAtomically(path, exportText(chosen, format, language));
+    records::saveExport(path, exportText(chosen, format, language));
 }
 
 QString missingExportFolder(const QString& folder)
 {
     return QStringLiteral("Adresár %1 neexistuje, nemôžem exportovať !\n\nAdresář %1 neexistuje, nemůžu exportovat !")
         .arg(folder);
-}
-
-QString exportToNotesFile(const QString& path)
-{
-    return QStringLiteral("Do súboru %1 si program ukladá svoje poznámky, exportovať doň nemôžem !\n\n"
-                          "Do souboru %1 si program ukládá své poznámky, exportovat do něj nemůžu !")
-        .arg(path);
 }
 
 } // namespace notes

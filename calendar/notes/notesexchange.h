@@ -108,7 +108,5 @@ void exportNotes(const Poznamky& store, const Selection& selection, Format forma
 
 // The message of an export whose folder does not exist, in both languages at once.
 QString missingExportFolder(const QString& folder);
-// The message of an export to the program's own notes file, in both languages at once.
-QString exportToNotesFile(const QString& path);
 
 } // namespace notes

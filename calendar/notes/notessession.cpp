@@ -69,8 +69,3 @@ void NotesSession::deleteNotes(const notes::Selection& selection)
                         datevalue::fromDate(selection.last));
     save();
 }
-
-bool NotesSession::isNotesFile(const QString& path) const
-{
-    return records::sameFile(path, m_path);
-}

@@ -41,8 +41,6 @@ public:
     bool loaded() const { return m_loaded; }
     // True when the last write failed: the store holds changes the file does not.
     bool unsaved() const { return m_unsaved; }
-    // True when the name reaches the notes file (any spelling, links included).
-    bool isNotesFile(const QString& path) const;
 
 private:
     std::optional<IoError> load();

@@ -150,6 +150,11 @@ void Poznamky::LoadFromFile(const QString& path)
 
 void Poznamky::SaveToFile(const QString& path)
 {
+    m_file.save(path, FileBytes());
+}
+
+QByteArray Poznamky::FileBytes() const
+{
     records::Writer writer;
     writer.reserve(m_live * notes::kRecordSize);
     for (const Slot& slot : m_slots) {
@@ -160,7 +165,7 @@ void Poznamky::SaveToFile(const QString& path)
         writer.shortStringBytes(slot.text, notes::kTextCapacity);
         writer.zeros(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
     }
-    m_file.save(path, writer.data());
+    return writer.data();
 }
 
 void Poznamky::SetNote(const Poznamka& note)

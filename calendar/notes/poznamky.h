@@ -50,6 +50,8 @@ public:
     // Writes every entry in store order (an empty store gives an empty file). The save is atomic: when it
     // fails, the old file stays whole. Throws IoError.
     void SaveToFile(const QString& path);
+    // The bytes SaveToFile writes: the record file of every entry in store order.
+    QByteArray FileBytes() const;
 
     // Stores, replaces or removes the note of the entry's day and kind. The text is kept in its record
     // form: cut to 255 code page 1250 characters, a character without a code page 1250 form as "?".

@@ -219,7 +219,7 @@ void TfrmBiorytmy::saveChart(const QString& path) const
     if (!m_chart.save(&buffer, "BMP"))
         throw IoError(path + QStringLiteral(": ") +
                       QStringLiteral("the picture could not be encoded as BMP"));
-    records::saveAtomically(path, bytes);
+    records::saveExport(path, bytes);
 }
 
 QString TfrmBiorytmy::saveFolder()

@@ -232,7 +232,7 @@ QByteArray TfrmInfo::plainTextBytes() const
 
 void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 {
-    records::saveAtomically(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
+    records::saveExport(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
 }
 
 void TfrmInfo::printTo(QPrinter* printer) const

@@ -77,7 +77,7 @@ QByteArray build(const Options& options, const QList<Poznamka>& notes, const QSt
 
 void save(const QString& path, const Options& options, const QList<Poznamka>& notes, const QString& stamp)
 {
-    records::saveAtomically(path, build(options, notes, stamp));
+    records::saveExport(path, build(options, notes, stamp));
 }
 
 } // namespace icsexport

@@ -30,7 +30,7 @@ struct Options {
 // Notes outside the years, and 29 February's names in a common year, are left out.
 QByteArray build(const Options& options, const QList<Poznamka>& notes, const QString& stamp);
 
-// Writes build() atomically. Throws IoError.
+// Writes build() atomically, as an export (never onto one of the suite's files). Throws IoError.
 void save(const QString& path, const Options& options, const QList<Poznamka>& notes, const QString& stamp);
 
 } // namespace icsexport

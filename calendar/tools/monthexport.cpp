@@ -234,7 +234,7 @@ void copyPictureBeside(const QString& picture, const QString& outputFile)
         QFileInfo(outputFile).absoluteDir().filePath(QFileInfo(picture).fileName());
     if (records::sameFile(picture, destination))
         return;
-    records::saveAtomically(destination, records::readExistingFile(picture));
+    records::saveExport(destination, records::readExistingFile(picture));
 }
 
 textfile::Lines monthHtml(const MonthExport& settings, int month, const QString& yearText, int year)

@@ -84,6 +84,7 @@ protected:
     QTemporaryDir dir;
     ScopedEnv home{"HOME", dir.path().toUtf8()};
     ScopedEnv configHome{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnv dataHome{"XDG_DATA_HOME", std::nullopt};
     FakeClock clock{QDate(2024, 11, 13)};
     std::unique_ptr<TfrmMain> window;
     QStringList errors;

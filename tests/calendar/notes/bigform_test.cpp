@@ -6,6 +6,7 @@
 #include "cp1250.h"
 #include "datevalue.h"
 #include "inifile.h"
+#include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "namedays.h"
@@ -43,7 +44,9 @@ double day(int y, int m, int d)
 class BigTest : public WindowTest
 {
 protected:
-    QString notesFile() const { return dir.filePath(QStringLiteral("notes.dat")); }
+    // Where the program keeps it (the home folder is the test's): the suite's own file, which no export
+    // may replace.
+    QString notesFile() const { return dir.filePath(QStringLiteral(".local/share/zorvanik/notes.dat")); }
 
     void writeNotes(const QList<Poznamka>& notes)
     {
@@ -377,7 +380,7 @@ TEST_F(BigTest, ExportRefusesTheNotesFileUnderAnyNameAndWritesOtherFiles)
     QDir(dir.path()).mkdir("sub");
     whileModal<TfrmExpNotes>([&] { b.ppmiExportovat->trigger(); }, [&](TfrmExpNotes& d) {
         d.dtpDateTo->setDate({2024, 6, 30});
-        d.lbledFileName->setText(dir.filePath("sub/../notes.dat"));
+        d.lbledFileName->setText(dir.filePath("sub/../.local/share/zorvanik/notes.dat"));
         d.btnOk->click();
         EXPECT_TRUE(d.isVisible());
         d.lbledFileName->setText(QStringLiteral("relative.zvp"));
@@ -389,7 +392,9 @@ TEST_F(BigTest, ExportRefusesTheNotesFileUnderAnyNameAndWritesOtherFiles)
     });
     EXPECT_EQ(readFile(notesFile()), before);
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_EQ(errors[0], notes::exportToNotesFile(dir.filePath("sub/../notes.dat")));
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Súbor %1 sa nepodarilo uložiť: ").arg(notesFile())) &&
+                errors[0].contains(ioerror::reason(ioerror::kOwnedFile, u"sk")))
+        << errors[0].toStdString();
     EXPECT_EQ(errors[1], notes::missingExportFolder(QString()));
     Poznamky out;
     out.LoadFromFile(dir.filePath("sub/out.zvp"));

@@ -396,16 +396,4 @@ TEST(Session, ChangesThatCouldNotBeWrittenAreNotDroppedByAReload)
     EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("precious"));
 }
 
-TEST(Session, RecognisesTheNotesFileUnderAnotherName)
-{
-    Dir d;
-    writeFile(d.path("notes.dat"), "");
-    NotesSession session(d.path("notes.dat"));
-    EXPECT_TRUE(session.isNotesFile(d.path("./notes.dat")));
-    EXPECT_FALSE(session.isNotesFile(d.path("export.zvp")));
-    EXPECT_EQ(notes::exportToNotesFile(QStringLiteral("/n")),
-              QStringLiteral("Do súboru /n si program ukladá svoje poznámky, exportovať doň nemôžem !\n\n"
-                             "Do souboru /n si program ukládá své poznámky, exportovat do něj nemůžu !"));
-}
-
 } // namespace
