@@ -357,7 +357,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
                 streams.err << text(t.noEvents).arg(paths::display(request.values.front())) << '\n';
                 return kFailure;
             }
-            records::saveAtomically(request.values.front(), calendar);
+            records::saveExport(request.values.front(), calendar);
         } catch (const IoError& error) {
             streams.err << "zorvanik: " << error.message() << '\n';
             return kFailure;
