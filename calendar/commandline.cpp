@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "civil.h"
+#include "console.h"
 #include "datevalue.h"
 #include "icsexport.h"
 #include "paths.h"
@@ -9,10 +10,12 @@
 #include "namedays.h"
 #include "poznamky.h"
 #include "records.h"
+#include "terminaltext.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
@@ -37,6 +40,9 @@ struct Texts {
     const char16_t* onlyWithIcs;    // %1 the option
     const char16_t* nothingToExport;
     const char16_t* noEvents;       // %1 the file
+    const char16_t* outputFailed;   // %1 the reason
+    const char16_t* outputClosed;
+    const char16_t* notesPartly;    // after the damaged notes file's message
 };
 
 constexpr Texts kSlovak = {
@@ -68,6 +74,9 @@ constexpr Texts kSlovak = {
     u"zorvanik: voľba „%1“ patrí len k voľbe --ics",
     u"zorvanik: voľby --no-holidays, --no-names a --no-notes spolu nenechajú nič na vývoz",
     u"zorvanik: v zvolených rokoch nie je žiadna udalosť na vývoz; súbor %1 sa nezapísal",
+    u"zorvanik: výstup sa nepodarilo zapísať: %1.",
+    u"zorvanik: výstup je zatvorený, nič sa nevypísalo.",
+    u"Do súboru iCalendar sa zapísali poznámky, ktoré sa dali prečítať.",
 };
 
 constexpr Texts kCzech = {
@@ -100,6 +109,9 @@ constexpr Texts kCzech = {
     u"zorvanik: volba „%1“ patří jen k volbě --ics",
     u"zorvanik: volby --no-holidays, --no-names a --no-notes spolu nenechají nic k vývozu",
     u"zorvanik: ve zvolených letech není žádná událost k vývozu; soubor %1 se nezapsal",
+    u"zorvanik: výstup se nepodařilo zapsat: %1.",
+    u"zorvanik: výstup je zavřený, nic se nevypsalo.",
+    u"Do souboru iCalendar se zapsaly poznámky, které se daly přečíst.",
 };
 
 QString text(const char16_t* t)
@@ -346,10 +358,21 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         options.language = language;
         if (!options.holidays && !options.nameDays && !options.notes)
             return usage(text(t.nothingToExport));
+        const bool slovak = language == Language::Slovak;
+        // A notes file that ends inside a record gives the whole records before it, as the large view
+        // shows them; the export goes on with those and says so once.
+        std::optional<IoError> damaged;
         try {
             Poznamky store;
-            if (request.notes)
-                store.LoadFromFile(notesFile);
+            if (request.notes) {
+                try {
+                    store.LoadFromFile(notesFile);
+                } catch (const IoError& error) {
+                    if (error.action() != IoError::Damaged)
+                        throw;
+                    damaged = error;
+                }
+            }
             const QString stamp =
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
             const QByteArray calendar = icsexport::build(options, store.Items(), stamp);
@@ -359,14 +382,47 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             }
             records::saveExport(request.values.front(), calendar);
         } catch (const IoError& error) {
-            streams.err << "zorvanik: " << error.message() << '\n';
+            streams.err << "zorvanik: " << error.text(slovak) << '\n';
             return kFailure;
         }
         out << text(t.written).arg(paths::display(request.values.front())) << '\n';
+        if (damaged) {
+            streams.err << "zorvanik: " << damaged->text(slovak) << ' ' << text(t.notesPartly) << '\n';
+            return kFailure;
+        }
         return kOk;
     }
     }
     return kOk;
+}
+
+int runOnDescriptors(int outFd, int errFd, const QStringList& arguments, const Clock& clock, Language language,
+                     const QString& notesFile)
+{
+    const Texts& t = language == Language::Slovak ? kSlovak : kCzech;
+    console::OutputDevice outDevice(outFd), errDevice(errFd);
+    // The texts go out in the locale's character set (transliterated where it lacks a letter), so
+    // they are gathered first and converted whole.
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    int code = run(arguments, {out, err}, clock, language, notesFile);
+    out.flush();
+    const QByteArray codeset = terminaltext::localeCodeset();
+    outDevice.write(terminaltext::encode(outText, codeset));
+    if (const int error = outDevice.finish()) {
+        if (error == EBADF)
+            err << text(t.outputClosed) << '\n';
+        else
+            err << text(t.outputFailed).arg(ioerror::reason(error, language == Language::Slovak ? u"sk" : u"cs"))
+                << '\n';
+        code = kFailure;
+    }
+    err.flush();
+    errDevice.write(terminaltext::encode(errText, codeset));
+    // A failed error stream leaves nothing to tell it on; a run that was a success is not one then.
+    if (errDevice.finish() != 0 && code == kOk)
+        code = kFailure;
+    return code;
 }
 
 } // namespace commandline

@@ -27,6 +27,12 @@ struct Streams {
 int run(const QStringList& arguments, Streams streams, const Clock& clock, Language language,
         const QString& notesFile);
 
+// The same with the output on `outFd` and the messages on `errFd` (1 and 2 in the program), both closed at
+// the end. An output that could not be written whole (a full disk, a closed stream) makes the run a
+// failure (kFailure), told on the error stream in the language; so does an error stream that failed.
+int runOnDescriptors(int outFd, int errFd, const QStringList& arguments, const Clock& clock, Language language,
+                     const QString& notesFile);
+
 // The language of the messages from the environment: Czech when LC_ALL, LC_MESSAGES or LANG (the first
 // of them that is set) begins with "cs", Slovak otherwise.
 Language languageFromEnvironment();

@@ -4,15 +4,14 @@
 #include "captions.h"
 #include "clock.h"
 #include "commandline.h"
+#include "console.h"
 #include "mainwindow.h"
 #include "poznamky.h"
 #include "folders.h"
 #include "programicon.h"
 #include "settings.h"
-#include "terminaltext.h"
 
-#include <QTextStream>
-
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -20,16 +19,11 @@ int main(int argc, char** argv)
     // prints and ends, or refuses what it does not know; no window, no application object, the settings
     // neither read nor written. The output is in the locale's character set.
     if (const QStringList arguments = Application::programArguments(argc, argv); !arguments.isEmpty()) {
-        QString outText, errText;
-        QTextStream out(&outText), err(&errText);
+        // Before any file is opened: a closed stream's number must not go to a file.
+        console::guardStandardDescriptors();
         SystemClock clock;
-        const int code = commandline::run(arguments, {out, err}, clock, commandline::languageFromEnvironment(),
-                                          notes::FilePath());
-        out.flush();
-        err.flush();
-        const bool written = terminaltext::write(stdout, outText);
-        terminaltext::write(stderr, errText);
-        return code == commandline::kOk && !written ? commandline::kFailure : code;
+        return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
+                                             commandline::languageFromEnvironment(), notes::FilePath());
     }
 
     Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {

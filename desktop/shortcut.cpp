@@ -91,8 +91,7 @@ void CreateShortcut(const TShortCut& shortcut, const QString& fileName)
 {
     const StartupEntry existing = readStartupEntry(fileName);
     if (existing.exists && !existing.ours)
-        throw IoError(QStringLiteral("%1: another program's start-up entry has this name; it is left as it is")
-                          .arg(QDir::toNativeSeparators(fileName)));
+        throw IoError(IoError::Write, fileName, ioerror::reason(ioerror::kForeignEntry, {}), ioerror::kForeignEntry);
     records::saveAtomically(fileName, startupEntryText(shortcut, fileName));
 }
 

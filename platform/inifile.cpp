@@ -80,25 +80,26 @@ IniFile IniFile::fromBytes(QByteArrayView bytes)
     const QString text = cp1250::decode(bytes);
     bool endingKnown = false;
     qsizetype start = 0;
+    // A line ends at CR LF, LF or a lone CR (an old Mac editor's line end), whichever comes first.
     while (start < text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
         QString ending;
-        qsizetype textEnd = end;
-        if (end < 0) {
-            end = textEnd = text.size();
-        } else {
-            ending = QStringLiteral("\n");
-            if (end > start && text[end - 1] == u'\r') {
-                --textEnd;
+        qsizetype next = end;
+        if (end < text.size()) {
+            if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
                 ending = QStringLiteral("\r\n");
-            }
+            else
+                ending = text[end];
+            next = end + ending.size();
             if (!endingKnown) {
                 ini.m_newLine = ending;
                 endingKnown = true;
             }
         }
-        ini.m_lines.push_back(parseLine(text.mid(start, textEnd - start), ending));
-        start = end + 1;
+        ini.m_lines.push_back(parseLine(text.mid(start, end - start), ending));
+        start = next;
     }
     return ini;
 }

@@ -8,8 +8,8 @@
 // written key changes. A new key goes after the last key of its section, a new section at the end of
 // the file. Where a section or key appears twice, the first one is read and written.
 //
-// The file is code page 1250; a UTF-8 byte order mark at its start is skipped and written back. Line endings
-// are kept as the file had them, line by line; lines that are added take the file's first line ending, LF in
+// The file is code page 1250; a UTF-8 byte order mark at its start is skipped and written back. A line ends
+// at CR LF, LF or a lone CR alike. Line endings are kept as the file had them, line by line; lines that are added take the file's first line ending, LF in
 // a new file or one without line breaks. A file without a final line break keeps it that way unless lines are
 // added at its end.
 #include "ioerror.h"

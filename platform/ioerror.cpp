@@ -26,9 +26,33 @@ const Words* ownWords(int error)
     static const Words tooLarge{u"súbor je príliš veľký", u"soubor je příliš velký"};
     static const Words notRegular{u"nie je to obyčajný súbor", u"není to obyčejný soubor"};
     static const Words notFolder{u"nie je to priečinok", u"není to složka"};
+    static const Words isFolder{u"je to priečinok", u"je to složka"};
+    static const Words nameTooLong{u"názov súboru je príliš dlhý", u"název souboru je příliš dlouhý"};
     static const Words loop{u"príliš veľa odkazov (odkaz v kruhu)", u"příliš mnoho odkazů (odkaz v kruhu)"};
+    static const Words inputOutput{u"chyba vstupu alebo výstupu zariadenia", u"chyba vstupu nebo výstupu zařízení"};
+    static const Words busy{u"súbor alebo zariadenie sa práve používa", u"soubor nebo zařízení se právě používá"};
+    static const Words tooManyOpen{u"príliš veľa otvorených súborov", u"příliš mnoho otevřených souborů"};
+    static const Words noMemory{u"nedostatok pamäte", u"nedostatek paměti"};
+    static const Words otherDisk{u"súbor je na inom disku", u"soubor je na jiném disku"};
+    static const Words exists{u"súbor už existuje", u"soubor už existuje"};
+    static const Words notEmpty{u"priečinok nie je prázdny", u"složka není prázdná"};
+    static const Words badDescriptor{u"súbor nie je otvorený", u"soubor není otevřený"};
+    static const Words invalid{u"neplatný argument", u"neplatný argument"};
+    static const Words unsupported{u"systém súborov túto operáciu nepodporuje",
+                                   u"systém souborů tuto operaci nepodporuje"};
+    static const Words noDevice{u"zariadenie neexistuje alebo nie je pripojené",
+                                u"zařízení neexistuje nebo není připojeno"};
+    static const Words wouldBlock{u"súbor je dočasne nedostupný", u"soubor je dočasně nedostupný"};
+    static const Words tooManyLinks{u"príliš veľa odkazov na súbor", u"příliš mnoho odkazů na soubor"};
+    static const Words overflow{u"hodnota je príliš veľká pre tento typ", u"hodnota je příliš velká pro tento typ"};
+    static const Words stale{u"súbor na sieťovom disku už neexistuje", u"soubor na síťovém disku už neexistuje"};
+    static const Words brokenPipe{u"čitateľ výstupu skončil", u"čtenář výstupu skončil"};
+    static const Words interrupted{u"operácia bola prerušená", u"operace byla přerušena"};
+    static const Words foreignEntry{u"položka spúšťania s týmto názvom patrí inému programu, ponechaná je bez zmeny",
+                                    u"položka spouštění s tímto názvem patří jinému programu, ponechána je beze změny"};
     static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
                              u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
+    static const Words locked{u"súbor práve mení iný program", u"soubor právě mění jiný program"};
     switch (error) {
     case ENOENT:
         return &noSuchFile;
@@ -46,10 +70,55 @@ const Words* ownWords(int error)
         return &notRegular;
     case ENOTDIR:
         return &notFolder;
+    case EISDIR:
+        return &isFolder;
+    case ENAMETOOLONG:
+        return &nameTooLong;
     case ELOOP:
         return &loop;
+    case EIO:
+        return &inputOutput;
+    case EBUSY:
+    case ETXTBSY:
+        return &busy;
+    case EMFILE:
+    case ENFILE:
+        return &tooManyOpen;
+    case ENOMEM:
+        return &noMemory;
+    case EXDEV:
+        return &otherDisk;
+    case EEXIST:
+        return &exists;
+    case ENOTEMPTY:
+        return &notEmpty;
+    case EBADF:
+        return &badDescriptor;
+    case EINVAL:
+        return &invalid;
+    case EOPNOTSUPP:
+        return &unsupported;
+    case ENODEV:
+    case ENXIO:
+        return &noDevice;
+    case EAGAIN:
+        return &wouldBlock;
+    case EMLINK:
+        return &tooManyLinks;
+    case EOVERFLOW:
+        return &overflow;
+    case ESTALE:
+        return &stale;
+    case EPIPE:
+        return &brokenPipe;
+    case EINTR:
+        return &interrupted;
+    case kForeignEntry:
+        return &foreignEntry;
     case kOwnedFile:
         return &owned;
+    case EWOULDBLOCK:
+        return &locked;
     default:
         return nullptr;
     }
@@ -69,6 +138,8 @@ QString reason(int error, QStringView language)
         return QStringLiteral("Not a regular file");
     if (error == kOwnedFile)
         return QStringLiteral("The suite keeps its own data in this file; it is not replaced");
+    if (error == kForeignEntry)
+        return QStringLiteral("another program's start-up entry has this name; it is left as it is");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

@@ -19,11 +19,14 @@ inline constexpr int kNotRegularFile = -1;
 // The error number of an export or "save as" refused because the path leads to one of the suite's own
 // files (folders::ownedFiles), under whatever name.
 inline constexpr int kOwnedFile = -2;
+// The error number of a start-up entry that is not written because another program's entry has its name.
+inline constexpr int kForeignEntry = -3;
 
-// The reason of a system error number (errno), or of kNotRegularFile, in the language "sk" or "cs": the
-// common reasons (no such file or folder, permission denied, disk full, read-only file system, file too
-// large, not a regular file, not a folder, too many links, one of the suite's own files) in the suite's own words, the others in the system's text. Any other
-// language (empty: the system's) gives the system's text.
+// The reason of a system error number (errno), or of kNotRegularFile, kOwnedFile or kForeignEntry, in the
+// language "sk" or "cs": every reason a file operation of the suite can meet (no such file or folder,
+// permission denied, disk full, name too long, links in a circle, device error, one of the suite's own
+// files, ...) in the suite's own words, only an unexpected other in the system's text. Any other language
+// (empty: the system's) gives the system's text.
 QString reason(int error, QStringView language);
 
 } // namespace ioerror

@@ -666,7 +666,16 @@ void TfrmMain::FormActivate()
     m_biorhythmReset = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
 
-    std::optional<IoError> error = m_settings.loadFailure();
+    // A settings file that cannot be read is told once, not at every activation.
+    std::optional<IoError> error;
+    if (const std::optional<IoError>& failure = m_settings.loadFailure()) {
+        if (failure->message() != m_reportedSettingsFailure) {
+            m_reportedSettingsFailure = failure->message();
+            error = failure;
+        }
+    } else {
+        m_reportedSettingsFailure.clear();
+    }
     // A data folder that cannot be made (a file of that name, no permission) is told at once, not at
     // the first save of a note; nothing is then read or written anywhere else.
     if (!m_dataFolderChecked && !m_paths.dataFolder.isEmpty()) {
@@ -750,19 +759,32 @@ void TfrmMain::mnuPomocPomocClick()
         QMessageBox::warning(this, windowTitle(), core::windowText(m_language, core::WindowText::HelpNotOpened));
 }
 
-void TfrmMain::closeEvent(QCloseEvent* event)
+bool TfrmMain::saveSettingsOnClose(QWidget* over)
 {
     try {
         SaveSettings();
     } catch (const IoError& e) {
-        core::showError(this, m_language, e);
-        // The first failure keeps the window open, so that the user can make room or repair the folder;
-        // closing once more ends the program without the settings rather than never.
-        if (!m_saveFailed) {
-            m_saveFailed = true;
-            event->ignore();
-            return;
+        if (e.action() == IoError::Read) {
+            if (e.message() != m_reportedSettingsFailure) {
+                m_reportedSettingsFailure = e.message();
+                core::showError(over, m_language, e);
+            }
+            return true;
         }
+        core::showError(over, m_language, e);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // The first failed write keeps the window open, so that the user can make room or repair the folder;
+    // closing once more ends the program without the settings rather than never.
+    if (!saveSettingsOnClose(this) && !m_saveFailed) {
+        m_saveFailed = true;
+        event->ignore();
+        return;
     }
     tmrStavovy->stop();
     event->accept();

@@ -90,6 +90,11 @@ public:
     // The settings read from the file and applied; the settings collected from the windows and written.
     void LoadSettings();
     void SaveSettings();
+    // The settings save of a main window that closes, with its failure told over `over`. False when the
+    // file could not be written (the user may make room and close again). A settings file that cannot be
+    // read is never replaced, so that the keys it holds are not lost, and no second try changes that:
+    // true, with the reason told once in this run.
+    bool saveSettingsOnClose(QWidget* over);
     // What the settings save would write now.
     core::Settings currentSettings() const;
 
@@ -248,6 +253,8 @@ private:
     bool m_dataFolderChecked = false;
     bool m_leftProgram = false;
     bool m_saveFailed = false; // the last close could not write the settings file
+    // The settings file's read failure last told (its English message); empty once the file was read.
+    QString m_reportedSettingsFailure;
 
     TfrmPNRok* m_pnRok = nullptr;
     TfrmStavovy* m_stavovy = nullptr;

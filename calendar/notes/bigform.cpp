@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QActionEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QHBoxLayout>
@@ -133,27 +134,53 @@ struct NavEntry {
     core::Move move;
 };
 
-// The command buttons: each carries out a main menu item, with its caption and enabled state.
+// The command buttons: each carries out a main menu item, with its caption and enabled state, and a
+// picture of its own.
 struct CommandEntry {
     const char* name;
     MenuItem item;
+    core::Glyph glyph;
+};
+
+// A button that carries out its action and keeps its own picture (a button's default action would put
+// the action's icon, or none, back at each change of the action).
+class CommandButton : public QToolButton
+{
+public:
+    CommandButton(QToolBar* bar, QAction* action, const QIcon& picture) : QToolButton(bar), m_picture(picture)
+    {
+        setAutoRaise(true);
+        setFocusPolicy(Qt::TabFocus);
+        setDefaultAction(action);
+        setIcon(m_picture);
+    }
+
+protected:
+    void actionEvent(QActionEvent* event) override
+    {
+        QToolButton::actionEvent(event);
+        setIcon(m_picture);
+    }
+
+private:
+    QIcon m_picture;
 };
 constexpr CommandEntry kCommands[] = {
-    {"tbSuborExportMesiac", MenuItem::mnuSuborExportMesiac},
-    {"tbSuborExportRok", MenuItem::mnuSuborExportRok},
-    {"tbSuborExportMena", MenuItem::mnuSuborExportovatMena},
-    {"tbPrepnut", MenuItem::mnuRozsireneVelkyRezim},
-    {"tbHladajMeno", MenuItem::mnuIneHladajMeno},
-    {"tbHladajZnamenie", MenuItem::mnuIneHladajZnamenie},
-    {"tbFazyMesiaca", MenuItem::mnuRozsireneFazy},
-    {"tbKondiciogram", MenuItem::mnuSluzbyKondiciogram},
-    {"tbStavovy", MenuItem::mnuRozsireneIVStavovomR},
-    {"tbFarby", MenuItem::mnuSuborFarby},
-    {"tbUpozornovac", MenuItem::mnuSluzbyUpozornit},
-    {"tbAutor", MenuItem::mnuPomocOAutorovi},
-    {"tbProgram", MenuItem::mnuPomocOPrograme},
-    {"tbNaNete", MenuItem::mnuPomocNaInternete},
-    {"tbHelp", MenuItem::mnuPomocPomoc},
+    {"tbSuborExportMesiac", MenuItem::mnuSuborExportMesiac, core::Glyph::ExportMonth},
+    {"tbSuborExportRok", MenuItem::mnuSuborExportRok, core::Glyph::ExportYear},
+    {"tbSuborExportMena", MenuItem::mnuSuborExportovatMena, core::Glyph::ExportNames},
+    {"tbPrepnut", MenuItem::mnuRozsireneVelkyRezim, core::Glyph::Switch},
+    {"tbHladajMeno", MenuItem::mnuIneHladajMeno, core::Glyph::FindName},
+    {"tbHladajZnamenie", MenuItem::mnuIneHladajZnamenie, core::Glyph::FindSign},
+    {"tbFazyMesiaca", MenuItem::mnuRozsireneFazy, core::Glyph::MoonPhases},
+    {"tbKondiciogram", MenuItem::mnuSluzbyKondiciogram, core::Glyph::Biorhythm},
+    {"tbStavovy", MenuItem::mnuRozsireneIVStavovomR, core::Glyph::StatusLine},
+    {"tbFarby", MenuItem::mnuSuborFarby, core::Glyph::Colours},
+    {"tbUpozornovac", MenuItem::mnuSluzbyUpozornit, core::Glyph::Reminder},
+    {"tbAutor", MenuItem::mnuPomocOAutorovi, core::Glyph::Author},
+    {"tbProgram", MenuItem::mnuPomocOPrograme, core::Glyph::Program},
+    {"tbNaNete", MenuItem::mnuPomocNaInternete, core::Glyph::Web},
+    {"tbHelp", MenuItem::mnuPomocPomoc, core::Glyph::Help},
 };
 
 } // namespace
@@ -189,7 +216,7 @@ TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget*
     // Whatever way the program ends, a change the file does not hold yet gets its last chance.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         try {
-            m_session.saveIfUnsaved();
+            (void)m_session.saveIfUnsaved();
         } catch (const IoError&) {
         }
     });
@@ -225,15 +252,47 @@ void TfrmBig::buildToolbar()
     // The switch of views shows its window image in the menu and on the buttons of both windows.
     QAction* switchViews = m_main.mainMenu()->action(MenuItem::mnuRozsireneVelkyRezim);
     switchViews->setIcon(core::glyphIcon(core::Glyph::Switch, palette().color(QPalette::WindowText)));
+    const QColor ink = palette().color(QPalette::WindowText);
     for (const CommandEntry& entry : kCommands) {
-        auto* button = new QToolButton(tbMain);
+        auto* button = new CommandButton(tbMain, m_main.mainMenu()->action(entry.item), core::glyphIcon(entry.glyph, ink));
         button->setObjectName(QString::fromLatin1(entry.name));
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);
-        button->setDefaultAction(m_main.mainMenu()->action(entry.item));
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tbMain->addWidget(button);
+        m_commandButtons.append(button);
         if (entry.item == MenuItem::mnuRozsireneVelkyRezim)
             tbPrepnut = button;
+    }
+    fitCommandButtons();
+}
+
+void TfrmBig::fitCommandButtons()
+{
+    // The captions beside the pictures where the window is wide enough for all of them; else the
+    // pictures alone (the captions as tooltips), and the window never narrower than the bar of pictures,
+    // so that no button hides behind the bar's overflow arrow. Measured once the bar is laid out.
+    if (!tbMain->isVisible())
+        return;
+    if (m_widthWithCaptions == 0) {
+        for (QToolButton* b : m_commandButtons)
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        tbMain->layout()->activate();
+        int extra = 0;
+        for (QToolButton* b : m_commandButtons) {
+            const int pictureOnly = b->sizeHint().width();
+            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            extra += b->sizeHint().width() - pictureOnly;
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+        const int leastWidth = tbMain->sizeHint().width();
+        m_widthWithCaptions = leastWidth + extra;
+        if (minimumWidth() != leastWidth)
+            setMinimumWidth(leastWidth);
+    }
+    const Qt::ToolButtonStyle style =
+        width() >= m_widthWithCaptions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+    for (QToolButton* b : m_commandButtons) {
+        if (b->toolButtonStyle() != style)
+            b->setToolButtonStyle(style);
     }
 }
 
@@ -360,6 +419,12 @@ void TfrmBig::applyMainSettings()
         b->setToolTip(text);
         b->setAccessibleName(text);
     }
+    // With other captions (another language) the bar is measured again.
+    if (tbPrepnut->text() != m_measuredCaption) {
+        m_measuredCaption = tbPrepnut->text();
+        m_widthWithCaptions = 0;
+        fitCommandButtons();
+    }
     const bool sk = m_main.language() == Language::Slovak;
     lbCal->setAccessibleName(sk ? QStringLiteral("Dni mesiaca") : QStringLiteral("Dny měsíce"));
     const notes::SetNoteTexts& t = notes::setNoteTexts(m_main.language());
@@ -430,25 +495,37 @@ void TfrmBig::showError(const std::exception& error)
 
 void TfrmBig::ppmiUpravitClick()
 {
+    // The editor opens on the notes as they are on the disk now (another instance may have written).
+    if (const std::optional<IoError> error = m_session.refresh())
+        showError(*error);
+    RefreshListBox();
     const int row = m_model->rowOf(m_current);
     if (row < 0)
         return;
     if (!m_setNote)
         m_setNote = new TfrmSetNote(this);
     const notes::DayRow& day = m_model->row(row);
-    m_setNote->prepare(m_main.language(), m_current, day.privateNote, day.businessNote);
+    const QString privateBefore = day.privateNote;
+    const QString businessBefore = day.businessNote;
+    m_setNote->prepare(m_main.language(), m_current, privateBefore, businessBefore);
     if (m_setNote->exec() != QDialog::Accepted)
         return;
+    const double date = datevalue::fromDate(m_current);
+    std::optional<IoError> unreported;
     core::runCommand(this, m_main.language(), [&] {
-        if (const std::optional<IoError> error = m_session.ensureLoaded())
-            showError(*error);
-        const double date = datevalue::fromDate(m_current);
-        m_session.store().SetNote({date, notes::kPrivate, m_setNote->privateText()});
-        m_session.store().SetNote({date, notes::kBusiness, m_setNote->businessText()});
-        RefreshListBox();
-        lbCal->viewport()->update();
-        m_session.save();
+        // Only a note the user changed is written: the other kind stays as the file holds it then.
+        unreported = m_session.change([&](Poznamky& store) {
+            if (m_setNote->privateText() != privateBefore)
+                store.SetNote({date, notes::kPrivate, m_setNote->privateText()});
+            if (m_setNote->businessText() != businessBefore)
+                store.SetNote({date, notes::kBusiness, m_setNote->businessText()});
+        });
     });
+    // Also after a failed write: the store keeps the change for the next one, and shows it.
+    RefreshListBox();
+    lbCal->viewport()->update();
+    if (unreported)
+        showError(*unreported);
 }
 
 template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
@@ -509,7 +586,7 @@ void TfrmBig::FormActivate()
 {
     m_activatedOnce = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
-    const std::optional<IoError> error = m_session.reload();
+    const std::optional<IoError> error = m_session.refresh();
     // The main window's settings; at the first showing also its other activation steps (status line),
     // which it has not run while it was hidden.
     if (!m_main.isVisible() && !m_mainActivated) {
@@ -528,7 +605,8 @@ void TfrmBig::FormActivate()
 bool TfrmBig::saveNotes()
 {
     try {
-        m_session.saveIfUnsaved();
+        if (const std::optional<IoError> unreported = m_session.saveIfUnsaved())
+            showError(*unreported);
     } catch (const IoError& e) {
         showError(e);
         return false;
@@ -539,6 +617,7 @@ bool TfrmBig::saveNotes()
 void TfrmBig::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    fitCommandButtons();
     m_main.setLargeViewPlace(QRect(pos(), size()));
     FormActivate();
 }
@@ -553,14 +632,10 @@ void TfrmBig::closeEvent(QCloseEvent* event)
 {
     m_main.setLargeViewPlace(QRect(pos(), size()));
     bool saved = saveNotes();
-    try {
-        m_main.SaveSettings();
-    } catch (const IoError& e) {
-        showError(e);
+    if (!m_main.saveSettingsOnClose(this))
         saved = false;
-    }
-    // The first failure keeps the window open, so that the user can make room; closing once more ends
-    // the program rather than never.
+    // The first failed write keeps the window open, so that the user can make room; closing once more
+    // ends the program rather than never.
     if (!saved && !m_closeFailed) {
         m_closeFailed = true;
         event->ignore();
@@ -574,6 +649,7 @@ void TfrmBig::closeEvent(QCloseEvent* event)
 void TfrmBig::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    fitCommandButtons();
     memSukromna->setFixedWidth(std::max(0, (width() - 10) / 2));
     if (isVisible())
         m_main.setLargeViewPlace(QRect(pos(), size()));

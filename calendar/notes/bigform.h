@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QListView>
+#include <QList>
 #include <QMainWindow>
 #include <QStyledItemDelegate>
 
@@ -139,6 +140,7 @@ protected:
 
 private:
     void buildToolbar();
+    void fitCommandButtons();
     void buildCentral();
     void connectMenu();
     void moveCurrent(core::Move move);
@@ -173,4 +175,7 @@ private:
     TfrmImpNotes* m_impNotes = nullptr;
     TfrmExpNotes* m_expNotes = nullptr;
     TfrmDelNotes* m_delNotes = nullptr;
+    QList<QToolButton*> m_commandButtons;
+    int m_widthWithCaptions = 0; // the bar's width with the command captions shown; 0: to be measured
+    QString m_measuredCaption;   // a command caption when the bar was measured
 };

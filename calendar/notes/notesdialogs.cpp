@@ -148,13 +148,13 @@ void TNotesSpanDialog::btnFileNameClick()
 
 void TNotesSpanDialog::loadFirst()
 {
-    if (const std::optional<IoError> error = m_session.ensureLoaded())
+    if (const std::optional<IoError> error = m_session.refresh())
         core::showError(this, m_language, *error);
 }
 
 void TNotesSpanDialog::showMessage(const QString& text)
 {
-    Application::showError(text);
+    Application::showError(text, this);
 }
 
 TfrmImpNotes::TfrmImpNotes(NotesSession& session, const QDate& today, QWidget* parent)
@@ -172,20 +172,24 @@ void TfrmImpNotes::btnOkClick()
     }
     loadFirst();
     const notes::Selection chosen = selection();
+    std::optional<IoError> unreported;
     try {
         if (cmbFormat->currentIndex() == int(notes::Format::Own)) {
-            notes::importOwn(m_session.store(), name, chosen);
+            unreported = m_session.change([&](Poznamky& store) { notes::importOwn(store, name, chosen); });
         } else {
             const notes::CsvContents contents = notes::readCsv(records::readWholeFile(name));
-            notes::importCsv(m_session.store(), contents, chosen, m_ask,
-                             [this](const notes::CsvError& e) { showMessage(notes::csvDateError(e)); });
+            unreported = m_session.change([&](Poznamky& store) {
+                notes::importCsv(store, contents, chosen, m_ask,
+                                 [this](const notes::CsvError& e) { showMessage(notes::csvDateError(e)); });
+            });
         }
-        m_session.save();
     } catch (const IoError& e) {
         // The notes set before a failed write stay in the store, which keeps them for the next write.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
+    if (unreported)
+        core::showError(this, m_language, *unreported);
     accept();
 }
 
@@ -230,12 +234,15 @@ TfrmDelNotes::TfrmDelNotes(NotesSession& session, const QDate& today, QWidget* p
 void TfrmDelNotes::btnOkClick()
 {
     loadFirst();
+    std::optional<IoError> unreported;
     try {
-        m_session.deleteNotes(selection());
+        unreported = m_session.deleteNotes(selection());
     } catch (const IoError& e) {
         // The deletion stays in the store, marked unwritten, so that the next write carries it.
-        showMessage(e.message());
+        core::showError(this, m_language, e);
         return;
     }
+    if (unreported)
+        core::showError(this, m_language, *unreported);
     accept();
 }

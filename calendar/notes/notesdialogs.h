@@ -1,8 +1,8 @@
 #pragma once
 // The import, export and deletion dialogs of notes. Each chooses a span of days (both included) and
 // the kinds; the import and the export also a file and its format. Each works on the program's notes
-// session: the store is read from notes.dat first when this run has not read it yet, an import and a
-// deletion are written to notes.dat at once, and an export never writes to notes.dat itself.
+// session: the store is brought up to notes.dat as it is on the disk first, an import and a deletion
+// are merged into notes.dat at once, and an export never writes to notes.dat itself.
 #include "calendarcolours.h"
 #include "calendarkinds.h"
 #include "notesexchange.h"
@@ -58,7 +58,8 @@ protected slots:
     void btnFileNameClick();
 
 protected:
-    // Reads the store when this run has not yet; a read failure is shown once and the records read stay.
+    // Brings the store up to notes.dat as it is now; a read failure is shown once and the records read
+    // stay.
     void loadFirst();
     void showMessage(const QString& text);
 

@@ -1,71 +1,80 @@
 #include "notessession.h"
 
-#include "ioerror.h"
 #include "datevalue.h"
+#include "filelock.h"
+#include "ioerror.h"
 #include "records.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
-NotesSession::NotesSession(QString path) : m_path(std::move(path)) {}
+NotesSession::NotesSession(QString path, int lockWaitMs) : m_path(std::move(path)), m_lockWait(lockWaitMs) {}
 
 std::optional<IoError> NotesSession::load()
 {
-    m_loaded = true;
+    std::optional<IoError> failure;
     try {
         m_store.LoadFromFile(m_path);
+        m_reported.clear();
     } catch (const IoError& e) {
         const QFileInfo info(m_path);
         const QString key = e.message() + u'\n' + QString::number(info.size()) + u'\n' +
                             QString::number(info.lastModified().toMSecsSinceEpoch());
-        if (key == m_reported)
-            return std::nullopt;
-        m_reported = key;
-        return e;
+        if (key != m_reported) {
+            m_reported = key;
+            failure = e;
+        }
     }
-    m_reported.clear();
-    return std::nullopt;
+    m_pending.applyTo(m_store);
+    return failure;
 }
 
-std::optional<IoError> NotesSession::ensureLoaded()
+std::optional<IoError> NotesSession::refresh()
 {
-    if (m_loaded)
-        return std::nullopt;
     return load();
 }
 
-std::optional<IoError> NotesSession::reload()
+std::optional<IoError> NotesSession::write()
 {
-    if (m_unsaved)
-        return std::nullopt;
-    return load();
+    // Held for this one read-merge-write: another instance's change waits for it, and it for theirs.
+    filelock::ChangeLock lock(m_path, m_lockWait);
+    std::optional<IoError> failure = load();
+    m_store.SaveToFile(m_path);
+    m_pending.clear();
+    return failure;
 }
 
-void NotesSession::save()
+std::optional<IoError> NotesSession::change(const std::function<void(Poznamky&)>& edit)
 {
-    // A store that was never read holds nothing the file lacks; writing it would empty the file.
-    if (!m_loaded)
-        return;
+    notes::Changes made;
+    m_store.recordInto(&made);
     try {
-        m_store.SaveToFile(m_path);
-    } catch (const IoError&) {
-        m_unsaved = true;
+        edit(m_store);
+    } catch (...) {
+        m_store.recordInto(nullptr);
+        m_pending.append(made);
         throw;
     }
-    m_unsaved = false;
+    m_store.recordInto(nullptr);
+    if (made.isEmpty() && m_pending.isEmpty())
+        return std::nullopt;
+    m_pending.append(made);
+    return write();
 }
 
-void NotesSession::saveIfUnsaved()
+std::optional<IoError> NotesSession::saveIfUnsaved()
 {
-    if (m_unsaved)
-        save();
+    if (m_pending.isEmpty())
+        return std::nullopt;
+    return write();
 }
 
-void NotesSession::deleteNotes(const notes::Selection& selection)
+std::optional<IoError> NotesSession::deleteNotes(const notes::Selection& selection)
 {
     if (!selection.first.isValid() || !selection.last.isValid())
-        return;
-    m_store.DeleteNotes(selection.privateNotes, selection.businessNotes, datevalue::fromDate(selection.first),
-                        datevalue::fromDate(selection.last));
-    save();
+        return std::nullopt;
+    return change([&](Poznamky& store) {
+        store.DeleteNotes(selection.privateNotes, selection.businessNotes, datevalue::fromDate(selection.first),
+                          datevalue::fromDate(selection.last));
+    });
 }

@@ -1,54 +1,70 @@
 #pragma once
-// The program's one notes store together with its file, and the rules that keep every note: the store
-// is read from notes.dat before anything uses it (also when the large view has not been shown yet),
-// a deletion is written at once, a store whose write failed is not dropped by the next reload, and a
-// file that cannot be read whole is reported once per change of the file, not at every reload.
+// The program's one notes store together with its file, and the rules that keep every note:
+// - every change starts from notes.dat as it is on the disk at that moment: under the file's change
+//   lock the file is read again, the change is made once more on what it holds and the result is
+//   written, so that two instances of the program, or the program and a sync tool, never undo each
+//   other's notes;
+// - the store is brought up to the file before anything uses it (also when the large view has not
+//   been shown yet);
+// - a change whose write failed is kept and made again at every later read and write, until one
+//   write carries it;
+// - a file that cannot be read whole is reported once per change of the file, not at every read.
 //
 //   NotesSession session(notes::FilePath());
-//   if (auto error = session.ensureLoaded()) showError(*error);   // the records read stay in the store
-//   session.store().SetNote(...); session.save();                  // save() throws IoError
+//   if (auto error = session.refresh()) showError(*error);     // the records read stay in the store
+//   session.change([&](Poznamky& s) { s.SetNote(...); });      // throws IoError when the write fails
 #include "notesexchange.h"
+#include "filelock.h"
 #include "ioerror.h"
 #include "poznamky.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class NotesSession
 {
 public:
-    explicit NotesSession(QString path);
+    // `lockWaitMs`: how long a change waits for another program's change of the file.
+    explicit NotesSession(QString path, int lockWaitMs = filelock::kChangeWait);
 
-    Poznamky& store() { return m_store; }
+    // What the notes are: the file as last read, with the changes not written yet. Every change goes
+    // through change().
     const Poznamky& store() const { return m_store; }
     const QString& path() const { return m_path; }
 
-    // Reads the file when this run has not read it yet. Returns the error of a failed read (the window
-    // shows it in the interface language), unless the same failure of the same file was reported before.
-    std::optional<IoError> ensureLoaded();
-    // Reads the file again, dropping the memory copy (the large view does this when it becomes active).
-    // A store with changes that could not be written is kept instead, so that the next write can still
-    // carry them. Returns an error as ensureLoaded does.
-    std::optional<IoError> reload();
-    // Writes the store to the file (nothing before the first read). Throws IoError; the store is then
-    // marked unsaved.
-    void save();
-    // Writes the store only when a change is waiting for a write. Throws IoError.
-    void saveIfUnsaved();
+    // Reads the file again, as it is now, and makes the changes not written yet on it once more.
+    // Returns the error of a failed read (the window shows it in the interface language), unless the
+    // same failure of the same file was reported before; the records read stay in the store.
+    std::optional<IoError> refresh();
+    // Makes one change of the notes: `edit` runs on the store as it stands (call refresh() first; the
+    // edit may ask the user, it sees what it asks about), and every SetNote, DeleteNote and DeleteNotes
+    // it makes is then made once more on the file as it is at the moment of writing, under the lock.
+    // Throws IoError when the write fails (the change stays in the store and waits for the next write),
+    // or what `edit` throws (what it made until then waits as well). Returns a read error met under
+    // the lock that was not reported before (the change was written all the same: a file that was not
+    // read whole is kept beside itself first).
+    [[nodiscard]] std::optional<IoError> change(const std::function<void(Poznamky&)>& edit);
+    // Writes the changes that a failed write left; nothing when none waits. Throws IoError; returns a
+    // read error as change() does.
+    [[nodiscard]] std::optional<IoError> saveIfUnsaved();
     // Removes the selected notes and writes the file at once. Throws IoError.
-    void deleteNotes(const notes::Selection& selection);
+    [[nodiscard]] std::optional<IoError> deleteNotes(const notes::Selection& selection);
 
-    bool loaded() const { return m_loaded; }
     // True when the last write failed: the store holds changes the file does not.
-    bool unsaved() const { return m_unsaved; }
+    bool unsaved() const { return !m_pending.isEmpty(); }
 
 private:
+    // Reads the file into the store and makes the waiting changes on it; a failure as refresh() says.
     std::optional<IoError> load();
+    // Under the lock: reads the file, makes the waiting changes on it and writes it.
+    std::optional<IoError> write();
 
     QString m_path;
+    int m_lockWait;
     Poznamky m_store;
-    bool m_loaded = false;
-    bool m_unsaved = false;
+    // The changes no write has carried yet, in the order they were made.
+    notes::Changes m_pending;
     // The failure last reported, with the file's size and time then: the same again stays quiet.
     QString m_reported;
 };

@@ -168,8 +168,27 @@ QByteArray Poznamky::FileBytes() const
     return writer.data();
 }
 
+void notes::Changes::applyTo(Poznamky& store) const
+{
+    for (const Step& step : m_steps) {
+        switch (step.kind) {
+        case Step::Set:
+            store.SetNote(step.note);
+            break;
+        case Step::Remove:
+            store.DeleteNote(step.note.Sukromna, step.note.Datum);
+            break;
+        case Step::RemoveSpan:
+            store.DeleteNotes(step.privateNotes, step.businessNotes, step.note.Datum, step.last);
+            break;
+        }
+    }
+}
+
 void Poznamky::SetNote(const Poznamka& note)
 {
+    if (m_record)
+        m_record->set(note);
     QByteArray text = recordBytes(note.Text);
     bool replaced = false;
     Key key;
@@ -200,6 +219,13 @@ void Poznamky::SetNote(const Poznamka& note)
 
 void Poznamky::DeleteNote(uint8_t kind, double date)
 {
+    if (m_record)
+        m_record->remove(kind, date);
+    deleteLast(kind, date);
+}
+
+void Poznamky::deleteLast(uint8_t kind, double date)
+{
     Key key;
     if (!keyOf(kind, date, &key))
         return;
@@ -223,6 +249,8 @@ QString Poznamky::GetNote(uint8_t kind, double date) const
 
 void Poznamky::DeleteNotes(bool privateNotes, bool businessNotes, double first, double last)
 {
+    if (m_record)
+        m_record->removeSpan(privateNotes, businessNotes, first, last);
     if ((!privateNotes && !businessNotes) || !std::isfinite(first) || !std::isfinite(last))
         return;
     const double a = std::trunc(first);
@@ -235,9 +263,9 @@ void Poznamky::DeleteNotes(bool privateNotes, bool businessNotes, double first, 
     if (days <= double(m_index.size()) && std::fabs(a) < kExactIntegers && std::fabs(b) < kExactIntegers) {
         for (double d = a; d <= b; d += 1) {
             if (privateNotes)
-                DeleteNote(notes::kPrivate, d);
+                deleteLast(notes::kPrivate, d);
             if (businessNotes)
-                DeleteNote(notes::kBusiness, d);
+                deleteLast(notes::kBusiness, d);
         }
         return;
     }

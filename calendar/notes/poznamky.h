@@ -38,6 +38,41 @@ inline constexpr int kTextCapacity = 255;
 QString FilePath();
 } // namespace notes
 
+class Poznamky;
+
+namespace notes
+{
+// A change of the store kept as the calls that made it (SetNote, DeleteNote, DeleteNotes), so that it can
+// be made once more, in the same order, on the store as the file holds it at the moment of writing: a
+// note that another program wrote meanwhile stays, and only the days and kinds this change touched
+// change.
+class Changes
+{
+public:
+    void set(const Poznamka& note) { m_steps.push_back({Step::Set, note}); }
+    void remove(uint8_t kind, double date) { m_steps.push_back({Step::Remove, {date, kind, {}}}); }
+    void removeSpan(bool privateNotes, bool businessNotes, double first, double last)
+    {
+        m_steps.push_back({Step::RemoveSpan, {first, 0, {}}, last, privateNotes, businessNotes});
+    }
+    void append(const Changes& later) { m_steps.insert(m_steps.end(), later.m_steps.begin(), later.m_steps.end()); }
+    void clear() { m_steps.clear(); }
+    bool isEmpty() const { return m_steps.empty(); }
+    // Makes every step on the store, in order.
+    void applyTo(Poznamky& store) const;
+
+private:
+    struct Step {
+        enum Kind { Set, Remove, RemoveSpan } kind;
+        Poznamka note; // Set: the note; Remove: its day and kind; RemoveSpan: the first day
+        double last = 0;
+        bool privateNotes = false;
+        bool businessNotes = false;
+    };
+    std::vector<Step> m_steps;
+};
+} // namespace notes
+
 class Poznamky
 {
 public:
@@ -72,6 +107,9 @@ public:
     void DeleteNotes(bool privateNotes, bool businessNotes, double first, double last);
 
     void Clear();
+    // While set, every SetNote, DeleteNote and DeleteNotes is also kept in `changes` (null stops it);
+    // loading, clearing and the steps inside DeleteNotes are not.
+    void recordInto(notes::Changes* changes) { m_record = changes; }
     qsizetype Count() const { return m_live; }
     // Every entry, in store order (the order of the file and of every export).
     QList<Poznamka> Items() const;
@@ -101,6 +139,7 @@ private:
     const Positions* find(uint8_t kind, double date) const;
     void append(double datum, uint8_t kind, QByteArray text);
     void removeLastOf(Index::iterator it);
+    void deleteLast(uint8_t kind, double date);
     void compactIfSparse();
 
     // The ordered list; a removed entry stays as a dead slot until the list is compacted.
@@ -109,4 +148,5 @@ private:
     qsizetype m_live = 0;
     // notes.dat and the files whose last load did not read them whole.
     records::RecordFile m_file{notes::kRecordSize};
+    notes::Changes* m_record = nullptr;
 };

@@ -247,7 +247,7 @@ void TfrmBiorytmy::btnUlozitClick()
         if (m_error)
             m_error(e);
         else
-            Application::showError(e.message(), this);
+            Application::showError(e.text(m_slovak), this);
     }
 }
 

@@ -130,6 +130,8 @@ TEST(IniFile, LineEndingsAreKeptAndNewFilesUseLineFeeds)
         {"no final line break, added at the end", "[S]\r\nA=1", "[S]\r\nA=1\r\nNew=1\r\n"},
         {"mixed endings each kept", "[S]\r\nA=1\n[T]\r\n", "[S]\r\nA=1\nNew=1\r\n[T]\r\n"},
         {"no line break at all", "[S]", "[S]\nNew=1\n"},
+        {"old Mac file: CR only", "[S]\rA=1\r[T]\rB=2\r", "[S]\rA=1\rNew=1\r[T]\rB=2\r"},
+        {"CR, LF and CR LF in one file", "[S]\rA=1\n\r\n[T]\r\n", "[S]\rA=1\nNew=1\r\r\n[T]\r\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -137,6 +139,13 @@ TEST(IniFile, LineEndingsAreKeptAndNewFilesUseLineFeeds)
         EXPECT_EQ(ini.toBytes(), QByteArray(row.before));
         ini.writeBool("S", "New", true);
         EXPECT_EQ(ini.toBytes(), QByteArray(row.after));
+    }
+    // Every kind of line end separates keys alike.
+    for (const char* bytes : {"[S]\rA=1\rB=2", "[S]\nA=1\nB=2", "[S]\r\nA=1\r\nB=2", "[S]\rA=1\r\nB=2\n"}) {
+        SCOPED_TRACE(QByteArray(bytes).replace('\r', "\\r").replace('\n', "\\n").constData());
+        const IniFile read = parse(bytes);
+        EXPECT_EQ(read.readInteger("S", "A", 0), 1);
+        EXPECT_EQ(read.readInteger("S", "B", 0), 2);
     }
     // A file without a final line break keeps it when only a value changes.
     IniFile ini = parse("[S]\r\nA=1");
@@ -248,11 +257,16 @@ TEST(IoError, MessagesNameTheFileAndTheReasonInSlovakAndCzech)
                  ENOSPC),
          u"Súbor /d/notes.dat sa nepodarilo uložiť: disk je plný.",
          u"Soubor /d/notes.dat se nepodařilo uložit: disk je plný."},
-        // An uncommon reason stays in the system's words.
         {"input/output error",
          IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Input/output error"), EIO),
-         u"Súbor /d/notes.dat sa nepodarilo uložiť: Input/output error.",
-         u"Soubor /d/notes.dat se nepodařilo uložit: Input/output error."},
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: chyba vstupu alebo výstupu zariadenia.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: chyba vstupu nebo výstupu zařízení."},
+        // A reason no file operation of the suite meets stays in the system's words.
+        {"memory page poisoned",
+         IoError(IoError::Write, QStringLiteral("/d/notes.dat"), QStringLiteral("Memory page has hardware error"),
+                 EHWPOISON),
+         u"Súbor /d/notes.dat sa nepodarilo uložiť: Memory page has hardware error.",
+         u"Soubor /d/notes.dat se nepodařilo uložit: Memory page has hardware error."},
         {"damaged and kept", kept,
          u"Súbor /d/inf.dat je poškodený: končí uprostred záznamu (4 z jeho 263 bajtov). Celých záznamov "
          u"pred ním "

@@ -27,14 +27,24 @@ TEST(IoErrorReason, TheCommonReasonsInOurOwnWordsTheRestInTheSystemsText)
         {EROFS, "systém súborov je len na čítanie", "systém souborů je jen pro čtení"},
         {EFBIG, "súbor je príliš veľký", "soubor je příliš velký"},
         {ioerror::kNotRegularFile, "nie je to obyčajný súbor", "není to obyčejný soubor"},
-        {EIO, nullptr, nullptr},
+        {EIO, "chyba vstupu alebo výstupu zariadenia", "chyba vstupu nebo výstupu zařízení"},
         {ENOTDIR, "nie je to priečinok", "není to složka"},
-        {ENAMETOOLONG, nullptr, nullptr},
+        {ENAMETOOLONG, "názov súboru je príliš dlhý", "název souboru je příliš dlouhý"},
+        {EISDIR, "je to priečinok", "je to složka"},
+        {ELOOP, "príliš veľa odkazov (odkaz v kruhu)", "příliš mnoho odkazů (odkaz v kruhu)"},
+        {EBADF, "súbor nie je otvorený", "soubor není otevřený"},
+        {EMFILE, "príliš veľa otvorených súborov", "příliš mnoho otevřených souborů"},
+        {EXDEV, "súbor je na inom disku", "soubor je na jiném disku"},
+        {ioerror::kForeignEntry, "položka spúšťania s týmto názvom patrí inému programu, ponechaná je bez zmeny",
+         "položka spouštění s tímto názvem patří jinému programu, ponechána je beze změny"},
+        {EHWPOISON, nullptr, nullptr}, // no file operation of the suite meets it
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.error);
         const QString system = row.error == ioerror::kNotRegularFile ? QStringLiteral("Not a regular file")
-                                                                    : QString::fromLocal8Bit(std::strerror(row.error));
+                               : row.error == ioerror::kForeignEntry
+                                   ? QStringLiteral("another program's start-up entry has this name; it is left as it is")
+                                   : QString::fromLocal8Bit(std::strerror(row.error));
         EXPECT_EQ(ioerror::reason(row.error, u"sk"), row.slovak ? QString::fromUtf8(row.slovak) : system);
         EXPECT_EQ(ioerror::reason(row.error, u"cs"), row.czech ? QString::fromUtf8(row.czech) : system);
         EXPECT_EQ(ioerror::reason(row.error, u"en"), system);

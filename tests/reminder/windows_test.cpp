@@ -581,13 +581,32 @@ TEST_F(ReminderWindow, AnotherProgramsEntryIsNotTickedNorChangedNorDeleted)
     EXPECT_EQ(readFile(linkPath), foreign) << "unticked: left alone";
     EXPECT_TRUE(shown.empty());
 
-    open(Language::English);
-    window->FormActivate();
-    child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
-    closeWindow();
-    EXPECT_EQ(readFile(linkPath), foreign) << "ticked: not overwritten";
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.startsWith(CaptionsOf(Language::English).startupEntryNotWritten));
+    // Ticked: not overwritten, and the box says why in the interface language, to its last word.
+    const struct {
+        Language language;
+        QString reason;
+    } rows[] = {
+        {Language::English, QStringLiteral("%1: another program's start-up entry has this name; it is left as it is")
+                                .arg(linkPath)},
+        {Language::Slovak, QStringLiteral("Súbor %1 sa nepodarilo uložiť: položka spúšťania s týmto názvom patrí "
+                                          "inému programu, ponechaná je bez zmeny.")
+                               .arg(linkPath)},
+        {Language::Czech, QStringLiteral("Soubor %1 se nepodařilo uložit: položka spouštění s tímto názvem patří "
+                                         "jinému programu, ponechána je beze změny.")
+                              .arg(linkPath)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(int(r.language));
+        shown.clear();
+        open(r.language);
+        window->FormActivate();
+        child<QCheckBox>(window.get(), "chkPCStart")->setChecked(true);
+        closeWindow();
+        EXPECT_EQ(readFile(linkPath), foreign) << "ticked: not overwritten";
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.toStdString(),
+                  (CaptionsOf(r.language).startupEntryNotWritten + u'\n' + r.reason).toStdString());
+    }
 }
 
 TEST_F(ReminderWindow, SwitchedOffEntryIsNotTickedAndTickingIsForgottenOnActivation)

@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include "poznamky.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace
 {
@@ -181,6 +186,120 @@ TEST(CommandLine, TheMessagesFollowLanguageAsGettextDoes)
     qputenv("LANGUAGE", saved[3]);
 }
 
+// Every input or output error is told in the interface language, the system's reason included.
+TEST(CommandLine, FileErrorsAreToldInTheLanguage)
+{
+    QTemporaryDir dir;
+    const QString longName = dir.filePath(QString(300, u'x') + QStringLiteral(".ics"));
+    const QString folderAsNotes = dir.filePath(QStringLiteral("notes-folder"));
+    ASSERT_TRUE(QDir().mkpath(folderAsNotes));
+    const struct {
+        const char* name;
+        QStringList arguments;
+        QString notesFile;
+        Language language;
+        QString message;
+    } rows[] = {
+        {"a name too long, Slovak", {"--ics", longName, "--no-notes"}, {}, Language::Slovak,
+         QStringLiteral("zorvanik: Súbor %1 sa nepodarilo uložiť: názov súboru je príliš dlhý.\n").arg(longName)},
+        {"a name too long, Czech", {"--ics", longName, "--no-notes"}, {}, Language::Czech,
+         QStringLiteral("zorvanik: Soubor %1 se nepodařilo uložit: název souboru je příliš dlouhý.\n").arg(longName)},
+        {"notes that are a folder, Slovak", {"--ics", dir.filePath(QStringLiteral("a.ics"))}, folderAsNotes,
+         Language::Slovak,
+         QStringLiteral("zorvanik: Súbor %1 sa nepodarilo prečítať: nie je to obyčajný súbor.\n").arg(folderAsNotes)},
+        {"notes that are a folder, Czech", {"--ics", dir.filePath(QStringLiteral("a.ics"))}, folderAsNotes,
+         Language::Czech,
+         QStringLiteral("zorvanik: Soubor %1 se nepodařilo přečíst: není to obyčejný soubor.\n").arg(folderAsNotes)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Result got = run(r.arguments, r.language, r.notesFile);
+        EXPECT_EQ(got.code, commandline::kFailure);
+        EXPECT_EQ(got.err, r.message);
+        EXPECT_TRUE(got.out.isEmpty());
+    }
+}
+
+// A notes file that ends inside a record: the whole records before it go into the file, and the damage is
+// told once, in the language; the run is not a success.
+TEST(CommandLine, IcsExportOfADamagedNotesFileWritesTheRecordsRead)
+{
+    QTemporaryDir dir;
+    const QString notesFile = dir.filePath(QStringLiteral("notes.dat"));
+    Poznamky store;
+    store.SetNote({46005, notes::kPrivate, QStringLiteral("celá poznámka")});
+    store.SaveToFile(notesFile);
+    QFile file(notesFile);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(50, 'x'));
+    file.close();
+    const QString path = dir.filePath(QStringLiteral("out.ics"));
+    for (const Language language : {Language::Slovak, Language::Czech}) {
+        SCOPED_TRACE(language == Language::Slovak ? "Slovak" : "Czech");
+        QFile::remove(path);
+        const Result got = run({"--ics", path, "--from", "2025", "--no-names", "--no-holidays"}, language, notesFile);
+        EXPECT_EQ(got.code, commandline::kFailure);
+        EXPECT_EQ(got.err.count(u'\n'), 1) << got.err.toStdString();
+        EXPECT_TRUE(got.err.contains(language == Language::Slovak ? QStringLiteral("je poškodený")
+                                                                  : QStringLiteral("je poškozený")))
+            << got.err.toStdString();
+        EXPECT_FALSE(got.err.contains(QStringLiteral("Read beyond"))) << got.err.toStdString();
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains("SUMMARY:celá poznámka"));
+    }
+}
+
+// Output that could not be written (a full disk, a closed stream) is a failure told on the error stream,
+// not a success; output that went out is one.
+TEST(CommandLine, OutputThatFailedIsAFailure)
+{
+    const int closed = 1000; // a number far above the descriptors a test has open
+    ASSERT_EQ(::fcntl(closed, F_GETFD), -1);
+    const struct {
+        const char* name;
+        const char* outPath; // nullptr: the closed descriptor
+        Language language;
+        int code;
+        QString message;
+    } rows[] = {
+        {"a full disk", "/dev/full", Language::Slovak, commandline::kFailure,
+         QStringLiteral("zorvanik: výstup sa nepodarilo zapísať: disk je plný.\n")},
+        {"a full disk, Czech", "/dev/full", Language::Czech, commandline::kFailure,
+         QStringLiteral("zorvanik: výstup se nepodařilo zapsat: disk je plný.\n")},
+        {"a closed stream", nullptr, Language::Slovak, commandline::kFailure,
+         QStringLiteral("zorvanik: výstup je zatvorený, nič sa nevypísalo.\n")},
+        {"a closed stream, Czech", nullptr, Language::Czech, commandline::kFailure,
+         QStringLiteral("zorvanik: výstup je zavřený, nic se nevypsalo.\n")},
+        {"a plain file", "", Language::Slovak, commandline::kOk, QString()},
+    };
+    QTemporaryDir dir;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray plain = QFile::encodeName(dir.filePath(QStringLiteral("out.txt")));
+        const int out = !r.outPath ? closed
+                        : *r.outPath ? ::open(r.outPath, O_WRONLY | O_CLOEXEC)
+                                     : ::open(plain.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ASSERT_TRUE(!r.outPath || out >= 0);
+        int err[2];
+        ASSERT_EQ(::pipe2(err, O_CLOEXEC), 0);
+        FakeClock clock(QDate(2025, 3, 16));
+        const int code =
+            commandline::runOnDescriptors(out, err[1], {"--holidays", "2026"}, clock, r.language, {});
+        char buffer[512];
+        const ssize_t n = ::read(err[0], buffer, sizeof buffer);
+        ::close(err[0]);
+        EXPECT_EQ(code, r.code);
+        EXPECT_EQ(QString::fromUtf8(buffer, n > 0 ? n : 0).toStdString(), r.message.toStdString());
+        EXPECT_EQ(::fcntl(err[1], F_GETFD), -1) << "the error stream is closed at the end";
+        if (r.outPath && !*r.outPath) {
+            QFile written(QFile::decodeName(plain));
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(written.readAll().contains("24.12.2026 "));
+        }
+    }
+}
+
 #ifdef ZORVANIK_PROGRAM
 // The program itself: no display, an empty home folder; it prints and leaves no settings file behind.
 TEST(CommandLine, TheProgramPrintsWithoutAWindowOrSettings)
@@ -211,6 +330,35 @@ TEST(CommandLine, TheProgramPrintsWithoutAWindowOrSettings)
         EXPECT_TRUE(program.readAllStandardOutput().contains(r.out));
         EXPECT_TRUE(program.readAllStandardError().contains(r.err));
     }
+    // Output to a full disk or a closed stream: the program says so and fails, also when its output is one
+    // line ("--help") and when it writes a file first.
+    const struct {
+        const char* name;
+        const char* shell;
+    } failures[] = {
+        {"help to a full disk", "exec \"$0\" --help >/dev/full"},
+        {"help to a closed stream", "exec \"$0\" --help >&-"},
+        {"holidays to a full disk", "exec \"$0\" --holidays 2026 >/dev/full"},
+        {"an export told to a closed stream", "exec \"$0\" --ics \"$1\" --no-notes >&-"},
+    };
+    const QString ics = home.filePath(QStringLiteral("out.ics"));
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QString::fromLatin1(f.shell), QStringLiteral(ZORVANIK_PROGRAM), ics});
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), commandline::kFailure);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(err.startsWith(QStringLiteral("zorvanik: výstup"))) << err.toStdString();
+    }
+    QFile exported(ics);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    const QByteArray bytes = exported.readAll();
+    EXPECT_TRUE(bytes.startsWith("BEGIN:VCALENDAR\r\n") && bytes.endsWith("END:VCALENDAR\r\n"))
+        << "nothing meant for the closed stream went into the file";
+
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/zorvanik/zorvanik.ini"))));
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral(".local/share/zorvanik"))).exists());
 }

@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "nofilegrowth.h"
+#include <sys/stat.h>
+
 #include "captions.h"
 #include "colourbox.h"
 #include "command.h"
@@ -141,14 +144,65 @@ TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault)
 TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpenOnce)
 {
     TfrmMain& w = open();
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zorvanik.ini"))); // a folder where the file should be
-    w.close();
+    {
+        NoFileGrowth full;
+        w.close();
+    }
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(errors.size(), 1);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("sa nepodarilo uložiť"))) << errors[0].toStdString();
     // Told once, the user can still end the program.
-    w.close();
+    {
+        NoFileGrowth full;
+        w.close();
+    }
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(errors.size(), 2);
+}
+
+// A settings file that cannot be read is never replaced (its keys would be lost), and no second close
+// changes that: the window closes on the first request, the reason told once in the run, at the first
+// activation that met it or at the close.
+TEST_F(WindowTest, SettingsFileThatCannotBeReadIsToldOnceAndDoesNotHoldTheWindowOpen)
+{
+    const QString ini = paths().settingsFile;
+    enum class When { AtStart, BeforeAnActivation, BeforeTheClose };
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        When when;
+    } rows[] = {
+        {"a pipe from the start", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0); },
+         When::AtStart},
+        {"a file over 4 MiB from the start",
+         [&] { writeFile(ini, "[Moznosti]\n" + QByteArray((4 << 20) + 1, ';')); }, When::AtStart},
+        {"a pipe made while the program is away",
+         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0); }, When::BeforeAnActivation},
+        {"a folder made just before the close", [&] { ASSERT_TRUE(QDir().mkpath(ini)); }, When::BeforeTheClose},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        errors.clear();
+        if (r.when == When::AtStart)
+            r.spoil();
+        TfrmMain& w = open();
+        if (r.when == When::BeforeAnActivation)
+            r.spoil();
+        for (int i = 0; i < 2; ++i) {
+            emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(errors.size(), r.when == When::BeforeTheClose ? 0 : 1) << "told once";
+        if (r.when == When::BeforeTheClose)
+            r.spoil();
+        w.close();
+        EXPECT_FALSE(w.isVisible()) << "closed on the first request";
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("sa nepodarilo prečítať"))) << errors[0].toStdString();
+        window.reset();
+        QFileInfo(ini).isDir() ? (void)QDir(ini).removeRecursively() : (void)QFile::remove(ini);
+    }
 }
 
 TEST_F(WindowTest, ToolbarMoves)

@@ -2,6 +2,8 @@
 // folder on a fixed day.
 #include "window_fixture.h"
 
+#include "nofilegrowth.h"
+
 #include "bigform.h"
 #include "cp1250.h"
 #include "datevalue.h"
@@ -22,6 +24,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QLayout>
+#include <QToolBar>
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,6 +36,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace
 {
@@ -305,6 +310,74 @@ TEST_F(BigTest, ImportFromTheSmallWindowBeforeTheLargeViewWasShownKeepsTheStored
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Na riadku číslo 1 nastala chyba:\nReťazec zlé nie je")));
 }
 
+// Two instances of the program on one notes.dat, both in the small window: B reads the notes (it exports
+// them), A imports a file, then B imports another. A's note must stay: each
+// change starts from the file as it is then, not from what B read earlier. The same for B's editor in
+// the large view, which writes only the note its user changed.
+TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
+{
+    writeNotes({{day(2024, 1, 1), notes::kPrivate, QStringLiteral("stará")}});
+    writeFile(dir.filePath("a.csv"), cp1250::encode(u"2.1.2024;0;od A\r\n"));
+    writeFile(dir.filePath("b.csv"), cp1250::encode(u"3.1.2024;1;od B\r\n"));
+    auto mainA = std::make_unique<TfrmMain>(clock, paths());
+    auto bigA = std::make_unique<TfrmBig>(*mainA, clock, notesFile());
+    auto mainB = std::make_unique<TfrmMain>(clock, paths());
+    auto bigB = std::make_unique<TfrmBig>(*mainB, clock, notesFile());
+    mainA->show();
+    mainB->show();
+    QCoreApplication::processEvents();
+    auto import = [&](TfrmMain& main, const char* file) {
+        whileModal<TfrmImpNotes>([&] { main.mainMenu()->action(MenuItem::mnuSuborImportPoznamok)->trigger(); },
+                                 [&](TfrmImpNotes& d) {
+                                     d.lbledFileName->setText(dir.filePath(QString::fromLatin1(file)));
+                                     d.cmbFormat->setCurrentIndex(1);
+                                     d.btnOk->click();
+                                 });
+    };
+    whileModal<TfrmExpNotes>([&] { mainB->mainMenu()->action(MenuItem::mnuSuborExportPoznamok)->trigger(); },
+                             [&](TfrmExpNotes& d) {
+                                 d.lbledFileName->setText(dir.filePath("out.zvp"));
+                                 d.btnOk->click();
+                             });
+    import(*mainA, "a.csv");
+    import(*mainB, "b.csv");
+    Poznamky after = fileNotes();
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("stará"));
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("od A")) << "A's note is gone";
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 3)), QStringLiteral("od B"));
+    EXPECT_EQ(after.Count(), 3);
+
+    // A's large view shows 2.1.2024; B's editor (opened over its own, older copy) changes the business
+    // note of that day while A deletes the private note of 1.1.2024: both changes reach the file.
+    mainA->setSelectedDate(QDate(2024, 1, 2));
+    bigA->show();
+    QCoreApplication::processEvents();
+    whileModal<TfrmDelNotes>([&] { bigA->ppmiZmazat->trigger(); }, [&](TfrmDelNotes& d) {
+        d.dtpDateFrom->setDate(QDate(2024, 1, 1));
+        d.dtpDateTo->setDate(QDate(2024, 1, 1));
+        d.btnOk->click();
+    });
+    mainB->setSelectedDate(QDate(2024, 1, 3));
+    bigB->show();
+    QCoreApplication::processEvents();
+    whileModal<TfrmSetNote>([&] { bigB->ppmiUpravit->trigger(); }, [&](TfrmSetNote& e) {
+        EXPECT_EQ(e.edtSukromna->text(), QStringLiteral("od B"));
+        e.edtSluzobna->setText(QStringLiteral("služobná B"));
+        e.btnUlozit->click();
+    });
+    after = fileNotes();
+    EXPECT_FALSE(after.NoteExists(notes::kPrivate, day(2024, 1, 1))) << "A's deletion was undone";
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("od A"));
+    EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 3)), QStringLiteral("od B"));
+    EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 3)), QStringLiteral("služobná B"));
+    EXPECT_EQ(after.Count(), 3);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    bigB.reset();
+    mainB.reset();
+    bigA.reset();
+    mainA.reset();
+}
+
 TEST_F(BigTest, AMissingImportFileIsReportedAndTheDialogStaysOpen)
 {
     TfrmBig& b = openBig();
@@ -487,6 +560,111 @@ TEST_F(BigTest, ANotesFileThatIsNoRegularFileIsReportedInTheInterfaceLanguage)
     EXPECT_FALSE(errors[0].contains(QStringLiteral("regular file"))) << errors[0].toStdString();
 }
 
+// Each failure of the import, export and deletion dialogs is told in the interface language, framed as
+// every other error box of the program frames it, and the dialog stays open.
+TEST_F(BigTest, EveryNotesDialogsFailureIsToldInTheInterfaceLanguage)
+{
+    Poznamky own;
+    own.SetNote({day(2024, 3, 6), notes::kPrivate, QStringLiteral("z dovozu")});
+    own.SaveToFile(dir.filePath("damaged.zvp"));
+    writeFile(dir.filePath("damaged.zvp"), readFile(dir.filePath("damaged.zvp")) + QByteArray(2, 'x'));
+    writeFile(dir.filePath("in.csv"), cp1250::encode(u"7.3.2024;1;nová\r\n"));
+    const QString damaged = dir.filePath("damaged.zvp");
+    const QString exported = dir.filePath("out.csv");
+    enum class Dialog { Import, Export, Delete };
+    const struct {
+        const char* name;
+        Dialog dialog;
+        int format;      // of the import or the export
+        QString file;    // the file field
+        bool fullDisk;   // no file may grow while OK runs
+        QString slovak, czech;
+    } rows[] = {
+        {"own-format import of a damaged file", Dialog::Import, 0, damaged, false,
+         QStringLiteral("Súbor %1 je poškodený: končí uprostred záznamu (2 z jeho 272 bajtov). Celých záznamov "
+                        "pred ním sa načítalo: 1.")
+             .arg(damaged),
+         QStringLiteral("Soubor %1 je poškozený: končí uprostřed záznamu (2 z jeho 272 bajtů). Celých záznamů "
+                        "před ním se načetlo: 1.")
+             .arg(damaged)},
+        {"CSV import that cannot write notes.dat", Dialog::Import, 1, dir.filePath("in.csv"), true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(notesFile()),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(notesFile())},
+        {"export that cannot write its file", Dialog::Export, 1, exported, true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(exported),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(exported)},
+        {"deletion that cannot write notes.dat", Dialog::Delete, 0, {}, true,
+         QStringLiteral("Súbor %1 sa nepodarilo uložiť: súbor je príliš veľký.").arg(notesFile()),
+         QStringLiteral("Soubor %1 se nepodařilo uložit: soubor je příliš velký.").arg(notesFile())},
+    };
+    for (const bool slovak : {true, false}) {
+        writeSettings(slovak ? "[Moznosti]\nPSlovencina=1\n" : "[Moznosti]\nPSlovencina=0\n");
+        big.reset();
+        // A business note stays after the deletion of the private ones: the file cannot be empty.
+        writeNotes({{day(2024, 3, 5), notes::kPrivate, QStringLiteral("stará")},
+                    {day(2024, 3, 5), notes::kBusiness, QStringLiteral("ostáva")}});
+        TfrmBig& b = openBig();
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (slovak ? ", Slovak" : ", Czech"));
+            errors.clear();
+            const auto step = [&](TNotesSpanDialog& d) {
+                if (d.lbledFileName) {
+                    d.lbledFileName->setText(r.file);
+                    d.cmbFormat->setCurrentIndex(r.format);
+                } else {
+                    d.chkOffice->setChecked(false);
+                }
+                {
+                    std::optional<NoFileGrowth> full;
+                    if (r.fullDisk)
+                        full.emplace();
+                    d.btnOk->click();
+                }
+                EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+            };
+            switch (r.dialog) {
+            case Dialog::Import:
+                whileModal<TfrmImpNotes>([&] { b.ppmiImportovat->trigger(); }, step);
+                break;
+            case Dialog::Export:
+                whileModal<TfrmExpNotes>([&] { b.ppmiExportovat->trigger(); }, step);
+                break;
+            case Dialog::Delete:
+                whileModal<TfrmDelNotes>([&] { b.ppmiZmazat->trigger(); }, step);
+                break;
+            }
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors[0].toStdString(), (slovak ? r.slovak : r.czech).toStdString());
+        }
+        EXPECT_EQ(fileNotes().GetNote(notes::kPrivate, day(2024, 3, 5)), QStringLiteral("stará"));
+    }
+}
+
+// The large view closes on the first request over a settings file that cannot be read (it is never
+// replaced), told once; a file that cannot be written keeps it open once.
+TEST_F(BigTest, ASettingsFileThatCannotBeReadDoesNotHoldTheLargeViewOpen)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(paths().settingsFile).constData(), 0600), 0);
+    TfrmBig& b = openBig();
+    EXPECT_EQ(errors.size(), 1) << "told at the first activation";
+    b.close();
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(errors.size(), 1) << "not told again at the close";
+
+    ASSERT_TRUE(QFile::remove(paths().settingsFile));
+    writeSettings("[Design]\nFormType=1\n");
+    errors.clear();
+    TfrmBig& again = openBig();
+    {
+        NoFileGrowth full;
+        again.close();
+    }
+    EXPECT_TRUE(again.isVisible()) << "a write that failed keeps it open once";
+    EXPECT_EQ(errors.size(), 1);
+    again.close();
+    EXPECT_FALSE(again.isVisible());
+}
+
 TEST_F(BigTest, SwitchingViewsAndClosingSavesTheFlagThePlaceAndTheNotes)
 {
     writeSettings("[Design]\nFormType=1\nBigLeft=120\nBigTop=90\nBigWidth=700\nBigHeight=500\n");
@@ -542,6 +720,42 @@ TEST_F(BigTest, CheckMarksAndStatesAreTheMainWindowsActions)
     auto* months = b.findChild<QToolButton*>(QStringLiteral("tbSuborExportMesiac"));
     ASSERT_NE(months, nullptr);
     EXPECT_EQ(months->isEnabled(), item(MenuItem::mnuSuborExportMesiac)->isEnabled());
+}
+
+// Every command button carries a picture and its caption; at the window's least width every one is on
+// the bar (none behind the overflow arrow), and a window wide enough shows the captions beside them.
+TEST_F(BigTest, EveryCommandButtonHasAPictureAndIsOnTheBarAtTheLeastWidth)
+{
+    TfrmBig& b = openBig();
+    const char* const names[] = {"tbSuborExportMesiac", "tbSuborExportRok", "tbSuborExportMena", "tbPrepnut",
+                                 "tbHladajMeno",        "tbHladajZnamenie", "tbFazyMesiaca",     "tbKondiciogram",
+                                 "tbStavovy",           "tbFarby",          "tbUpozornovac",     "tbAutor",
+                                 "tbProgram",           "tbNaNete",         "tbHelp"};
+    const auto onTheBar = [&](QToolButton* button) {
+        return button->isVisible() && b.tbMain->rect().contains(button->geometry());
+    };
+    for (int width : {b.minimumWidth(), 600, 800}) {
+        SCOPED_TRACE(width);
+        b.resize(width, 400);
+        QCoreApplication::processEvents();
+        b.tbMain->layout()->activate();
+        EXPECT_LE(b.minimumWidth(), 640) << "the least width stays a small window's";
+        for (const char* name : names) {
+            SCOPED_TRACE(name);
+            auto* button = b.findChild<QToolButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_FALSE(button->text().isEmpty());
+            EXPECT_TRUE(onTheBar(button));
+        }
+    }
+    b.resize(3000, 400);
+    QCoreApplication::processEvents();
+    b.tbMain->layout()->activate();
+    auto* last = b.findChild<QToolButton*>(QStringLiteral("tbHelp"));
+    EXPECT_EQ(last->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_TRUE(onTheBar(last));
+    EXPECT_FALSE(last->icon().isNull()) << "a change of the action keeps the button's picture";
 }
 
 } // namespace
