@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvanik: the calendar program.
 #include "application.h"
 #include "bigform.h"

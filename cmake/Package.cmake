@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the suite (cpack -G DEB in a build configured with the prefix /usr; see
 # scripts/package.sh). Its dependencies are computed from the binaries by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME zorvanik)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorvanik_test(NAME <name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
 # so that no test depends on the machine it runs on. WINDOWS: the tests drive real windows and run in

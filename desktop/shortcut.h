@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up entries: how the greeter and the reminder start with the computer. A start-up entry is a
 // desktop entry file in the XDG autostart folder ($XDG_CONFIG_HOME/autostart), marked as the suite's

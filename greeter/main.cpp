@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // meniny: the greeter shown at log-in with today's and tomorrow's names.
 #include "application.h"
 #include "clock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object of each program: an input or output error that escapes an event handler
 // ends that operation and is shown in a critical message box with the system's message; the

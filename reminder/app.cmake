@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # reminder_ui: the reminder's windows (main window, editor, pop-up), its tray icon and pictures, and the
 # one-instance guard; the program is a thin main.cpp over it, and the window tests link it as well.
 find_package(Qt6 REQUIRED COMPONENTS Network)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # reminder_core: the alert model, its day and time rules, the catch-up of missed minutes, the texts and
 # captions of the three languages, and the file; Qt Core only, no widgets.
 add_library(reminder_core STATIC

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder: one instance per user, its main window on screen, the alerts tested every second.
 #include "application.h"
 #include "captions.h"

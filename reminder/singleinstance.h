@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One reminder per user: the first to start holds a lock and listens on a local socket in the user's
 // runtime folder ($XDG_RUNTIME_DIR, or a folder of the user's own under the temporary folder); a second

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a fresh Debian 12 machine lacks to build, test and look at the suite.
 # As root it uses apt-get; otherwise it prints the exact command to run.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the suite (build-deb/zorvanik_VERSION_ARCH.deb) and checks it with lintian.
 #   scripts/package.sh              build and check
 #   scripts/package.sh --try-install  then (as root) install it, start zorvanik from its desktop entry

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the suite and starts the calendar.
 set -euo pipefail
 cd "$(dirname "$0")/.."

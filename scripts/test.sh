@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the suite with its tests and runs every test: first a normal build, then the same tests built
 # with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
 # ZORVANIK_QUICK=1 runs the normal build only (for a quick look while developing).

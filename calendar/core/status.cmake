@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The status-line informations: the list and its file inf.dat, the dialog's list lines, the rotation
 # and the text of each tick. No widgets; the main window and the greeter link it.
 add_library(status_info STATIC

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The key table of zorvanik.ini with the defaults, without widgets: the main window and the greeter read
 # the file through it.
 add_library(calendar_settings STATIC

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages of the main program and of the reminder: HTML pages in Slovak and in Czech, shipped
 // in share/zorvanik/help/ beside bin/ once installed and in bin/help/ of the build tree.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up entries: special folders, the desktop entry that CreateShortcut writes (quoting, mark,
 // UTF-8), the reader that tells ours from another program's and a switched-off entry, and deleting.
 #include "desktopentry.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvanik's command line: output, messages and exit codes of each option, with a fixed clock; and the
 // program itself, run without a display and with an empty home folder, prints and leaves no settings.
 #include "commandline.h"
