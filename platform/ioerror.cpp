@@ -44,7 +44,6 @@ const Words* ownWords(int error)
                                    u"systém souborů tuto operaci nepodporuje"};
     static const Words noDevice{u"zariadenie neexistuje alebo nie je pripojené",
                                 u"zařízení neexistuje nebo není připojeno"};
-    static const Words wouldBlock{u"súbor je dočasne nedostupný", u"soubor je dočasně nedostupný"};
     static const Words tooManyLinks{u"príliš veľa odkazov na súbor", u"příliš mnoho odkazů na soubor"};
     static const Words overflow{u"hodnota je príliš veľká pre tento typ", u"hodnota je příliš velká pro tento typ"};
     static const Words stale{u"súbor na sieťovom disku už neexistuje", u"soubor na síťovém disku už neexistuje"};
@@ -103,8 +102,6 @@ const Words* ownWords(int error)
     case ENODEV:
     case ENXIO:
         return &noDevice;
-    case EAGAIN:
-        return &wouldBlock;
     case EMLINK:
         return &tooManyLinks;
     case EOVERFLOW:
@@ -119,7 +116,7 @@ const Words* ownWords(int error)
         return &foreignEntry;
     case kOwnedFile:
         return &owned;
-    case EWOULDBLOCK:
+    case EWOULDBLOCK: // EAGAIN: a lock that another program holds
         return &locked;
     default:
         return nullptr;
