@@ -21,7 +21,9 @@ function(zorvanik_test)
 endfunction()
 
 # Hidden visibility for a shared library that exports only its C functions.
+# Installed, it carries no RUNPATH: it needs nothing of the suite's folder (only the programs do).
 function(zorvanik_c_library target)
     set_target_properties(${target} PROPERTIES
-        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+        INSTALL_RPATH "")
 endfunction()

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace
 {
 
@@ -78,7 +80,12 @@ QByteArray startupEntryText(const TShortCut& shortcut, const QString& fileName)
 
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
     text += QStringLiteral("Name=") + escapeValue(name) + u'\n';
-    text += QStringLiteral("Comment=") + escapeValue(name) + u'\n';
+    for (const auto& [key, comment] : {std::pair{u"Comment", &shortcut.Comment}, std::pair{u"Comment[sk]", &shortcut.CommentSk},
+                                       std::pair{u"Comment[cs]", &shortcut.CommentCs}})
+        if (!comment->isEmpty())
+            text += QString::fromUtf16(key) + u'=' + escapeValue(*comment) + u'\n';
+    // Once the program is gone (the package removed), the desktop skips the entry without a word.
+    text += QStringLiteral("TryExec=") + escapeValue(shortcut.Path) + u'\n';
     text += QStringLiteral("Exec=") + desktopentry::execLine(command) + u'\n';
     if (!shortcut.WorkingDirectory.isEmpty())
         text += QStringLiteral("Path=") + escapeValue(shortcut.WorkingDirectory) + u'\n';

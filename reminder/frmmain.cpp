@@ -526,6 +526,9 @@ void TfrmMain::FormClose()
         s.Path = m_paths.programPath;
         s.WorkingDirectory = QFileInfo(m_paths.programPath).absolutePath();
         s.Description = QString::fromUtf16(kWindowCaption);
+        s.Comment = QStringLiteral("Recurring alerts on set days and times, from the notification area");
+        s.CommentSk = QStringLiteral("Opakované upozornenia v zvolené dni a časy, z oblasti oznámení");
+        s.CommentCs = QStringLiteral("Opakovaná upozornění ve zvolené dny a časy, z oznamovací oblasti");
         s.IconLocation = QStringLiteral("sk.zorvanik.Reminder"); // the icon the package installs
         try {
             CreateShortcut(s, m_paths.LinkPath);
