@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "poznamky.h"
 #include "folders.h"
+#include "records.h"
 #include "programicon.h"
 #include "settings.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
 
+    records::removeSuiteLeftovers();
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
     // Both windows live for the whole run; the settings choose the one shown at start, and closing the

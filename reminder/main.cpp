@@ -6,6 +6,8 @@
 #include "clock.h"
 #include "folders.h"
 #include "frmmain.h"
+#include "paths.h"
+#include "records.h"
 #include "remind.h"
 #include "shortcut.h"
 #include "singleinstance.h"
@@ -28,11 +30,12 @@ int main(int argc, char** argv)
     if (!instance.acquire())
         return 0;
 
+    records::removeSuiteLeftovers();
     const SystemClock clock;
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                QCoreApplication::applicationFilePath()},
+                                paths::programFile()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
