@@ -18,6 +18,7 @@
 # gets into a binary (-ffile-prefix-map), the archives list their files in one order and with one owner.
 # scripts/reproducible.sh builds twice in different folders and compares the packages.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 src=$PWD
 scripts/deps.sh build package
@@ -78,9 +79,6 @@ ln -s zorvanik "$debug/usr/share/doc/zorvanik-dbgsym"
 # release's, then the archive.
 make_package() {
     local root=$1 template=$2 depends=${3:-} out
-    find "$root" -type d -exec chmod 0755 {} +
-    find "$root" -type f -exec chmod 0644 {} +
-    [[ -d $root/usr/bin ]] && chmod 0755 "$root"/usr/bin/*
     mkdir -p "$root/DEBIAN"
     # As dpkg-gencontrol counts: each file in KiB rounded up, each folder and link 1.
     local size
@@ -90,7 +88,9 @@ make_package() {
         -e "s/%DEPENDS%/$depends/" -e "s/%BUILD_IDS%/${build_ids[*]}/" "$template" >"$root/DEBIAN/control"
     (cd "$root" && find . -path ./DEBIAN -prune -o -type f -printf '%P\0' | LC_ALL=C sort -z | xargs -0 md5sum) \
         >"$root/DEBIAN/md5sums"
-    chmod 0644 "$root"/DEBIAN/*
+    find "$root" -type d -exec chmod 0755 {} +
+    find "$root" -type f -exec chmod 0644 {} +
+    if [[ -d $root/usr/bin ]]; then chmod 0755 "$root"/usr/bin/*; fi
     find "$root" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
     out="$build/$(sed -n 's/^Package: //p' "$root/DEBIAN/control")_${version}_${arch}.deb"
     dpkg-deb --root-owner-group -Zxz --build "$root" "$out" >/dev/null
