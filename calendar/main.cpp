@@ -14,10 +14,23 @@
 #include "programicon.h"
 #include "settings.h"
 
+#include "calendar/sync/synccommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    // One sync with the calendar server, for a timer: the secret store and the network need an event
+    // loop, but no window.
+    if (argc == 2 && QByteArrayView(argv[1]) == "--sync") {
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QStringLiteral("zorvanik"));
+        QTextStream out(stdout), err(stderr);
+        return calsync::runSyncCommand(out, err, commandline::languageFromEnvironment() == Language::Slovak);
+    }
     // Every argument that is not one of Qt's own options (-platform NAME...) is the command line's: it
     // prints and ends, or refuses what it does not know; no window, no application object, the settings
     // neither read nor written. The output is in the locale's character set.

@@ -7,12 +7,18 @@
 #include "folders.h"
 #include "frmmain.h"
 #include "paths.h"
+#include "options.h"
 #include "records.h"
 #include "remind.h"
 #include "shortcut.h"
 #include "singleinstance.h"
+#include "sleepwatch.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -26,21 +32,42 @@ int main(int argc, char** argv)
     // window's close does.
     Application::setQuitOnLastWindowClosed(false);
 
-    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"));
-    if (!instance.acquire())
+    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
+    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"), folders::dataFile(QStringLiteral("reminder.lock")));
+    switch (instance.start()) {
+    case reminder::SingleInstance::Start::First:
+        break;
+    case reminder::SingleInstance::Start::Shown:
         return 0;
+    case reminder::SingleInstance::Start::Unreachable: {
+        const QString text =
+            reminder::pick(reminder::kAnotherReminderRuns, language).arg(QDir::toNativeSeparators(instance.lockFile()));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                               : QStringLiteral("sk"));
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf16(reminder::kWindowCaption), text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+    }
 
     records::removeSuiteLeftovers();
     const SystemClock clock;
-    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                paths::programFile()},
+                                paths::programFile(), reminder::OptionsPath()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
+    // The end of a sleep, from logind, once the window is up (the system bus is not needed to start).
+    QTimer::singleShot(0, &frmMain, [&frmMain] {
+        auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
+        QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
+    });
     // Qt's own texts (the buttons of message boxes) and its calendars follow the language; read once the
     // window is up.
     QTimer::singleShot(0, &app, [language] {
