@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // inf.dat read from any bytes and written back.
-#include "informacie.h"
-#include "recordfile.h"
+#include "calendar/status/informacie.h"
+#include "fuzz/recordfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "greeting.h"
+#include "greeter/greeting.h"
 
-#include "datevalue.h"
-#include "namedays.h"
-#include "settings.h"
-#include "statusline.h"
+#include "calendar/settings/settings.h"
+#include "calendar/status/statusline.h"
+#include "namedays/namedays.h"
+#include "platform/datevalue.h"
 
 #include <algorithm>
 

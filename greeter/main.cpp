@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // meniny: the greeter shown at log-in with today's and tomorrow's names.
-#include "application.h"
-#include "clock.h"
-#include "frmmeniny.h"
-#include "folders.h"
-#include "programicon.h"
-#include "settings.h"
+#include "calendar/settings/settings.h"
+#include "desktop/programicon.h"
+#include "greeter/frmmeniny.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "namedays.h"
+#include "namedays/namedays.h"
 
-#include "civil.h"
-#include "nametables.h"
+#include "namedays/nametables.h"
+#include "platform/civil.h"
 
 namespace namedays
 {

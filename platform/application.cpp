@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
+#include "platform/application.h"
 
-#include "ioerror.h"
-#include "paths.h"
-#include "terminaltext.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/terminaltext.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

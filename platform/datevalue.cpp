@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
-#include "civil.h"
+#include "platform/civil.h"
 
 #include <QRegularExpression>
 #include <cmath>

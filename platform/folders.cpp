@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folders.h"
+#include "platform/folders.h"
 
-#include "ioerror.h"
-#include "paths.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

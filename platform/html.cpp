@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "html.h"
+#include "platform/html.h"
 
-#include "cp1250.h"
+#include "platform/cp1250.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "icalendar.h"
+#include "platform/icalendar.h"
 
-#include "civil.h"
-#include "records.h"
+#include "platform/civil.h"
+#include "platform/records.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inifile.h"
+#include "platform/inifile.h"
 
-#include "cp1250.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/cp1250.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <limits>

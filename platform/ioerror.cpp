@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <cerrno>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rtf.h"
+#include "platform/rtf.h"
 
-#include "cp1250.h"
+#include "platform/cp1250.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "textfile.h"
+#include "platform/textfile.h"
 
-#include "cp1250.h"
-#include "records.h"
+#include "platform/cp1250.h"
+#include "platform/records.h"
 
 namespace textfile
 {

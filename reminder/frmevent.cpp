@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmevent.h"
+#include "reminder/frmevent.h"
 
-#include "dateedit.h"
-#include "placement.h"
-#include "datevalue.h"
+#include "platform/dateedit.h"
+#include "platform/datevalue.h"
+#include "platform/placement.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

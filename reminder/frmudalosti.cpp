@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmudalosti.h"
+#include "reminder/frmudalosti.h"
 
-#include "placement.h"
-#include "trayicon.h"
+#include "platform/placement.h"
+#include "reminder/trayicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

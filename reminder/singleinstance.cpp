@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "singleinstance.h"
+#include "reminder/singleinstance.h"
 
-#include "folders.h"
-#include "ioerror.h"
-#include "runtimedir.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/runtimedir.h"
 
 #include <QCryptographicHash>
 #include <QDir>

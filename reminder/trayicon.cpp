@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trayicon.h"
+#include "reminder/trayicon.h"
 
-#include "pictures.h"
+#include "reminder/pictures.h"
 
 #include <QSystemTrayIcon>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lawholidays.h"
+#include "rules/lawholidays.h"
 
-#include "civil.h"
-#include "dorvex.h"
-#include "easter.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/easter.h"
 
 #include <algorithm>
 #include <iterator>

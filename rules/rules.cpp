@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rules.h"
+#include "rules/rules.h"
 
-#include "civil.h"
-#include "easter.h"
-#include "workingdays.h"
+#include "platform/civil.h"
+#include "rules/easter.h"
+#include "rules/workingdays.h"
 
 #include <algorithm>
 

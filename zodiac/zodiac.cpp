@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zodiac.h"
+#include "zodiac/zodiac.h"
 
-#include "zodiacrules.h"
+#include "zodiac/zodiacrules.h"
 
 extern "C" {
 

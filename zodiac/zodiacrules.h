@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the zodiac library, free of any toolkit.
-#include "zodiactables.h"
+#include "zodiac/zodiactables.h"
 
 #include <cstdint>
 

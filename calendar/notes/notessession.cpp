@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notessession.h"
+#include "calendar/notes/notessession.h"
 
-#include "datevalue.h"
-#include "filelock.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/datevalue.h"
+#include "platform/filelock.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDateTime>
 #include <QFileInfo>

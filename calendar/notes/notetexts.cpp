@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notetexts.h"
+#include "calendar/notes/notetexts.h"
 
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
 namespace notes
 {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "prepisat.h"
+#include "calendar/notes/prepisat.h"
 
-#include "notetexts.h"
-#include "placement.h"
+#include "calendar/notes/notetexts.h"
+#include "platform/placement.h"
 
 #include <QTextDocument>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "setnote.h"
+#include "calendar/notes/setnote.h"
 
-#include "notetexts.h"
-#include "placement.h"
-#include "poznamky.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/notetexts.h"
+#include "platform/placement.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fazy.h"
+#include "calendar/sky/fazy.h"
 
-#include "datevalue.h"
-#include "dialogparts.h"
-#include "placement.h"
-#include "skytexts.h"
-#include "tmoon.h"
+#include "calendar/dialogs/dialogparts.h"
+#include "calendar/dialogs/tmoon.h"
+#include "calendar/sky/skytexts.h"
+#include "platform/datevalue.h"
+#include "platform/placement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

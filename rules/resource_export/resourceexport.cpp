@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "resourceexport.h"
+#include "rules/resource_export/resourceexport.h"
 
-#include "moduleresources.h"
+#include "rules/resource_export/moduleresources.h"
 
 #include <cerrno>
 #include <fcntl.h>

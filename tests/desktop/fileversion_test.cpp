@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fileversion.h"
-#include "testfiles.h"
-#include "versionrecord.h"
+#include "desktop/fileversion.h"
+#include "desktop/versionrecord.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "guiapp.h"
-#include "programicon.h"
+#include "desktop/programicon.h"
+#include "tests/support/guiapp.h"
 
 #include <gtest/gtest.h>
 

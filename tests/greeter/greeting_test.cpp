@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "greeting.h"
+#include "greeter/greeting.h"
 
-#include "datevalue.h"
-#include "inifile.h"
-#include "settings.h"
+#include "calendar/settings/settings.h"
+#include "platform/datevalue.h"
+#include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 

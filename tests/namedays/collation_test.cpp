@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Slovak and Czech alphabetical order, whatever the machine's locale.
-#include "collation.h"
+#include "namedays/collation.h"
 
 #include <gtest/gtest.h>
 #include <clocale>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cp1250.h"
-#include "namedays.h"
+#include "namedays/namedays.h"
+#include "platform/cp1250.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "civil.h"
-#include "datevalue.h"
+#include "platform/civil.h"
+#include "platform/datevalue.h"
 
 #include <gtest/gtest.h>
 

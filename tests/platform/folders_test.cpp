@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "folders.h"
+#include "platform/folders.h"
 
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QFile>

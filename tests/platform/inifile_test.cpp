@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "inifile.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/inifile.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QTemporaryDir>

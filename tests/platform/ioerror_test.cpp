@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>

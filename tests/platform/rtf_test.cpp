@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cputime.h"
-#include "guiapp.h"
-#include "rtf.h"
+#include "platform/rtf.h"
+#include "tests/support/cputime.h"
+#include "tests/support/guiapp.h"
 
 #include <QElapsedTimer>
 #include <QFile>

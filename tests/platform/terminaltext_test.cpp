@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text for the terminal in the locale's character set: as it is under UTF-8, converted where the set has
 // the letter, transliterated where it does not.
-#include "terminaltext.h"
+#include "platform/terminaltext.h"
 
 #include <gtest/gtest.h>
 

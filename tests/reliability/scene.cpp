@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "scene.h"
+#include "tests/reliability/scene.h"
 
-#include "child.h"
-#include "ioerror.h"
+#include "platform/ioerror.h"
+#include "tests/reliability/child.h"
 
-#include "records.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "subjects.h"
+#include "tests/reliability/subjects.h"
 
-#include "event.h"
-#include "informacie.h"
-#include "inifile.h"
-#include "ioerror.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/status/informacie.h"
+#include "platform/inifile.h"
+#include "platform/ioerror.h"
+#include "reminder/alerts/event.h"
+#include "reminder/alerts/remind.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tmpfs.h"
+#include "tests/reliability/tmpfs.h"
 
 #include <cerrno>
 #include <cstring>

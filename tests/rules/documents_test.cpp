@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four holiday documents, as ExtractResourceFile writes them.
-#include "civil.h"
-#include "dorvex.h"
-#include "rtftext.h"
-#include "testfiles.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "tests/rules/rtftext.h"
+#include "tests/support/testfiles.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rtftext.h"
+#include "tests/rules/rtftext.h"
 
-#include "guiapp.h"
-#include "rtf.h"
+#include "platform/rtf.h"
+#include "tests/support/guiapp.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "zodiac.h"
-#include "zodiacrules.h"
+#include "zodiac/zodiac.h"
+#include "zodiac/zodiacrules.h"
 
 #include <gtest/gtest.h>
 

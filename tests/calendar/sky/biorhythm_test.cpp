@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "biorhythm.h"
+#include "calendar/sky/biorhythm.h"
 
-#include "guiapp.h"
+#include "tests/support/guiapp.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

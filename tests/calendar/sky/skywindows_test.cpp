@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "biorytmy.h"
-#include "clock.h"
-#include "colourbox.h"
-#include "datevalue.h"
-#include "denmes.h"
-#include "fazy.h"
-#include "frminfo.h"
-#include "modal.h"
-#include "moon.h"
-#include "moonpicture.h"
-#include "printpic.h"
-#include "records.h"
-#include "skytexts.h"
-#include "tmoon.h"
+#include "calendar/dialogs/colourbox.h"
+#include "calendar/dialogs/tmoon.h"
+#include "calendar/documents/frminfo.h"
+#include "calendar/model/moon.h"
+#include "calendar/model/moonpicture.h"
+#include "calendar/sky/biorytmy.h"
+#include "calendar/sky/denmes.h"
+#include "calendar/sky/fazy.h"
+#include "calendar/sky/printpic.h"
+#include "calendar/sky/skytexts.h"
+#include "platform/clock.h"
+#include "platform/datevalue.h"
+#include "platform/records.h"
+#include "tests/support/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
