@@ -30,7 +30,8 @@ HASH_NAMES = ("CMakeLists.txt", ".gitignore", ".gitattributes", ".clang-format",
 # REUSE.toml holds its licence.
 DATA_FOLDERS = ("fuzz/corpus/", "tests/calendar/core/fixtures/", "tests/calendar/notes/fixtures/",
                 "tests/reminder/fixtures/", "tests/calendar/tools/golden/", "tests/platform/golden/",
-                "calendar/docs/sk/", "calendar/docs/cz/", "calendar/docs/help/", "rules/documents/",
+                "calendar/docs/sk/", "calendar/docs/cz/", "calendar/docs/help/", "calendar/documents/sk/",
+                "calendar/documents/cz/", "calendar/documents/help/", "rules/documents/",
                 "data/icons/", "data/screenshots/", "data/doc/")
 SKIPPED = ("LICENSE", "REUSE.toml")
 
