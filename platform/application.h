@@ -17,10 +17,6 @@ public:
     static void requireDisplay(int argc, char** argv, const QString& program,
                                const std::function<QString()>& language);
 
-    // The arguments that are not Qt's own options (-platform NAME, -style NAME, -reverse..., also
-    // written with two dashes), in their order, the program's name left out.
-    static QStringList programArguments(int argc, char** argv);
-
     Application(int& argc, char** argv);
     ~Application() override;
     bool notify(QObject* receiver, QEvent* event) override;
