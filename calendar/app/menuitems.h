@@ -21,6 +21,7 @@
     X(mnuSuborExportMesiac)                                                                                  \
     X(mnuSuborExportRok)                                                                                     \
     X(mnuSuborExportIcs)                                                                                     \
+    X(mnuSuborSynchronizacia)                                                                                \
     X(mnuMoznostiCeskeMena)                                                                                  \
     X(mnuMoznostiSlovenskeMena)                                                                              \
     X(mnuMoznostiCislovatTyzdne)                                                                             \
