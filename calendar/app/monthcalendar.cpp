@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/app/monthcalendar.h"
 
 #include "platform/datevalue.h"
@@ -21,6 +23,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
 
     m_todayLine = new QLabel(this);
     m_todayLine->setObjectName(QStringLiteral("lblDnes"));
+    m_todayLine->setTextFormat(Qt::PlainText);
     m_todayLine->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->addWidget(m_todayLine);

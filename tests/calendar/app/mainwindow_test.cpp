@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/calendar/app/window_fixture.h"
 
 #include "tests/support/nofilegrowth.h"
@@ -381,6 +383,19 @@ TEST_F(WindowTest, StatusLineRotation)
     EXPECT_EQ(shown, (QStringList{QStringLiteral("41 dní do Vianoc"), QStringLiteral("1 dní od porady"),
                                   QStringLiteral("318.deň / do konca roka 48 dní"),
                                   QStringLiteral("41 dní do Vianoc")}));
+}
+
+// A countdown's own text is shown as typed: a "<b>" in it is no markup.
+TEST_F(WindowTest, StatusLineShowsTheTextAsTyped)
+{
+    TInformacie list;
+    list.AddItem({1, 0, datevalue::fromDate(QDate(2024, 12, 24)), QStringLiteral("<b>Vianoc</b>")});
+    list.SaveToFile(paths().infFile);
+    TfrmMain& w = open();
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.statusText(), QStringLiteral("41 dní do <b>Vianoc</b>"));
+    EXPECT_EQ(w.sbMainPanel1->textFormat(), Qt::PlainText) << "the tags are drawn as characters";
+    EXPECT_EQ(w.stMain->textFormat(), Qt::PlainText);
 }
 
 TEST_F(WindowTest, StatusLineSpeaksTheNewLanguageAtOnceWithoutLosingItsPlace)
