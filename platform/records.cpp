@@ -3,8 +3,8 @@
 #include "platform/records.h"
 
 #include "platform/cp1250.h"
-#include "platform/folders.h"
 #include "platform/fileio.h"
+#include "platform/folders.h"
 #include "platform/ioerror.h"
 #include "platform/paths.h"
 
