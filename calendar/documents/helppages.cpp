@@ -1,5 +1,7 @@
 #include "calendar/documents/helppages.h"
 
+#include "platform/paths.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -15,11 +17,12 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
         return {};
     const QString page =
         program.toString() + (slovak ? QStringLiteral("-sk.html") : QStringLiteral("-cz.html"));
-    const QDir bin(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    // The program's folder with its bytes (QCoreApplication's is empty for a folder that is not UTF-8).
+    const QString bin = programDir.isEmpty() ? paths::programFolder() : programDir;
     for (const QString& folder : {QStringLiteral("../share/zorvanik/help"), QStringLiteral("help")}) {
-        const QFileInfo file(bin.filePath(folder + u'/' + page));
-        if (file.isFile())
-            return QDir::cleanPath(file.absoluteFilePath());
+        const QString file = QDir::cleanPath(bin + u'/' + folder + u'/' + page);
+        if (paths::kindOf(file) == paths::Kind::File)
+            return file;
     }
     return {};
 }
@@ -27,7 +30,9 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
 bool openHelpPage(QStringView program, bool slovak)
 {
     const QString path = helpPagePath(program, slovak);
-    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // The address from the path's bytes, each byte that is not UTF-8 as %XX.
+    return !path.isEmpty() &&
+           QDesktopServices::openUrl(QUrl::fromEncoded("file://" + paths::encode(path).toPercentEncoding("/")));
 }
 
 } // namespace docs
