@@ -1,12 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/documents/helppages.h"
 
 #include "platform/paths.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace docs
 {
@@ -25,14 +24,6 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
             return file;
     }
     return {};
-}
-
-bool openHelpPage(QStringView program, bool slovak)
-{
-    const QString path = helpPagePath(program, slovak);
-    // The address from the path's bytes, each byte that is not UTF-8 as %XX.
-    return !path.isEmpty() &&
-           QDesktopServices::openUrl(QUrl::fromEncoded("file://" + paths::encode(path).toPercentEncoding("/")));
 }
 
 } // namespace docs
