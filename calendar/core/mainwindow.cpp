@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+
 #include "aboutboxes.h"
 #include "application.h"
 #include "biorytmy.h"
@@ -18,6 +19,7 @@
 #include "mainmenu.h"
 #include "monthcalendar.h"
 #include "paths.h"
+#include "placement.h"
 #include "pnrok.h"
 #include "poznamky.h"
 #include "programstarter.h"
@@ -97,6 +99,7 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     const core::Settings& start = m_settings.load();
     m_largeMode = start.formType;
     placeFrame(start);
+    placement::keepTitleWhole(this, [this](int) { fitToContent(); });
 
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
@@ -578,7 +581,10 @@ void TfrmMain::fitToContent()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QLayout* l = layout())
         l->activate();
-    setFixedSize(sizeHint());
+    // Where Qt draws the title bar itself, wide enough for the whole title.
+    QSize size = sizeHint();
+    size.setWidth(std::max(size.width(), placement::titleBarWidth(this)));
+    setFixedSize(size);
 }
 
 void TfrmMain::LoadSettings()
@@ -614,6 +620,9 @@ void TfrmMain::placeFrame(const core::Settings& s)
     // placed the frame for that first showing.
     if (const QWindow* native = windowHandle(); native && !native->isVisible())
         return;
+    // Where the compositor places the windows (Wayland) the stored place is not the window's to take.
+    if (!placement::windowsCanBePlaced())
+        return;
     // A place saved on a screen that is no longer there would hide the window.
     QPoint place(s.left, s.top);
     if (!QGuiApplication::screenAt(place + QPoint(16, 16)) && !QGuiApplication::screens().isEmpty())
@@ -631,8 +640,12 @@ core::Settings TfrmMain::currentSettings() const
     s.slovencina = m_nameCalendar == NameCalendar::Slovak;
     s.pSlovencina = m_language == Language::Slovak;
     // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
-    s.left = pos().x();
-    s.top = pos().y();
+    // Where the window system cannot tell the place (Wayland reports a made-up one), the stored place
+    // stays as read, so that an X11 session finds it again.
+    if (placement::windowsCanBePlaced()) {
+        s.left = pos().x();
+        s.top = pos().y();
+    }
     s.setMonthColours(mcMain->colours());
     s.setListColours(m_listColours);
     s.formType = m_largeMode;
@@ -644,8 +657,10 @@ core::Settings TfrmMain::currentSettings() const
         s.dus = checks[biorhythm::Mental];
     }
     if (m_largeViewPlace.isValid()) {
-        s.bigLeft = m_largeViewPlace.x();
-        s.bigTop = m_largeViewPlace.y();
+        if (placement::windowsCanBePlaced()) {
+            s.bigLeft = m_largeViewPlace.x();
+            s.bigTop = m_largeViewPlace.y();
+        }
         s.bigWidth = m_largeViewPlace.width();
         s.bigHeight = m_largeViewPlace.height();
     }

@@ -1,5 +1,6 @@
 #include "bigform.h"
 
+
 #include "application.h"
 #include "captions.h"
 #include "command.h"
@@ -11,6 +12,7 @@
 #include "noteicons.h"
 #include "notesdialogs.h"
 #include "notetexts.h"
+#include "placement.h"
 #include "prepisat.h"
 #include "setnote.h"
 
@@ -404,7 +406,8 @@ void TfrmBig::placeFromSettings()
     const bool onScreen =
         QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty();
     const core::Settings defaults = core::defaultSettings();
-    move(onScreen ? place : QPoint(defaults.bigLeft, defaults.bigTop));
+    if (placement::windowsCanBePlaced())
+        move(onScreen ? place : QPoint(defaults.bigLeft, defaults.bigTop));
     resize(std::max(200, s.bigWidth), std::max(150, s.bigHeight));
 }
 
