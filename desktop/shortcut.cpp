@@ -1,16 +1,17 @@
-#include "shortcut.h"
+#include "desktop/shortcut.h"
 
-#include "desktopentry.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "paths.h"
-#include "records.h"
+#include "desktop/desktopentry.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace
 {
@@ -125,12 +126,15 @@ StartupEntry parseStartupEntry(QByteArrayView bytes, const QString& fileName)
 StartupEntry readStartupEntry(const QString& fileName)
 {
     StartupEntry entry;
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || (!info.exists() && !info.isSymLink()))
+    // The name's own bytes (a home folder whose name is not UTF-8 is still that folder).
+    const QByteArray name = paths::encode(fileName);
+    struct stat link {
+    }, st{};
+    if (fileName.isEmpty() || ::lstat(name.constData(), &link) != 0)
         return entry;
     entry.exists = true;
     // A link to nowhere, a folder, a device or a pipe is not an entry we wrote, and is not read.
-    if (!info.isFile() || info.size() > kLargestEntry)
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestEntry)
         return entry;
     try {
         return parseStartupEntry(records::readWholeFile(fileName), fileName);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filelock.h"
+#include "platform/filelock.h"
 
-#include "folders.h"
-#include "ioerror.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,7 +55,7 @@ void pause()
 ChangeLock::ChangeLock(const QString& path, int waitMs)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray name = QFile::encodeName(folder);
+    const QByteArray name = paths::encode(folder); // the folder's own bytes, UTF-8 or not
     int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && isSuiteFolder(folder)) {
         folders::makeFolder(folder);

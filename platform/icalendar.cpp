@@ -1,7 +1,7 @@
-#include "icalendar.h"
+#include "platform/icalendar.h"
 
-#include "civil.h"
-#include "records.h"
+#include "platform/civil.h"
+#include "platform/records.h"
 
 #include <cstdio>
 

@@ -1,14 +1,15 @@
-#include "records.h"
+#include "platform/records.h"
 
-#include "cp1250.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "paths.h"
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -691,6 +692,16 @@ void saveExport(const QString& path, const QByteArray& data)
     save(path, data, true);
 }
 
+void exportThroughTemporary(const QString& path, const std::function<void(const QString& temporary)>& write)
+{
+    const QTemporaryDir folder; // 0700, the user's own
+    if (!folder.isValid())
+        throwSystemError(path, errno ? errno : EACCES);
+    const QString temporary = folder.filePath(QStringLiteral("export"));
+    write(temporary);
+    saveExport(path, readExistingFile(temporary, limits::kRecordFile));
+}
+
 void removeSaveLeftovers(const QString& folder)
 {
     removeLeftovers(paths::encode(folder), {});
@@ -792,7 +803,7 @@ QString RecordFile::keepBeforeSave(const QString& path)
     if (!m_notReadWhole.contains(absolute))
         return {};
     QString copy;
-    if (QFileInfo::exists(path))
+    if (paths::kindOf(path) != paths::Kind::None)
         copy = keepDamagedCopy(path);
     m_notReadWhole.remove(absolute);
     return copy;

@@ -1,12 +1,13 @@
 #pragma once
 // Little-endian field-by-field reading and writing of the suite's fixed-size records, and whole-file
 // loading and atomic saving. Records are never copied as C++ structs.
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QByteArray>
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace records
 {
@@ -110,6 +111,11 @@ void saveAtomically(const QString& path, const QByteArray& data);
 // whatever the spelling: "./notes.dat", another spelling of the folder, a link or a hard link. Every
 // export and "save as" of the suite goes through here.
 void saveExport(const QString& path, const QByteArray& data);
+
+// An export that a library writes itself, to a name (a printout to a PDF file): `write` writes it to
+// the temporary file it is given, in a folder of the user's own, and the bytes are then saved to `path`
+// through saveExport, under the same refusals. Throws IoError.
+void exportThroughTemporary(const QString& path, const std::function<void(const QString& temporary)>& write);
 
 // Removes what killed saves left in the folder: temporary files ".NAME.saving-XXXXXX" that no save
 // holds locked (see saveAtomically); a save of one file removes that file's own leftovers itself.

@@ -1,8 +1,8 @@
-#include "rules.h"
+#include "rules/rules.h"
 
-#include "civil.h"
-#include "easter.h"
-#include "workingdays.h"
+#include "platform/civil.h"
+#include "rules/easter.h"
+#include "rules/workingdays.h"
 
 #include <algorithm>
 
@@ -26,6 +26,24 @@ constexpr DayMonth kCzechHolidays[] = {
 // The same tables with both Easter holidays, as the working-day count takes them.
 constexpr HolidayTable kSlovakWorkingDayTable{kSlovakHolidays, true, true};
 constexpr HolidayTable kCzechWorkingDayTable{kCzechHolidays, true, true};
+
+// The same table in every year.
+struct FixedTable {
+    const HolidayTable* table;
+    const HolidayTable& operator()(int32_t) const { return *table; }
+};
+
+// Made on the first count (thread-safe), not when the library is loaded.
+const WorkingDayTotals<FixedTable>& slovakTotals()
+{
+    static const WorkingDayTotals<FixedTable> totals(FixedTable{&kSlovakWorkingDayTable});
+    return totals;
+}
+const WorkingDayTotals<FixedTable>& czechTotals()
+{
+    static const WorkingDayTotals<FixedTable> totals(FixedTable{&kCzechWorkingDayTable});
+    return totals;
+}
 
 template <std::size_t N> bool inTable(const DayMonth (&table)[N], int32_t day)
 {
@@ -76,8 +94,7 @@ int32_t numberOfDays(int32_t first, int32_t second, bool calendarDays, bool slov
         return high - low + 1;
     // Equal to the walk over every day from low to high that counts the days that are neither a weekend
     // day, nor a holiday of the chosen table, nor an Easter holiday.
-    const HolidayTable& table = slovak ? kSlovakWorkingDayTable : kCzechWorkingDayTable;
-    return workingDays(low, high, [&](int32_t) -> const HolidayTable& { return table; });
+    return slovak ? slovakTotals().between(low, high) : czechTotals().between(low, high);
 }
 
 } // namespace dorvex

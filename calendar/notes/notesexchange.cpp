@@ -1,11 +1,11 @@
-#include "notesexchange.h"
+#include "calendar/notes/notesexchange.h"
 
-#include "cp1250.h"
-#include "datevalue.h"
-#include "html.h"
-#include "records.h"
-#include "suiteaddresses.h"
-#include "textfile.h"
+#include "desktop/suiteaddresses.h"
+#include "platform/cp1250.h"
+#include "platform/datevalue.h"
+#include "platform/html.h"
+#include "platform/records.h"
+#include "platform/textfile.h"
 
 #include <QFileInfo>
 #include <cmath>

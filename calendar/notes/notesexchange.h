@@ -11,8 +11,8 @@
 //   Html  a page in the program's colours (export only); texts are escaped, the page names its encoding,
 //         the footer links the product's web page
 // Every writer saves atomically: a failed export leaves the old file whole.
-#include "calendarkinds.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QList>

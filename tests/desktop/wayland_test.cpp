@@ -5,11 +5,11 @@
 // large view's stored places are neither read nor overwritten (Wayland reports no place), so that an X11
 // session finds them again. A screenshot of each language is left in ZORVANIK_SHOTS when it is set.
 // Skipped where weston or Qt's Wayland platform is missing.
-#include "application.h"
-#include "frmmeniny.h"
-#include "mainwindow.h"
-#include "session.h"
-#include "testfiles.h"
+#include "calendar/app/mainwindow.h"
+#include "greeter/frmmeniny.h"
+#include "platform/application.h"
+#include "tests/support/session.h"
+#include "tests/support/testfiles.h"
 
 #include <QFontMetrics>
 #include <QLibraryInfo>
@@ -22,7 +22,8 @@ namespace
 {
 
 TestSession* g_session = nullptr;
-QString g_skip;
+QString g_skip;  // a program the test needs is missing
+QString g_error; // the session did not start
 
 #define SKIP_WITHOUT_WAYLAND()                                                                                         \
     if (!g_skip.isEmpty())                                                                                             \
@@ -60,7 +61,11 @@ bool ownTitleBar(QWidget* window)
 class Wayland : public ::testing::Test
 {
 protected:
-    void SetUp() override { SKIP_WITHOUT_WAYLAND(); }
+    void SetUp() override
+    {
+        SKIP_WITHOUT_WAYLAND();
+        ASSERT_TRUE(g_error.isEmpty()) << g_error.toStdString();
+    }
     QTemporaryDir home;
     QString ini = home.filePath(QStringLiteral("zorvanik.ini"));
     FakeClock clock{QDate(2026, 12, 24), QTime(10, 0)};
@@ -120,9 +125,9 @@ int main(int argc, char** argv)
     else if (const QString missing = TestSession::missing({"weston"}); !missing.isEmpty())
         g_skip = missing + QStringLiteral(" is not installed");
     else if (!session.startWeston())
-        g_skip = session.error();
+        g_error = session.error();
     std::unique_ptr<Application> app;
-    if (g_skip.isEmpty()) {
+    if (g_skip.isEmpty() && g_error.isEmpty()) {
         qputenv("XDG_RUNTIME_DIR", session.runtimeDir().toUtf8());
         qputenv("WAYLAND_DISPLAY", session.waylandDisplay().toUtf8());
         qputenv("QT_QPA_PLATFORM", "wayland");
@@ -133,7 +138,7 @@ int main(int argc, char** argv)
         if (!QFile::exists(plugins))
             g_skip = QStringLiteral("Qt's Wayland platform (qt6-wayland) is not installed");
     }
-    if (!g_skip.isEmpty()) {
+    if (!g_skip.isEmpty() || !g_error.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         std::cout << "skipping the Wayland windows: " << g_skip.toStdString() << "\n";
     }

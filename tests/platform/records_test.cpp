@@ -1,13 +1,14 @@
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <cerrno>
 #include <functional>
@@ -519,4 +520,21 @@ TEST(Records, TheSuitesLeftoversGoAtStart)
         EXPECT_EQ(QFile::exists(row.path), !row.removed) << row.path.toStdString();
     for (int fd : held)
         ::close(fd);
+}
+
+// A file kept in a folder whose name is not UTF-8 (a home folder restored from an old disk) is the
+// same file to every step of a save: one that could not be read whole is still kept beside itself
+// before it is replaced.
+TEST(Records, AFileUnderANameThatIsNotUtf8IsKeptBeforeItIsReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvan\xedk";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString path = paths::decode(folder + "/inf.dat");
+    records::saveAtomically(path, QByteArray("abcdefg")); // one record of 4 and a broken tail
+    records::RecordFile file(4);
+    EXPECT_EQ(file.read(path).tail, 3);
+    EXPECT_EQ(file.save(path, QByteArray("wxyz")), path + QStringLiteral(".damaged"));
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("wxyz"));
+    EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged")), QByteArray("abcdefg"));
 }

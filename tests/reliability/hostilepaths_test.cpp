@@ -7,20 +7,20 @@
 // under another spelling, and a name that is not UTF-8. One table of paths times one table of savers:
 // what must be refused is refused, reported, and left exactly as it was; the name that is not UTF-8 is
 // written under exactly its bytes.
-#include "application.h"
-#include "biorytmy.h"
-#include "clock.h"
-#include "expmena.h"
-#include "expmonth.h"
-#include "frmicsexport.h"
-#include "frminfo.h"
-#include "monthexport.h"
-#include "notesdialogs.h"
-#include "notessession.h"
-#include "paths.h"
-#include "poznamky.h"
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "calendar/documents/frminfo.h"
+#include "calendar/exports/expmonth.h"
+#include "calendar/exports/frmicsexport.h"
+#include "calendar/exports/monthexport.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/names/expmena.h"
+#include "calendar/notes/notesdialogs.h"
+#include "calendar/notes/notessession.h"
+#include "calendar/sky/biorytmy.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -364,6 +365,35 @@ const Saver kSavers[] = {
          }
          return Outcome::Written;
      }},
+    // "Print to file" of the print dialogs: Qt would write the PDF itself, straight onto the name.
+    {"result window's print to a file",
+     [](HostilePaths&, const QString& path) {
+         TfrmInfo info;
+         info.memMain->setPlainText(QStringLiteral("Počet dní: 42"));
+         QPrinter printer(QPrinter::ScreenResolution);
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(path);
+         try {
+             info.printTo(&printer);
+         } catch (const IoError&) {
+             return Outcome::Refused;
+         }
+         return Outcome::Written;
+     }},
+    {"biorhythm chart's print to a file",
+     [](HostilePaths&, const QString& path) {
+         FakeClock clock(QDate(2024, 5, 1));
+         TfrmBiorytmy window(clock);
+         QPrinter printer(QPrinter::ScreenResolution);
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(path);
+         try {
+             window.printTo(&printer);
+         } catch (const IoError&) {
+             return Outcome::Refused;
+         }
+         return Outcome::Written;
+     }},
 };
 
 const Target kTargets[] = {
@@ -464,6 +494,11 @@ const Target kTargets[] = {
      [](HostilePaths& t) { return t.home.path() + QStringLiteral("//.config/zorvanik/../zorvanik/zorvanik.ini"); }},
     {"a name that is not UTF-8", Outcome::Written,
      [](HostilePaths& t) { return t.work + u'/' + paths::decode("bad\xff\xfename.out"); }},
+    {"a name in a folder that is not UTF-8", Outcome::Written,
+     [](HostilePaths& t) {
+         const QString folder = t.work + u'/' + paths::decode("Pozn\xe1mky");
+         return ::mkdir(bytesOf(folder).constData(), 0755) == 0 ? folder + QStringLiteral("/out.txt") : QString();
+     }},
 };
 
 TEST(HostilePaths, EverySaveRefusesWhatItMustNotReplaceAndKeepsTheBytesOfAName)

@@ -3,14 +3,14 @@
 // One sync run over real notes.dat, reminder.dat and sync.json against a server in memory: random
 // sequences of edits on both sides and syncs (some broken off halfway) end where a simple model of the
 // rules ends; a sync with nothing changed sends nothing; the safety rules hold.
-#include "fakeremote.h"
+#include "tests/calendar/sync/fakeremote.h"
 
 #include "calendar/sync/eventmapping.h"
 #include "calendar/sync/syncrun.h"
 
-#include "civil.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "platform/civil.h"
+#include "reminder/alerts/remind.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -399,6 +399,27 @@ TEST(SyncRun, ANoteTheProgramWritesDuringTheSyncStays)
     for (const auto& item : server.items)
         sent = sent || readEvent(item.ics).uid == fromProgram;
     EXPECT_TRUE(sent) << "the program's note did not reach the server";
+}
+
+TEST(SyncRun, ANoteTheProgramChangesWhileTheServerChangedItKeepsBothTexts)
+{
+    // The server changed a day's note and, while the sync asks the server, the program changes the same
+    // note: the sync must not write the server's text over the user's fresh one; it starts again from
+    // the file and keeps both.
+    Fixture f;
+    WritesDuringFetch server;
+    const QString uid = noteUid({46000, true});
+    f.setLocalNote(uid, u"ráno"_qs);
+    RunResult result = runSync(server, f.paths, f.options);
+    ASSERT_EQ(result.status, RunResult::Done);
+    ASSERT_EQ(server.items.size(), 1);
+    const QString href = server.items.firstKey();
+    server.putRaw(href, otherNote(uid, 46000, u"z telefónu"_qs));
+    server.during = [&] { f.setLocalNote(uid, u"doma"_qs); };
+    result = runSync(server, f.paths, f.options);
+    ASSERT_EQ(result.status, RunResult::Done) << result.error.toStdString();
+    EXPECT_EQ(f.localNotes().at(uid), u"doma / z telefónu"_qs);
+    EXPECT_EQ(result.conflicts.size(), 1);
 }
 
 } // namespace
