@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
+#include <sys/prctl.h>
 #include <memory>
 #include <vector>
 
@@ -73,6 +75,7 @@ public:
             return false;
         QByteArray out;
         if (!waitFor([&] {
+                bus->waitForReadyRead(20); // also before the application object exists
                 out += bus->readAllStandardOutput();
                 return out.contains('\n') || bus->state() == QProcess::NotRunning;
             }) || !out.contains('\n'))
@@ -181,6 +184,8 @@ public:
             return nullptr;
         }
         auto child = std::make_unique<QProcess>();
+        // A test that is killed (a timeout) takes its session with it.
+        child->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         child->setProcessEnvironment(environment());
         child->setWorkingDirectory(m_dir.path());
         child->start(program, arguments);
