@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/app/bigform.h"
 
 #include "calendar/app/captions.h"
@@ -384,7 +386,10 @@ void TfrmBig::connectMenu()
     TMainMenu* menu = m_main.mainMenu();
     auto on = [this, menu](MenuItem item, void (TfrmBig::*handler)()) {
         QAction* a = menu->action(item);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            if (!core::raiseBlockingDialog(this))
+                (this->*handler)();
+        });
         a->setEnabled(true);
     };
     on(MenuItem::mnuSuborImportPoznamok, &TfrmBig::mnuSuborImportPoznamokClick);

@@ -11,7 +11,7 @@
 #include "calendar/app/monthcalendar.h"
 #include "calendar/dialogs/command.h"
 #include "calendar/documents/frminfo.h"
-#include "calendar/documents/helppages.h"
+#include "calendar/documents/helpwindow.h"
 #include "calendar/status/stavovy.h"
 #include "desktop/greeterentry.h"
 #include "desktop/programstarter.h"
@@ -41,6 +41,8 @@ void TfrmMain::connectDesktopCommands()
     // The information documents, each in the interface language (the sign lists have one version).
     for (const MenuDocument& d : menuDocuments()) {
         connect(m_menu->action(d.item), &QAction::triggered, this, [this, d] {
+            if (core::raiseBlockingDialog(this))
+                return;
             core::runCommand(this, m_language, [&] {
                 m_info->applyLanguage(m_language == Language::Slovak);
                 m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
@@ -85,7 +87,7 @@ void TfrmMain::mnuSuborZmenaSysCasuClick()
 
 void TfrmMain::mnuPomocPomocClick()
 {
-    if (!docs::openHelpPage(u"zorvanik", m_language == Language::Slovak))
+    if (!docs::showHelpPage(u"zorvanik", m_language == Language::Slovak, this))
         QMessageBox::warning(this, windowTitle(), core::windowText(m_language, core::WindowText::HelpNotOpened));
 }
 

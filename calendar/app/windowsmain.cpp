@@ -4,17 +4,26 @@
 // opens a window: the command line's options run without the window system's libraries.
 #include "calendar/app/bigform.h"
 #include "calendar/app/captions.h"
+#include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
 #include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
+#include "calendar/settings/settings.h"
 #include "desktop/programicon.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 
+#include "calendar/sync/syncwiring.h"
+
 int zorvanik_windows_main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {
+        return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
+                                                                               : QStringLiteral("cs");
+    });
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's
@@ -31,6 +40,17 @@ int zorvanik_windows_main(int argc, char** argv)
     big.placeFromSettings();
     QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    // The sync with a calendar server, when the user set one up: in the background, its state in both
+    // status bars; what it brings in is shown at once.
+    calsync::SyncWiring sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia), {window.sbMain, big.sbMainBig},
+                             &shown, [&window] { return window.language() == Language::Slovak; });
+    QObject::connect(&sync, &calsync::SyncWiring::filesChanged, &big, [&big] {
+        if (!big.isVisible())
+            return;
+        (void)big.session().refresh();
+        big.RefreshListBox();
+        big.WriteNotesToMemos();
+    });
     shown.show();
     return app.exec();
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The iCalendar export: holidays (the library's tables or the law of each year), the name days of
 // either calendar and the user's notes for a span of years, as all-day events of one .ics file that a
