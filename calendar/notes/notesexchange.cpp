@@ -8,8 +8,8 @@
 #include "textfile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace notes
 {
@@ -124,28 +124,42 @@ QString csvDateError(const CsvError& error)
         .arg(QString::number(error.line), error.field);
 }
 
+QString csvDateErrors(const QList<CsvError>& errors)
+{
+    if (errors.isEmpty())
+        return {};
+    if (errors.size() == 1)
+        return csvDateError(errors.front());
+    // A field may be a whole long line: it is shown cut.
+    const auto field = [](const QString& text) {
+        constexpr qsizetype kShown = 60;
+        return text.size() > kShown ? text.left(kShown) + u'…' : text;
+    };
+    const qsizetype listed = std::min<qsizetype>(errors.size(), kMaxListedCsvErrors);
+    QString slovak = QStringLiteral("Na %1 riadkoch nastala chyba:\n").arg(errors.size());
+    QString czech = QStringLiteral("Na %1 řádcích nastala chyba:\n").arg(errors.size());
+    for (qsizetype i = 0; i < listed; ++i) {
+        const QString number = QString::number(errors[i].line), text = field(errors[i].field);
+        // One multi-argument arg(): a field holding "%2" stays as it is.
+        slovak += QStringLiteral("riadok %1: Reťazec %2 nie je platný dátum !\n").arg(number, text);
+        czech += QStringLiteral("řádek %1: Řetězec %2 není platné datum !\n").arg(number, text);
+    }
+    if (errors.size() > listed) {
+        slovak += QStringLiteral("a ďalšie riadky: %1\n").arg(errors.size() - listed);
+        czech += QStringLiteral("a další řádky: %1\n").arg(errors.size() - listed);
+    }
+    czech.chop(1);
+    return slovak + u'\n' + czech;
+}
+
 int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
               const AskOverwrite& ask)
 {
-    return importCsv(store, CsvContents{notes, {}}, selection, ask, {});
-}
-
-int importCsv(Poznamky& store, const CsvContents& contents, const Selection& selection, const AskOverwrite& ask,
-              const std::function<void(const CsvError&)>& reportError)
-{
-    qsizetype nextError = 0;
-    auto reportUpTo = [&](int line) {
-        for (; nextError < contents.errors.size() && contents.errors[nextError].line < line; ++nextError) {
-            if (reportError)
-                reportError(contents.errors[nextError]);
-        }
-    };
     enum class Rule { Ask, Always, Never };
     Rule rule = Rule::Ask;
     Answer lastYesNo = Answer::No;
     int set = 0;
-    for (const CsvNote& note : contents.notes) {
-        reportUpTo(note.line);
+    for (const CsvNote& note : notes) {
         const double date = datevalue::fromDate(note.day);
         if (!selection.contains(note.kind, date))
             continue;
@@ -173,7 +187,6 @@ int importCsv(Poznamky& store, const CsvContents& contents, const Selection& sel
         store.SetNote(Poznamka{date, note.kind, note.text});
         ++set;
     }
-    reportUpTo(std::numeric_limits<int>::max());
     return set;
 }
 

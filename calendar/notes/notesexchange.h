@@ -69,6 +69,10 @@ struct CsvContents {
 CsvContents readCsv(QByteArrayView bytes);
 // The message of a CSV line that has no date, in both languages at once.
 QString csvDateError(const CsvError& error);
+// The one message of every CSV line that had no date, in both languages at once: csvDateError for one
+// line; for more, the first kMaxListedCsvErrors lines and how many more there were.
+inline constexpr int kMaxListedCsvErrors = 10;
+QString csvDateErrors(const QList<CsvError>& errors);
 
 // ---- import ----------------------------------------------------------------------------------------
 
@@ -84,10 +88,6 @@ using AskOverwrite = std::function<Answer(const QDate& day, const QString& store
 // set.
 int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
               const AskOverwrite& ask);
-// The same for a whole file's contents; the lines without a date are reported through the callback in
-// their place among the notes (the file's order), and the import goes on.
-int importCsv(Poznamky& store, const CsvContents& contents, const Selection& selection, const AskOverwrite& ask,
-              const std::function<void(const CsvError&)>& reportError);
 // Reads an own-format file and sets its selected notes into the store in file order, overwriting stored
 // notes without asking. Throws IoError; a file that cannot be read whole changes nothing.
 int importOwn(Poznamky& store, const QString& path, const Selection& selection);

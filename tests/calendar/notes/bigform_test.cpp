@@ -378,6 +378,26 @@ TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
     mainA.reset();
 }
 
+// Five lines without a date give one box that lists them, after the import of the good lines; not five
+// boxes in a row that nothing can cancel.
+TEST_F(BigTest, CsvLinesWithoutADateAreToldInOneBox)
+{
+    writeFile(dir.filePath("in.csv"),
+              cp1250::encode(u"a;1;x\r\n2.1.2024;0;dobrá\r\nb;1;x\r\nc;1;x\r\nd;1;x\r\ne;1;x\r\n"));
+    TfrmBig& b = openBig();
+    whileModal<TfrmImpNotes>([&] { b.ppmiImportovat->trigger(); }, [&](TfrmImpNotes& d) {
+        d.lbledFileName->setText(dir.filePath("in.csv"));
+        d.cmbFormat->setCurrentIndex(1);
+        d.btnOk->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Na 5 riadkoch nastala chyba:\nriadok 0: Reťazec a nie je")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("řádek 5: Řetězec e není platné datum !")));
+    EXPECT_EQ(fileNotes().GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("dobrá"));
+}
+
 TEST_F(BigTest, AMissingImportFileIsReportedAndTheDialogStaysOpen)
 {
     TfrmBig& b = openBig();

@@ -108,6 +108,30 @@ TEST(CsvRead, DateErrorMessageFilledInOneStep)
                              "Adresář /x neexistuje, nemůžu exportovat !"));
 }
 
+// Every line without a date in one message: the lines themselves up to ten, then how many more.
+TEST(CsvRead, DateErrorsOfAWholeFileInOneMessage)
+{
+    EXPECT_EQ(notes::csvDateErrors({}), QString());
+    EXPECT_EQ(notes::csvDateErrors({{4, QStringLiteral("zlé")}}), notes::csvDateError({4, QStringLiteral("zlé")}));
+    EXPECT_EQ(notes::csvDateErrors({{1, QStringLiteral("%2")}, {3, QStringLiteral("x;y")}}),
+              QStringLiteral("Na 2 riadkoch nastala chyba:\n"
+                             "riadok 1: Reťazec %2 nie je platný dátum !\n"
+                             "riadok 3: Reťazec x;y nie je platný dátum !\n\n"
+                             "Na 2 řádcích nastala chyba:\n"
+                             "řádek 1: Řetězec %2 není platné datum !\n"
+                             "řádek 3: Řetězec x;y není platné datum !"));
+    QList<CsvError> many;
+    for (int line = 0; line < 25; ++line)
+        many.append({line, line == 0 ? QString(300, u'a') : QStringLiteral("d%1").arg(line)});
+    const QString message = notes::csvDateErrors(many);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Na 25 riadkoch nastala chyba:\nriadok 0: Reťazec ") +
+                                   QString(60, u'a') + QStringLiteral("… nie je")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("riadok 9: Reťazec d9 nie je platný dátum !\na ďalšie riadky: 15\n\n")));
+    EXPECT_FALSE(message.contains(QStringLiteral("riadok 10:")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("řádek 9: Řetězec d9 není platné datum !\na další řádky: 15")));
+}
+
 TEST(CsvExport, ReadBackGivesTheSameNotesButASemicolonCutsTheText)
 {
     Poznamky store;
