@@ -45,7 +45,7 @@ protected:
             m_size = window->size();
             m_done = m_firstShowOnly;
             // The window manager frames the window a moment later, and the window may still grow to
-            // its contents: both are watched for a second.
+            // its contents: both are watched for a few seconds at most.
             m_checks = 0;
             m_frameWatch.start();
         } else if (event->type() == QEvent::Resize && m_frameWatch.isActive() && window->size() != m_size) {
@@ -64,7 +64,7 @@ private:
             lastFrame = frame;
             if (frame != m_estimate || window->size() != m_size)
                 centreNow(window);
-        } else if (++m_checks >= 50) {
+        } else if (++m_checks >= 250) {
             m_frameWatch.stop(); // a platform without frames (offscreen) or a window manager without
         }
     }

@@ -76,14 +76,17 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-# The window's frame stands centred on the 1280 × 800 screen (within two pixels).
-centred() { # window, what it is
+# The window's frame stands centred on the 1280 × 800 screen (within two pixels); the program may move it
+# once more after the window manager framed it, so the place is waited for.
+is_centred() { # window
     local x y w h
-    wait_until 60 framed "$1" || fail "the window manager did not frame $2"
     read -r x y w h < <(frame_of "$1")
     local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 400))
-    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)) ||
-        fail "$2 is not centred: frame at $x,$y size ${w}x$h"
+    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+}
+centred() { # window, what it is
+    wait_until 60 framed "$1" || fail "the window manager did not frame $2"
+    wait_until 10 is_centred "$1" || fail "$2 is not centred: frame at $(frame_of "$1")"
 }
 
 "$reminder" >"$work/out.log" 2>&1 &
