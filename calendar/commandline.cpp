@@ -298,6 +298,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         // A notes file that ends inside a record gives the whole records before it, as the large view
         // shows them; the export goes on with those and says so once.
         std::optional<IoError> damaged;
+        QList<notes::ChangedNote> changed;
         try {
             Poznamky store;
             if (request.notes) {
@@ -311,12 +312,14 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             }
             const QString stamp =
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-            icsexport::save(request.values.front(), options, store.Items(), stamp);
+            changed = icsexport::save(request.values.front(), options, store.Items(), stamp).changed;
         } catch (const IoError& error) {
             streams.err << "zorvanik: " << error.text(slovak) << '\n';
             return kFailure;
         }
         out << text(t.written).arg(paths::display(request.values.front())) << '\n';
+        if (!changed.isEmpty())
+            streams.err << "zorvanik: " << notes::exportChangesNotice(changed, language) << '\n';
         if (damaged) {
             streams.err << "zorvanik: " << damaged->text(slovak) << ' ' << text(t.notesPartly) << '\n';
             return kFailure;

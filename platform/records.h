@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace records
 {
@@ -110,6 +111,16 @@ void saveAtomically(const QString& path, const QByteArray& data);
 // whatever the spelling: "./notes.dat", another spelling of the folder, a link or a hard link. Every
 // export and "save as" of the suite goes through here.
 void saveExport(const QString& path, const QByteArray& data);
+
+// The same two saves with the contents given piece by piece, for a file too large to be held in memory
+// whole (an iCalendar export of thousands of years): `produce` is called once with a function that
+// writes each piece into the new file as it comes (and throws IoError when the disk refuses it). When
+// `produce` throws, whatever it throws (a failed write, an export the user cancelled), the new file is
+// dropped, the old one stays as it was, and the exception goes on to the caller.
+using WriteBytes = std::function<void(QByteArrayView piece)>;
+using Producer = std::function<void(const WriteBytes& write)>;
+void saveAtomically(const QString& path, const Producer& produce);
+void saveExport(const QString& path, const Producer& produce);
 
 // Removes what killed saves left in the folder: temporary files ".NAME.saving-XXXXXX" that no save
 // holds locked (see saveAtomically). For the suite's own folders at a program's start; a save of one

@@ -216,15 +216,19 @@ void TfrmExpNotes::btnOkClick()
         return;
     }
     loadFirst();
+    QList<notes::ChangedNote> changed;
     try {
         // Never onto notes.dat or another of the suite's files, whatever the name's spelling: the save
         // refuses it, in the interface language.
-        notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()), m_language,
-                           name);
+        changed = notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()),
+                                     m_language, name);
     } catch (const IoError& e) {
         core::showError(this, m_language, e);
         return;
     }
+    // What the format could not carry as it is, the user is told once.
+    if (!changed.isEmpty())
+        Application::showInformation(notes::exportChangesNotice(changed, m_language), this);
     accept();
 }
 

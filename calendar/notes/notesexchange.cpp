@@ -88,6 +88,25 @@ QStringList splitCsvFields(QStringView line)
     return fields;
 }
 
+namespace
+{
+
+// What the import reads of one line (without its line end): a note, an error, or nothing for a line
+// with fewer than three fields.
+void readCsvLine(QStringView line, int number, CsvContents& out)
+{
+    const QStringList fields = splitCsvFields(line);
+    if (fields.size() < 3)
+        return;
+    if (const std::optional<QDate> day = datevalue::parseShort(fields[0]))
+        out.notes.append(CsvNote{number, *day, fields[1].startsWith(u'0') ? kBusiness : kPrivate,
+                                 fields[2].left(kTextCapacity)});
+    else
+        out.errors.append(CsvError{number, fields[0]});
+}
+
+} // namespace
+
 CsvContents readCsv(QByteArrayView bytes)
 {
     CsvContents out;
@@ -101,15 +120,7 @@ CsvContents readCsv(QByteArrayView bytes)
             end = text.size();
         if (end > start && text[end - 1] == u'\r')
             --end;
-        const QStringList fields = splitCsvFields(QStringView(text).mid(start, end - start));
-        if (fields.size() >= 3) {
-            if (const std::optional<QDate> day = datevalue::parseShort(fields[0])) {
-                out.notes.append(CsvNote{number, *day, fields[1].startsWith(u'0') ? kBusiness : kPrivate,
-                                         fields[2].left(kTextCapacity)});
-            } else {
-                out.errors.append(CsvError{number, fields[0]});
-            }
-        }
+        readCsvLine(QStringView(text).mid(start, end - start), number, out);
         ++number;
         start = next;
     }
@@ -222,16 +233,99 @@ QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection)
     return chosen;
 }
 
-QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language)
+namespace
+{
+
+// A text as one line of a file: each line break (CR LF, CR or LF) a blank.
+QString oneLine(const QString& text, bool* changed)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    *changed = true;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            line += u' ';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+QString exportChangesNotice(const QList<ChangedNote>& changed, Language language)
+{
+    if (changed.isEmpty())
+        return {};
+    const bool sk = language == Language::Slovak;
+    bool csv = false;
+    QString text = sk ? QStringLiteral("Niektoré poznámky sa do súboru nedali zapísať presne tak, ako sú:\n")
+                      : QStringLiteral("Některé poznámky se do souboru nedaly zapsat přesně tak, jak jsou:\n");
+    const qsizetype listed = std::min<qsizetype>(changed.size(), kMaxListedChanges);
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        const ChangedNote& c = changed[i];
+        csv = csv || c.change != ChangedNote::Change::ControlCharacters;
+        if (i >= listed)
+            continue;
+        const QString kind = c.kind == kPrivate ? (sk ? u"súkromná"_qs : u"soukromá"_qs)
+                                                : (sk ? u"služobná"_qs : u"služební"_qs);
+        QString what;
+        switch (c.change) {
+        case ChangedNote::Change::LineBreaks:
+            what = sk ? u"zalomenia riadkov sú zapísané ako medzery"_qs : u"zalomení řádků jsou zapsána jako mezery"_qs;
+            break;
+        case ChangedNote::Change::ControlCharacters:
+            what = sk ? u"riadiace znaky sú zapísané ako medzery"_qs : u"řídicí znaky jsou zapsány jako mezery"_qs;
+            break;
+        case ChangedNote::Change::NotReadBackWhole:
+            what = sk ? u"import CSV ju nenačíta celú (napríklad pre bodkočiarku v texte)"_qs
+                      : u"import CSV ji nenačte celou (například kvůli středníku v textu)"_qs;
+            break;
+        }
+        text += QStringLiteral("%1, %2: %3\n").arg(dateText(c.date), kind, what);
+    }
+    if (changed.size() > listed)
+        text += (sk ? QStringLiteral("a ďalšie poznámky: %1\n") : QStringLiteral("a další poznámky: %1\n"))
+                    .arg(changed.size() - listed);
+    if (csv)
+        text += sk ? QStringLiteral("Presnú kópiu poznámok zapíše „Formát poznámok Zorvanik Pro 2“.\n")
+                   : QStringLiteral("Přesnou kopii poznámek zapíše „Formát poznámek Zorvanik Pro 2“.\n");
+    text.chop(1);
+    return text;
+}
+
+QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language, QList<ChangedNote>* changed)
 {
     textfile::Lines out;
     switch (format) {
     case Format::Own:
         break;
     case Format::Csv:
-        for (const Poznamka& note : notes)
-            out.add(dateText(note.Datum) + u';' + QString::number(note.Sukromna == kPrivate ? 1 : 0) + u';' +
-                    note.Text);
+        for (const Poznamka& note : notes) {
+            bool broken = false;
+            const QString text = oneLine(note.Text, &broken);
+            const QString line =
+                dateText(note.Datum) + u';' + QString::number(note.Sukromna == kPrivate ? 1 : 0) + u';' + text;
+            out.add(line);
+            if (!changed)
+                continue;
+            if (broken)
+                changed->append({note.Datum, note.Sukromna, ChangedNote::Change::LineBreaks});
+            // The line as the import reads it: the same day, kind and text, or the user is told.
+            CsvContents back;
+            readCsvLine(line, 0, back);
+            const bool whole = back.notes.size() == 1 && back.notes[0].day == datevalue::toDate(note.Datum) &&
+                               back.notes[0].kind == (note.Sukromna == kPrivate ? kPrivate : kBusiness) &&
+                               back.notes[0].text == text;
+            if (!whole)
+                changed->append({note.Datum, note.Sukromna, ChangedNote::Change::NotReadBackWhole});
+        }
         break;
     case Format::Text:
         for (const Poznamka& note : notes) {
@@ -277,8 +371,8 @@ QByteArray exportText(const QList<Poznamka>& notes, Format format, Language lang
     return out.bytes();
 }
 
-void exportNotes(const Poznamky& store, const Selection& selection, Format format, Language language,
-                 const QString& path)
+QList<ChangedNote> exportNotes(const Poznamky& store, const Selection& selection, Format format,
+                               Language language, const QString& path)
 {
     const QList<Poznamka> chosen = selectedNotes(store, selection);
     if (format == Format::Own) {
@@ -286,9 +380,11 @@ void exportNotes(const Poznamky& store, const Selection& selection, Format forma
         for (const Poznamka& note : chosen)
             file.SetNote(note);
         records::saveExport(path, file.FileBytes());
-        return;
+        return {};
     }
-    records::saveExport(path, exportText(chosen, format, language));
+    QList<ChangedNote> changed;
+    records::saveExport(path, exportText(chosen, format, language, &changed));
+    return changed;
 }
 
 QString missingExportFolder(const QString& folder)

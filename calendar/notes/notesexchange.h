@@ -100,11 +100,34 @@ QString missingImportFile(const QString& path);
 // The selected notes of the store, in store order.
 QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection);
 
+// A note that an export wrote otherwise than the store holds it, and how.
+struct ChangedNote {
+    enum class Change {
+        LineBreaks,        // CSV: a line of the file holds none; each line break is written as a blank
+        ControlCharacters, // iCalendar: control characters (a NUL among them) written as blanks
+        NotReadBackWhole,  // CSV: the import will not read the text back whole (a semicolon cuts it)
+    };
+    double date = 0;
+    uint8_t kind = kPrivate;
+    Change change = Change::LineBreaks;
+    bool operator==(const ChangedNote&) const = default;
+};
+// The notice of the notes an export wrote otherwise than they are, in the interface language: the first
+// kMaxListedChanges of them and how many more; for the CSV export with a word on the own format, which
+// keeps every note as it is. Empty when nothing was changed.
+inline constexpr int kMaxListedChanges = 10;
+QString exportChangesNotice(const QList<ChangedNote>& changed, Language language);
+
 // The bytes of a text export (Csv, Text, Html) of these notes, in the interface language's wording.
-QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language);
-// Writes the selected notes to the file in the format, straight and atomically. Throws IoError.
-void exportNotes(const Poznamky& store, const Selection& selection, Format format, Language language,
-                 const QString& path);
+// The CSV export writes each line break of a text as a blank, so that every note stays one line and no
+// line reads back as a note that never was; it checks every line as the import reads it, and adds to
+// *changed each note written otherwise or not read back whole.
+QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language,
+                      QList<ChangedNote>* changed = nullptr);
+// Writes the selected notes to the file in the format, straight and atomically, and gives the notes
+// written otherwise than they are (CSV). Throws IoError.
+QList<ChangedNote> exportNotes(const Poznamky& store, const Selection& selection, Format format,
+                               Language language, const QString& path);
 
 // The message of an export whose folder does not exist, in both languages at once.
 QString missingExportFolder(const QString& folder);

@@ -398,6 +398,26 @@ TEST_F(BigTest, CsvLinesWithoutADateAreToldInOneBox)
     EXPECT_EQ(fileNotes().GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("dobrá"));
 }
 
+// A CSV export of a note with line breaks: one line a note, and the user is told what was written so.
+TEST_F(BigTest, CsvExportTellsWhatItCouldNotWriteAsItIs)
+{
+    writeNotes({{day(2024, 3, 5), notes::kPrivate, QStringLiteral("nákup\n24.12.2024;1;podvrh")},
+                {day(2024, 3, 6), notes::kPrivate, QStringLiteral("bežná")}});
+    TfrmBig& b = openBig();
+    whileModal<TfrmExpNotes>([&] { b.ppmiExportovat->trigger(); }, [&](TfrmExpNotes& d) {
+        d.lbledFileName->setText(dir.filePath("out.csv"));
+        d.cmbFormat->setCurrentIndex(int(notes::Format::Csv));
+        d.btnOk->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(readFile(dir.filePath("out.csv")), cp1250::encode(u"5.3.2024;1;nákup 24.12.2024;1;podvrh\r\n"
+                                                               u"6.3.2024;1;bežná\r\n"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Niektoré poznámky sa do súboru nedali zapísať presne tak, ako "
+                                                    "sú:\n5.3.2024, súkromná: zalomenia riadkov")))
+        << errors[0].toStdString();
+}
+
 TEST_F(BigTest, AMissingImportFileIsReportedAndTheDialogStaysOpen)
 {
     TfrmBig& b = openBig();
