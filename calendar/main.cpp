@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "paths.h"
 #include "poznamky.h"
+#include "records.h"
 #include "programicon.h"
 
 #include <unistd.h>
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
 
+    records::removeSuiteLeftovers();
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
     // Both windows live for the whole run; the settings choose the one shown at start, and closing the

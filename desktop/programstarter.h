@@ -27,7 +27,8 @@ std::optional<Command> DateTimeSettingsCommand(const ExecutableFinder& find = {}
 // The reminder in the program's own folder.
 Command ReminderCommand(const QString& programDir);
 
-// Starts the program on its own (it runs on when the caller ends); false when it could not be started.
+// Starts the program on its own (it runs on when the caller ends), its path and arguments with their
+// bytes kept; false when it could not be started.
 bool StartDetached(const Command& command);
 
 } // namespace desktop

@@ -3,12 +3,14 @@
 #include "desktopentry.h"
 #include "folders.h"
 #include "ioerror.h"
+#include "paths.h"
 #include "records.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace
 {
@@ -89,6 +91,14 @@ QByteArray startupEntryText(const TShortCut& shortcut, const QString& fileName)
 
 void CreateShortcut(const TShortCut& shortcut, const QString& fileName)
 {
+    // A desktop entry is UTF-8 text: a program whose path has other bytes cannot be named in one, and an
+    // entry that names another path (or none) would start nothing, or another program.
+    const auto refuse = [&](int error) { throw IoError(IoError::Write, fileName, ioerror::reason(error, {}), error); };
+    if (!QDir::isAbsolutePath(shortcut.Path))
+        refuse(ENOENT);
+    for (const QString* name : {&shortcut.Path, &shortcut.WorkingDirectory, &shortcut.IconLocation})
+        if (!paths::isText(*name))
+            refuse(ioerror::kNameNotText);
     const StartupEntry existing = readStartupEntry(fileName);
     if (existing.exists && !existing.ours)
         throw IoError(IoError::Write, fileName, ioerror::reason(ioerror::kForeignEntry, {}), ioerror::kForeignEntry);

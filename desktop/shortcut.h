@@ -7,8 +7,8 @@
 //     const QString link = startupEntryPath(QStringLiteral("reminder"));   // .../autostart/reminder.desktop
 //     bool on = readStartupEntry(link).isOn();                           // ours and not switched off
 //     TShortCut s;
-//     s.Path = QCoreApplication::applicationFilePath();
-//     s.WorkingDirectory = QCoreApplication::applicationDirPath();
+//     s.Path = paths::programFile();           // the bytes kept (QCoreApplication's path loses them)
+//     s.WorkingDirectory = paths::programFolder();
 //     s.Description = QStringLiteral("Reminder");
 //     s.IconLocation = QStringLiteral("sk.zorvanik.Reminder");             // an icon name or a file
 //     CreateShortcut(s, link);        // throws IoError (system reason, or another program's entry)
@@ -71,8 +71,10 @@ QString startupEntryPath(const QString& program);
 QByteArray startupEntryText(const TShortCut& shortcut, const QString& fileName);
 
 // Writes the entry atomically, replacing an earlier entry of the suite, and creates the folder when it is
-// missing. Throws IoError with the system's reason, or when the file there is not the suite's entry
-// (another program's entry of the same name is left as it is).
+// missing. Throws IoError with the system's reason, when the file there is not the suite's entry
+// (another program's entry of the same name is left as it is), when Path is not an absolute path, and
+// when Path, WorkingDirectory or IconLocation has bytes that are not UTF-8 (ioerror::kNameNotText: a
+// desktop entry cannot hold them); nothing is written then.
 void CreateShortcut(const TShortCut& shortcut, const QString& fileName);
 
 // What lies at an entry's path.

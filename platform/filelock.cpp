@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSet>
 
 #include <cerrno>
@@ -24,12 +23,12 @@ namespace filelock
 namespace
 {
 
-// The folders whose change lock this process holds (device and inode): flock locks belong to an open
-// file, so a second one taken by this process on the folder would wait on the first.
-QMutex heldMutex;
+// The folders whose change lock this thread holds (device and inode): flock locks belong to an open
+// file, so a second one taken on the folder inside the first change would wait on it. Another thread
+// of the process (a sync in the background) takes the lock of its own and waits as another program.
 QSet<QByteArray>& heldFolders()
 {
-    static QSet<QByteArray> held;
+    thread_local QSet<QByteArray> held;
     return held;
 }
 
@@ -76,12 +75,9 @@ ChangeLock::ChangeLock(const QString& path, int waitMs)
         throw IoError(IoError::Write, path, ioerror::reason(error, {}), error);
     }
     const QByteArray id = identity(st);
-    {
-        QMutexLocker locker(&heldMutex);
-        if (heldFolders().contains(id)) {
-            ::close(fd); // the change this one is part of holds the folder already
-            return;
-        }
+    if (heldFolders().contains(id)) {
+        ::close(fd); // the change this one is part of holds the folder already
+        return;
     }
     QElapsedTimer waited;
     waited.start();
@@ -95,7 +91,6 @@ ChangeLock::ChangeLock(const QString& path, int waitMs)
         }
         pause();
     }
-    QMutexLocker locker(&heldMutex);
     heldFolders().insert(id);
     m_fd = fd;
     m_folder = id;
@@ -105,10 +100,7 @@ ChangeLock::~ChangeLock()
 {
     if (m_fd < 0)
         return;
-    {
-        QMutexLocker locker(&heldMutex);
-        heldFolders().remove(m_folder);
-    }
+    heldFolders().remove(m_folder);
     ::close(m_fd); // releases the lock
 }
 
@@ -197,6 +189,22 @@ QByteArray RunLock::read() const
     }
     ::close(fd);
     return contents;
+}
+
+bool RunLock::heldByAnother(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    while (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        held = errno == EWOULDBLOCK;
+        break;
+    }
+    ::close(fd);
+    return held;
 }
 
 } // namespace filelock

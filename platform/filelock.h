@@ -21,8 +21,8 @@ inline constexpr int kChangeWait = 10000;
 // The lock of one change of a record file: read it as it is on the disk, merge the change, write it.
 // It is taken on the file's folder, so two programs (two instances of one, or a program and a tool)
 // that change files of that folder take turns, and each starts from what the other wrote. Hold it for
-// that one read-merge-write only, never across a question to the user. A lock already held by this
-// process is not taken twice (a nested change would wait on itself).
+// that one read-merge-write only, never across a question to the user. A lock this thread holds
+// already is not taken twice (a nested change would wait on itself); another thread waits for it.
 class ChangeLock
 {
 public:
@@ -67,6 +67,9 @@ public:
     bool write(const QByteArray& contents);
     // What the lock file holds (at most 4 KiB); read without taking the lock, also by a later start.
     QByteArray read() const;
+    // True when a program holds the lock at the path now (a probe that takes nothing: a program that
+    // starts at that moment finds the lock free again at its next try).
+    static bool heldByAnother(const QString& path);
 
 private:
     QString m_path;

@@ -49,6 +49,8 @@ const Words* ownWords(int error)
     static const Words interrupted{u"operácia bola prerušená", u"operace byla přerušena"};
     static const Words foreignEntry{u"položka spúšťania s týmto názvom patrí inému programu, ponechaná je bez zmeny",
                                     u"položka spouštění s tímto názvem patří jinému programu, ponechána je beze změny"};
+    static const Words notText{u"cesta k programu obsahuje bajty mimo UTF-8 a položka spustenia ju nevie zapísať",
+                               u"cesta k programu obsahuje bajty mimo UTF-8 a položka spuštění ji neumí zapsat"};
     static const Words owned{u"do tohto súboru si program ukladá svoje údaje, neprepíše ho",
                              u"do tohoto souboru si program ukládá svá data, nepřepíše ho"};
     static const Words locked{u"súbor práve mení iný program", u"soubor právě mění jiný program"};
@@ -116,6 +118,8 @@ const Words* ownWords(int error)
         return &owned;
     case EWOULDBLOCK: // EAGAIN: a lock that another program holds
         return &locked;
+    case kNameNotText:
+        return &notText;
     default:
         return nullptr;
     }
@@ -137,6 +141,8 @@ QString reason(int error, QStringView language)
         return QStringLiteral("The suite keeps its own data in this file; it is not replaced");
     if (error == kForeignEntry)
         return QStringLiteral("another program's start-up entry has this name; it is left as it is");
+    if (error == kNameNotText)
+        return QStringLiteral("The program's path has bytes that are not UTF-8, which a start-up entry cannot hold");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 

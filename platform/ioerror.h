@@ -21,6 +21,9 @@ inline constexpr int kNotRegularFile = -1;
 inline constexpr int kOwnedFile = -2;
 // The error number of a start-up entry that is not written because another program's entry has its name.
 inline constexpr int kForeignEntry = -3;
+// The error number of a desktop entry that cannot be written because a name it must hold (the
+// program's path) has bytes that are not UTF-8, which a desktop entry cannot carry.
+inline constexpr int kNameNotText = -4;
 
 // The reason of a system error number (errno), or of kNotRegularFile, kOwnedFile or kForeignEntry, in the
 // language "sk" or "cs": every reason a file operation of the suite can meet (no such file or folder,

@@ -13,9 +13,12 @@ namespace
 
 constexpr char16_t kEscapeBase = 0xDC00; // + a byte from 0x80 to 0xFF
 
-bool isEscape(char16_t c)
+// A kept byte: a low surrogate of the range that stands alone (a character beyond U+FFFF has its low
+// surrogate right after a high one).
+bool isEscape(const QString& name, qsizetype at)
 {
-    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+    const char16_t c = name[at].unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF && (at == 0 || !name[at - 1].isHighSurrogate());
 }
 
 // The length of the valid UTF-8 sequence at `at` (1 to 4), or 0 when the bytes there are none.
@@ -80,7 +83,7 @@ QByteArray encode(const QString& name)
     qsizetype at = 0;
     while (at < name.size()) {
         qsizetype run = at;
-        while (run < name.size() && !isEscape(name[run].unicode()))
+        while (run < name.size() && !isEscape(name, run))
             ++run;
         if (run > at)
             bytes += QStringView(name).sliced(at, run - at).toUtf8();
@@ -95,8 +98,8 @@ QByteArray encode(const QString& name)
 
 bool isText(const QString& name)
 {
-    for (QChar c : name)
-        if (isEscape(c.unicode()))
+    for (qsizetype at = 0; at < name.size(); ++at)
+        if (isEscape(name, at))
             return false;
     return true;
 }
@@ -106,11 +109,11 @@ QString display(const QString& name)
     if (isText(name))
         return name;
     QString shown;
-    for (QChar c : name) {
-        if (isEscape(c.unicode()))
-            shown += QString::asprintf("\\x%02X", unsigned(c.unicode() - kEscapeBase));
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (isEscape(name, at))
+            shown += QString::asprintf("\\x%02X", unsigned(name[at].unicode() - kEscapeBase));
         else
-            shown += c;
+            shown += name[at];
     }
     return shown;
 }

@@ -44,10 +44,12 @@ protected:
             m_estimate = centreNow(window);
             m_size = window->size();
             m_done = m_firstShowOnly;
-            // The window manager frames the window a moment later, and the window may still grow to
-            // its contents: both are watched for a few seconds at most.
+            // An X11 window manager frames the window a moment later (a busy machine: seconds later),
+            // and the window may still grow to its contents: both are watched until the frame is known,
+            // half a minute at most. Other platforms know the frame from the start, or have none.
             m_checks = 0;
-            m_frameWatch.start();
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                m_frameWatch.start();
         } else if (event->type() == QEvent::Resize && m_frameWatch.isActive() && window->size() != m_size) {
             m_size = window->size();
             m_estimate = centreNow(window);
@@ -64,8 +66,8 @@ private:
             lastFrame = frame;
             if (frame != m_estimate || window->size() != m_size)
                 centreNow(window);
-        } else if (++m_checks >= 250) {
-            m_frameWatch.stop(); // a platform without frames (offscreen) or a window manager without
+        } else if (++m_checks >= 1500 || !window->isVisible()) {
+            m_frameWatch.stop(); // a window manager that draws no frame, or a window hidden again
         }
     }
 

@@ -718,6 +718,12 @@ void removeSaveLeftovers(const QString& folder)
     removeLeftovers(paths::encode(folder), {});
 }
 
+void removeSuiteLeftovers()
+{
+    removeSaveLeftovers(folders::settingsDir());
+    removeSaveLeftovers(folders::dataDir());
+}
+
 void removeFile(const QString& path)
 {
     if (::unlink(paths::encode(path).constData()) != 0 && errno != ENOENT)

@@ -123,9 +123,12 @@ void saveAtomically(const QString& path, const Producer& produce);
 void saveExport(const QString& path, const Producer& produce);
 
 // Removes what killed saves left in the folder: temporary files ".NAME.saving-XXXXXX" that no save
-// holds locked (see saveAtomically). For the suite's own folders at a program's start; a save of one
-// file removes that file's own leftovers itself.
+// holds locked (see saveAtomically); a save of one file removes that file's own leftovers itself.
 void removeSaveLeftovers(const QString& folder);
+// The same in the suite's own two folders (folders::settingsDir, folders::dataDir): at the start of the
+// main program and of the reminder, so that a save killed on the way does not keep its temporary file
+// (as large as the file) until that file's next save.
+void removeSuiteLeftovers();
 
 // True when both names lead to one file: the same device and inode when both exist (through links,
 // "..", another spelling of the folder or a bind mount); when neither exists, the same place once the

@@ -57,6 +57,16 @@ inline constexpr char16_t kPrevious[] = u"<<";
 inline constexpr char16_t kNext[] = u">>";
 inline constexpr char16_t kPlaceholderMessage[] = u"<text upozornenia>";
 
+// A second start that finds the data held by a running reminder it cannot reach (another session, a
+// runtime folder of its own): %1 is the lock file.
+inline constexpr Texts kAnotherReminderRuns{
+    u"Reminder už beží (drží súbor %1), no jeho okno sa odtiaľto nepodarilo zobraziť. Druhý sa nespustí, aby "
+    u"si navzájom neprepísali upozornenia.",
+    u"Reminder už běží (drží soubor %1), ale jeho okno se odsud nepodařilo zobrazit. Druhý se nespustí, aby "
+    u"si navzájem nepřepsaly upozornění.",
+    u"Reminder is already running (it holds %1), but its window could not be shown from here. A second one "
+    u"does not start, so that the two do not overwrite each other's alerts."};
+
 // The language at start from the settings file: Slovak when Moznosti/PSlovencina is 1 (also when the
 // file or the key is missing), else Czech; never English. The file is only read.
 Language StartLanguage(const QString& settingsFile);

@@ -4,11 +4,17 @@
 #include "clock.h"
 #include "folders.h"
 #include "frmmain.h"
+#include "paths.h"
+#include "records.h"
 #include "remind.h"
 #include "shortcut.h"
 #include "singleinstance.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -18,15 +24,32 @@ int main(int argc, char** argv)
     // window's close does.
     Application::setQuitOnLastWindowClosed(false);
 
-    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"));
-    if (!instance.acquire())
-        return 0;
-
-    const SystemClock clock;
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
+    reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"), folders::dataFile(QStringLiteral("reminder.lock")));
+    switch (instance.start()) {
+    case reminder::SingleInstance::Start::First:
+        break;
+    case reminder::SingleInstance::Start::Shown:
+        return 0;
+    case reminder::SingleInstance::Start::Unreachable: {
+        const QString text =
+            reminder::pick(reminder::kAnotherReminderRuns, language).arg(QDir::toNativeSeparators(instance.lockFile()));
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                               : QStringLiteral("sk"));
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf16(reminder::kWindowCaption), text, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+    }
+
+    records::removeSuiteLeftovers();
+    const SystemClock clock;
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                QCoreApplication::applicationFilePath()},
+                                paths::programFile()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,

@@ -1,5 +1,6 @@
 #include "remind.h"
 
+#include "filelock.h"
 #include "folders.h"
 #include "ioerror.h"
 #include "records.h"
@@ -51,6 +52,9 @@ void TReminder::SaveToFile(const QString& Path)
     records::Writer writer;
     for (const TEvent& E : m_events)
         writeEvent(writer, E);
+    // Under the folder's change lock, as every write of the suite's record files: a program that
+    // changes a file of the data folder at this moment waits for this write, and this one for it.
+    const filelock::ChangeLock lock(Path);
     const QString copy = m_file.keepBeforeSave(Path);
     if (!copy.isEmpty())
         m_damagedCopy = copy;
@@ -59,6 +63,7 @@ void TReminder::SaveToFile(const QString& Path)
 
 void TReminder::RemoveFileIfEmpty(const QString& Path)
 {
+    const filelock::ChangeLock lock(Path);
     const QFileInfo info(Path);
     if (info.exists() && info.isFile() && info.size() == 0)
         records::removeFile(Path);

@@ -1,14 +1,18 @@
 #include "singleinstance.h"
 
+#include "folders.h"
+#include "ioerror.h"
+#include "runtimedir.h"
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace reminder
@@ -21,79 +25,123 @@ constexpr int kAnswerWait = 3000; // ms
 
 } // namespace
 
-QString SingleInstance::runtimeFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir())
-        return QDir::cleanPath(runtime);
-    // Without a runtime folder: one of the user's own in the temporary folder, readable by nobody else.
-    const QString folder = QDir::tempPath() + QStringLiteral("/zorvanik-") + QString::number(::getuid());
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return folder;
-}
-
-SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_socketPath(runtimeFolder() + u'/' + name)
+SingleInstance::SingleInstance(const QString& name, const QString& lockFile, QObject* parent)
+    : QObject(parent), m_name(name), m_lock(lockFile)
 {
 }
 
 SingleInstance::~SingleInstance()
 {
     if (m_server)
-        m_server->close();
-    if (m_lock >= 0)
-        ::close(m_lock); // releases the lock
+        m_server->close(); // removes the socket
+    if (!m_temporaryFolder.isEmpty())
+        ::rmdir(QFile::encodeName(m_temporaryFolder).constData());
+    // The lock goes with its descriptor.
 }
 
-bool SingleInstance::acquire()
+SingleInstance::Start SingleInstance::start()
 {
-    // The system holds the lock for the life of the descriptor: it goes with the process, so a crashed
-    // instance never leaves a stale lock behind.
-    const QByteArray lockName = QFile::encodeName(m_socketPath + QStringLiteral(".lock"));
-    m_lock = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        ::close(m_lock);
-        m_lock = -1;
-        askRunningInstance();
-        return false;
+    const QString folder = QFileInfo(m_lock.path()).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        try {
+            folders::makeFolder(folder);
+        } catch (const IoError&) {
+            // Reported by the acquire below.
+        }
     }
-    // A lock file that cannot be made (no runtime folder) does not keep the program from running.
-    // The lock is ours: a socket left by an instance that crashed is in the way.
+    switch (m_lock.acquire()) {
+    case filelock::RunLock::Result::Acquired:
+        becomeFirst();
+        return Start::First;
+    case filelock::RunLock::Result::Taken:
+        return askRunningInstance();
+    case filelock::RunLock::Result::Failed:
+        break;
+    }
+    // Without a data folder to lock in, the program still runs; its alerts cannot be saved either, and
+    // it says so when it tries.
+    qWarning("reminder: %s: %s; not guarded against a second start", qPrintable(m_lock.path()),
+             qPrintable(ioerror::reason(m_lock.error(), {})));
+    listen();
+    return Start::First;
+}
+
+void SingleInstance::becomeFirst()
+{
+    listen();
+    // A later start reads here where to ask for the window.
+    m_lock.write(m_socketPath.isEmpty() ? QByteArray() : QFile::encodeName(m_socketPath) + '\n');
+}
+
+void SingleInstance::listen()
+{
+    const runtimedir::Folder runtime = runtimedir::userFolder();
+    if (!runtime.refused.isEmpty())
+        qWarning("reminder: not a private runtime folder (%s)", qPrintable(runtime.refused));
+    if (runtime.path.isEmpty()) {
+        qWarning("reminder: no private runtime folder; a later start cannot show this window");
+        return;
+    }
+    if (runtime.temporary)
+        m_temporaryFolder = runtime.path;
+    // One socket per data folder: two data folders (two profiles) in one session keep apart.
+    const QByteArray lock = QFile::encodeName(QFileInfo(m_lock.path()).absoluteFilePath());
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(lock, QCryptographicHash::Sha256).toHex().left(8));
+    m_socketPath = runtime.path + u'/' + m_name + u'-' + tag;
+    // The folder is this user's own and the lock is held: a socket there is one a crashed run left.
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            if (!runtimedir::peerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 if (socket->readAll().contains('\n'))
                     emit showRequested();
                 socket->disconnectFromServer();
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
-    m_server->listen(m_socketPath);
-    return true;
+    if (!m_server->listen(m_socketPath)) {
+        qWarning("reminder: %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
+        m_socketPath.clear();
+    }
 }
 
-bool SingleInstance::askRunningInstance()
+SingleInstance::Start SingleInstance::askRunningInstance()
 {
-    // The running instance may still be starting and not listen yet: try for a few seconds.
+    // The running instance may still be starting and not have named its socket yet, or be ending and
+    // about to let the lock go: try for a few seconds.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kAnswerWait) {
-        QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
-        if (socket.waitForConnected(500)) {
-            socket.write(kShowRequest);
-            socket.waitForBytesWritten(500);
-            socket.waitForDisconnected(500);
-            return true;
+        const QByteArray named = m_lock.read();
+        const qsizetype end = named.indexOf('\n');
+        if (end > 0) {
+            QLocalSocket socket;
+            socket.connectToServer(QFile::decodeName(named.left(end)));
+            if (socket.waitForConnected(500)) {
+                // Whatever the lock file says, a socket of another user is never spoken to.
+                if (!runtimedir::peerIsThisUser(socket.socketDescriptor()))
+                    return Start::Unreachable;
+                socket.write(kShowRequest);
+                if (!socket.waitForBytesWritten(500))
+                    return Start::Unreachable;
+                socket.waitForDisconnected(500);
+                return Start::Shown;
+            }
+        }
+        if (m_lock.acquire() == filelock::RunLock::Result::Acquired) {
+            becomeFirst();
+            return Start::First;
         }
         QThread::msleep(50);
     }
-    return false;
+    return Start::Unreachable;
 }
 
 } // namespace reminder

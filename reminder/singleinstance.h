@@ -1,10 +1,14 @@
 #pragma once
-// One reminder per user: the first to start holds a lock and listens on a local socket in the user's
-// runtime folder ($XDG_RUNTIME_DIR, or a folder of the user's own under the temporary folder); a second
-// start finds the lock taken, asks the running one to show its window, and ends.
+// One reminder per data folder. The first to start holds a lock beside reminder.dat (the data itself,
+// whatever runtime folder the session gives) for as long as it runs, listens on a local socket in the
+// user's private runtime folder, and writes that socket's path into the lock file. A later start,
+// whatever its environment, finds the lock held, asks the running one through the socket named there
+// to show its window, and ends; where it cannot reach it, it says so and ends. Both ends talk only to
+// a process of the same user.
+#include "filelock.h"
+
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QLocalServer;
 
@@ -15,26 +19,35 @@ class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // `name` names the lock and the socket ("zorvanik-reminder").
-    explicit SingleInstance(const QString& name, QObject* parent = nullptr);
+    // `name` names the socket ("zorvanik-reminder"); `lockFile` is the lock held while the program runs
+    // (folders::dataFile("reminder.lock")).
+    SingleInstance(const QString& name, const QString& lockFile, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // True when this is the only instance: it then listens for later starts. False when another
-    // instance runs; it has been asked to show its window (as far as it answered within a few seconds).
-    bool acquire();
+    enum class Start {
+        First,       // the only instance: it listens for later starts
+        Shown,       // another instance runs and was asked to show its window
+        Unreachable, // another instance runs, but did not answer within a few seconds
+    };
+    Start start();
 
-    // The folder of the lock and the socket.
-    static QString runtimeFolder();
+    // The socket this instance listens on; empty before start() or without a private runtime folder.
+    const QString& socketPath() const { return m_socketPath; }
+    const QString& lockFile() const { return m_lock.path(); }
 
 signals:
     // A later start asked for the window.
     void showRequested();
 
 private:
-    bool askRunningInstance();
+    void becomeFirst();
+    void listen();
+    Start askRunningInstance();
 
+    QString m_name;
+    filelock::RunLock m_lock;
     QString m_socketPath;
-    int m_lock = -1; // the descriptor of the lock file
+    QString m_temporaryFolder; // a runtime folder made for this run, removed at the end
     QLocalServer* m_server = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "ioerror.h"
 #include "mainmenu.h"
 #include "monthcalendar.h"
+#include "paths.h"
 #include "pnrok.h"
 #include "poznamky.h"
 #include "programstarter.h"
@@ -887,7 +888,7 @@ void TfrmMain::mnuSluzbyPriSpusteniClick()
     item->setChecked(wasOn);
     QString next;
     try {
-        next = greeterentry::Toggle(link, QCoreApplication::applicationDirPath());
+        next = greeterentry::Toggle(link, paths::programFolder());
     } catch (const IoError& e) {
         if (!wasOn)
             throw; // the entry could not be written: the error box, and nothing changes
@@ -903,7 +904,7 @@ void TfrmMain::mnuSluzbyPriSpusteniClick()
 void TfrmMain::mnuSluzbyUpozornitClick()
 {
     // As described, a reminder that is not there brings no message.
-    desktop::StartDetached(desktop::ReminderCommand(QCoreApplication::applicationDirPath()));
+    desktop::StartDetached(desktop::ReminderCommand(paths::programFolder()));
 }
 
 void TfrmMain::mnuSuborZmenaSysCasuClick()

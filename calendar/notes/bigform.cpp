@@ -201,12 +201,12 @@ TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget*
 
     connect(&m_main, &TfrmMain::selectedDateChanged, this, &TfrmBig::mainDateChanged);
     connect(&m_main, &TfrmMain::statusTextChanged, this, [this](const QString& text) {
-        const int room = sbMainBigPanel1->contentsRect().width();
-        sbMainBigPanel1->setText(
-            room > 0 ? sbMainBigPanel1->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
         sbMainBigPanel1->setToolTip(text);
         sbMainBigPanel1->setAccessibleName(text);
+        elideStatusText();
     });
+    // The panel's width is known only once the window is laid out: the text is cut to it again.
+    sbMainBigPanel1->installEventFilter(this);
     connect(&m_main, &TfrmMain::nameCalendarMarkChanged, this, [this](const QString& mark) {
         sbMainBigPanel0->setText(mark);
         sbMainBigPanel0->setAccessibleName(mark);
@@ -644,6 +644,21 @@ void TfrmBig::closeEvent(QCloseEvent* event)
     event->accept();
     QMainWindow::closeEvent(event);
     QCoreApplication::quit();
+}
+
+void TfrmBig::elideStatusText()
+{
+    const QString text = sbMainBigPanel1->toolTip();
+    const int room = sbMainBigPanel1->contentsRect().width();
+    sbMainBigPanel1->setText(room > 0 ? sbMainBigPanel1->fontMetrics().elidedText(text, Qt::ElideRight, room)
+                                      : text);
+}
+
+bool TfrmBig::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sbMainBigPanel1 && event->type() == QEvent::Resize)
+        elideStatusText();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmBig::resizeEvent(QResizeEvent* event)

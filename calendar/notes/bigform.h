@@ -141,6 +141,9 @@ protected:
 private:
     void buildToolbar();
     void fitCommandButtons();
+    // Shows the status text (kept whole as the panel's tooltip) cut to the panel's width.
+    void elideStatusText();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void buildCentral();
     void connectMenu();
     void moveCurrent(core::Move move);

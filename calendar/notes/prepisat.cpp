@@ -1,16 +1,23 @@
 #include "prepisat.h"
 
 #include "notetexts.h"
+#include "placement.h"
+
+#include <QTextDocument>
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmPrepisat::TfrmPrepisat(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPrepisat"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    placement::centreOnScreen(this);
 
     // Read-only but enabled, so that screen readers and the keyboard reach the texts; no frame, in the
     // window's colour.
@@ -21,7 +28,7 @@ TfrmPrepisat::TfrmPrepisat(QWidget* parent) : QDialog(parent)
     Memo1->setFocusPolicy(Qt::TabFocus);
     Memo1->setBackgroundRole(QPalette::Window);
     Memo1->viewport()->setAutoFillBackground(false);
-    Memo1->setMinimumSize(360, 80);
+    Memo1->setFixedWidth(360);
 
     auto* buttons = new QHBoxLayout;
     QPushButton** members[] = {&Button1, &Button2, &Button3, &Button4};
@@ -47,6 +54,14 @@ notes::Answer TfrmPrepisat::ask(Language language, const QDate& day, const QStri
     setWindowTitle(QString::fromUtf16(t.caption));
     Memo1->setPlainText(notes::prepisatMemo(language, day, stored, imported));
     Memo1->setAccessibleName(windowTitle());
+    // As high as its lines (wrapped at its width), up to a third of the screen; the window fits it.
+    QTextDocument measure;
+    measure.setDefaultFont(Memo1->font());
+    measure.setPlainText(Memo1->toPlainText());
+    measure.setTextWidth(Memo1->width() - 2 * Memo1->frameWidth() - 8);
+    const int most = screen() ? screen()->availableGeometry().height() / 3 : 300;
+    Memo1->setFixedHeight(std::clamp(int(measure.size().height()) + 2 * Memo1->frameWidth() + 8, 60, most));
+    adjustSize();
     QPushButton* buttons[] = {Button1, Button2, Button3, Button4};
     for (int i = 0; i < 4; ++i)
         buttons[i]->setText(QString::fromUtf16(t.buttons[i]));

@@ -94,16 +94,25 @@ void TfrmVypocet::prepare(Language language, const tools::MonthColours& colours)
 
 bool TfrmVypocet::setLinked(QDateEdit* picker, const std::optional<QDate>& date)
 {
-    if (lblRozsah->isHidden() != bool(date)) {
-        lblRozsah->setVisible(!date);
+    if (date) {
+        const QSignalBlocker block(picker);
+        picker->setDate(*date);
+    }
+    showNoticeUnlessLinked();
+    return bool(date);
+}
+
+void TfrmVypocet::showNoticeUnlessLinked()
+{
+    // The notice stands whenever the two dates and the count do not agree (a count or a date that
+    // would leave the known dates), whichever field changed last.
+    const auto count = tools::parseInteger(sePocet->typedText());
+    const bool linked = !count || tools::shiftedDate(dtpPrvy->date(), *count) == dtpDruhy->date();
+    if (lblRozsah->isHidden() != linked) {
+        lblRozsah->setVisible(!linked);
         if (isVisible())
             fitToContents();
     }
-    if (!date)
-        return false;
-    const QSignalBlocker block(picker);
-    picker->setDate(*date);
-    return true;
 }
 
 void TfrmVypocet::dtpPrvyChange()
@@ -116,6 +125,8 @@ void TfrmVypocet::sePocetChange()
 {
     if (const auto count = tools::parseInteger(sePocet->typedText()))
         setLinked(dtpDruhy, tools::shiftedDate(dtpPrvy->date(), *count));
+    else
+        showNoticeUnlessLinked();
 }
 
 void TfrmVypocet::dtpDruhyChange()

@@ -42,5 +42,7 @@ public slots:
 private:
     // The picker set from code, without running its change handler; false when the date is unknown.
     bool setLinked(QDateEdit* picker, const std::optional<QDate>& date);
+    // Shows the out-of-range notice while the dates and the count disagree, hides it once they agree.
+    void showNoticeUnlessLinked();
     Language m_language = Language::Slovak;
 };

@@ -2,6 +2,7 @@
 // starts, over a fresh home folder.
 #include "greeterentry.h"
 #include "ioerror.h"
+#include "paths.h"
 #include "programstarter.h"
 #include "scopedenv.h"
 #include "testfiles.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -144,4 +147,37 @@ TEST(ProgramStarter, ReminderBesideTheProgramStartedWithoutAShell)
     EXPECT_EQ(readFile(out), QByteArray("1|$(touch injected2)|"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("injected2"))));
     EXPECT_FALSE(desktop::StartDetached({dir.filePath(QStringLiteral("missing")), {}}));
+}
+
+// The greeter's entry for a program folder whose name is not UTF-8 is refused (it read Exec=/meniny),
+// and the reminder beside the main program is started under its folder's own bytes (it ran
+// execve("/reminder")).
+TEST_F(GreeterEntry, AProgramFolderThatIsNotUtf8KeepsItsBytes)
+{
+    const QByteArray odd = "/opt/Zorvanik\xff\xfe/bin";
+    try {
+        greeterentry::Toggle({}, paths::decode(odd));
+        ADD_FAILURE() << "an entry was written";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.systemError(), ioerror::kNameNotText);
+    }
+    EXPECT_FALSE(QFileInfo::exists(entry));
+
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvanik\xff\xfe";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("started")));
+    const QByteArray script = "#!/bin/sh\necho started > '" + out + ".tmp' && mv '" + out + ".tmp' '" + out + "'\n";
+    const QByteArray program = folder + "/reminder";
+    const int fd = ::open(program.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0755);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, script.constData(), size_t(script.size())), script.size());
+    ::close(fd);
+    const desktop::Command command = desktop::ReminderCommand(paths::decode(folder));
+    EXPECT_EQ(paths::encode(command.program), program);
+    ASSERT_TRUE(desktop::StartDetached(command));
+    QDeadlineTimer deadline(60000); // a busy machine can take seconds to start a shell
+    while (!QFileInfo::exists(QFile::decodeName(out)) && !deadline.hasExpired())
+        QThread::msleep(5); // a detached process sends no signal when it ends
+    EXPECT_EQ(readFile(QFile::decodeName(out)), QByteArray("started\n"));
 }

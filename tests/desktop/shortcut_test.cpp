@@ -2,6 +2,7 @@
 // UTF-8), the reader that tells ours from another program's and a switched-off entry, and deleting.
 #include "desktopentry.h"
 #include "ioerror.h"
+#include "paths.h"
 #include "scopedenv.h"
 #include "shortcut.h"
 #include "refusedremoval.h"
@@ -337,3 +338,34 @@ TEST(DesktopEntryReader, ReadsOnlyTheDesktopEntryGroup)
 }
 
 } // namespace
+
+// A desktop entry is UTF-8: a program in a folder whose name has other bytes cannot be named in one, and
+// an entry without the program's path would start nothing. Both are refused, told in the interface
+// language, and nothing is written (an installed suite under such a folder wrote Exec="" and
+// Exec=/meniny).
+TEST_F(FreshHome, AnEntryThatCannotNameItsProgramIsRefusedAndNotWritten)
+{
+    const QString link = startupEntryPath(QStringLiteral("reminder"));
+    struct Row {
+        const char* name;
+        QString program;
+        int error;
+        const char16_t* slovak;
+    };
+    const Row rows[] = {
+        {"a folder whose name is not UTF-8", paths::decode("/opt/Zorvanik\xff\xfe/bin/reminder"),
+         ioerror::kNameNotText, u"cesta k programu obsahuje bajty mimo UTF-8"},
+        {"no program path", QString(), ENOENT, u"súbor alebo priečinok neexistuje"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        try {
+            CreateShortcut(reminderShortcut(row.program), link);
+            ADD_FAILURE() << "written";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.systemError(), row.error);
+            EXPECT_TRUE(e.text(true).contains(QString::fromUtf16(row.slovak))) << e.text(true).toStdString();
+        }
+        EXPECT_FALSE(QFileInfo::exists(link));
+    }
+}

@@ -6,14 +6,19 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "scopedenv.h"
 #include "testfiles.h"
 
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <functional>
+#include <iostream>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -442,4 +447,137 @@ TEST(Records, AStreamedSaveIsAtomicToo)
     }
     EXPECT_EQ(readFile(path), written);
     onlyTheFile();
+// A save reads a link itself to replace the file at its end; in a folder that everyone may write to and
+// that keeps each user's files (/tmp), the system follows only a link of the follower's, of the
+// folder's owner or of root (fs.protected_symlinks), and a save must not follow more than that: another
+// user's link there would turn the save onto a file of the user's.
+TEST(Records, ASaveFollowsALinkInASharedStickyFolderOnlyAsTheSystemWould)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a link of another user's needs root";
+    struct Row {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        int error; // 0: followed, the file at its end replaced
+    };
+    const uid_t me = ::geteuid();
+    const Row rows[] = {
+        {"another user's link in a shared sticky folder", 01777, me, 4242, EACCES},
+        {"the user's own link there", 01777, me, me, 0},
+        {"the folder owner's link there", 01777, 4343, 4343, 0},
+        {"another user's link in a folder that keeps no one's files apart", 0777, me, 4242, 0},
+        {"another user's link in a sticky folder only its owner writes", 01755, me, 4242, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const QByteArray shared = QFile::encodeName(dir.filePath(QStringLiteral("shared")));
+        const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+        writeFile(victim, "the user's own");
+        ASSERT_EQ(::mkdir(shared.constData(), 0700), 0);
+        ASSERT_EQ(::chmod(shared.constData(), row.folderMode), 0);
+        ASSERT_EQ(::chown(shared.constData(), row.folderOwner, row.folderOwner), 0);
+        const QByteArray link = shared + "/export.ics";
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), link.constData()), 0);
+        ASSERT_EQ(::lchown(link.constData(), row.linkOwner, row.linkOwner), 0);
+        EXPECT_EQ(errorOf([&] { records::saveExport(QFile::decodeName(link), "exported"); }), row.error);
+        EXPECT_EQ(readFile(victim), row.error ? QByteArray("the user's own") : QByteArray("exported"));
+        struct stat st {
+        };
+        EXPECT_EQ(::lstat(link.constData(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    }
+}
+
+// What a save must not replace is refused with its reason and left as it stands.
+TEST(Records, ASaveReplacesOnlyARegularFileItMayWrite)
+{
+    QTemporaryDir dir;
+    struct Row {
+        const char* name;
+        std::function<bool(const QByteArray& path)> make;
+        int error;
+    };
+    const Row rows[] = {
+        {"a character device", [](const QByteArray& p) { return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+         ioerror::kNotRegularFile},
+        {"a FIFO", [](const QByteArray& p) { return ::mkfifo(p.constData(), 0666) == 0; }, ioerror::kNotRegularFile},
+        {"a folder", [](const QByteArray& p) { return ::mkdir(p.constData(), 0777) == 0; }, ioerror::kNotRegularFile},
+        {"a link loop", [](const QByteArray& p) { return ::symlink(p.constData(), p.constData()) == 0; }, ELOOP},
+        {"a read-only file", [](const QByteArray& p) {
+             const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0444);
+             return fd >= 0 && ::write(fd, "keep", 4) == 4 && ::close(fd) == 0;
+         },
+         EACCES},
+        {"a link to a read-only file", [&](const QByteArray& p) {
+             return ::symlink(QFile::encodeName(dir.filePath(QStringLiteral("a read-only file"))).constData(),
+                              p.constData()) == 0;
+         },
+         EACCES},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = dir.filePath(QString::fromLatin1(row.name));
+        const QByteArray name = QFile::encodeName(path);
+        if (!row.make(name)) {
+            std::cout << "[  SKIPPED ] " << row.name << " cannot be made here\n";
+            continue;
+        }
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::lstat(name.constData(), &before), 0);
+        EXPECT_EQ(errorOf([&] { records::saveAtomically(path, "new"); }), row.error);
+        ASSERT_EQ(::lstat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("a read-only file"))), QByteArray("keep"));
+    // Only the made things: no temporary file stays behind.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*saving*")}, QDir::Hidden | QDir::Files).isEmpty());
+    // The reasons in the interface language.
+    EXPECT_EQ(ioerror::reason(ELOOP, u"sk"), QStringLiteral("príliš veľa odkazov (odkaz v kruhu)"));
+    EXPECT_EQ(ioerror::reason(ioerror::kOwnedFile, u"cs"),
+              QStringLiteral("do tohoto souboru si program ukládá svá data, nepřepíše ho"));
+}
+
+// At start the programs clear what killed saves left in the suite's folders; a save still writing (its
+// temporary file locked) keeps its file, and names of another form are not touched.
+TEST(Records, TheSuitesLeftoversGoAtStart)
+{
+    QTemporaryDir dir;
+    ScopedEnv home{"HOME", dir.path().toUtf8()};
+    ScopedEnv config{"XDG_CONFIG_HOME", std::nullopt};
+    ScopedEnv data{"XDG_DATA_HOME", std::nullopt};
+    const QString settings = dir.filePath(QStringLiteral(".config/zorvanik"));
+    const QString files = dir.filePath(QStringLiteral(".local/share/zorvanik"));
+    ASSERT_TRUE(QDir().mkpath(settings) && QDir().mkpath(files));
+    struct Row {
+        QString path;
+        bool locked;
+        bool removed;
+    };
+    const Row rows[] = {
+        {files + QStringLiteral("/.notes.dat.saving-Ab12Cd"), false, true},
+        {files + QStringLiteral("/.reminder.dat.saving-zzzzzz"), false, true},
+        {settings + QStringLiteral("/.zorvanik.ini.saving-X1y2Z3"), false, true},
+        {files + QStringLiteral("/.inf.dat.saving-Live00"), true, false},
+        {files + QStringLiteral("/.notes.dat.saving-Ab12Cd7"), false, false},
+        {files + QStringLiteral("/notes.dat.saving-Ab12Cd"), false, false},
+        {files + QStringLiteral("/notes.dat"), false, false},
+    };
+    std::vector<int> held;
+    for (const Row& row : rows) {
+        writeFile(row.path, QByteArray(1000, 'x'));
+        if (row.locked) {
+            held.push_back(::open(QFile::encodeName(row.path).constData(), O_WRONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(held.back(), LOCK_EX), 0);
+        }
+    }
+    records::removeSuiteLeftovers();
+    for (const Row& row : rows)
+        EXPECT_EQ(QFile::exists(row.path), !row.removed) << row.path.toStdString();
+    for (int fd : held)
+        ::close(fd);
 }

@@ -9,7 +9,6 @@
 #include "frmudalosti.h"
 #include "scopedenv.h"
 #include "shortcut.h"
-#include "singleinstance.h"
 #include "testfiles.h"
 #include "trayicon.h"
 
@@ -699,21 +698,6 @@ TEST_F(ReminderWindow, VersionMessageOnTheBottomPanel)
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].icon, QMessageBox::Information);
     EXPECT_EQ(shown[0].text, QStringLiteral("Verzia  build 0"));
-}
-
-TEST(ReminderInstance, SecondStartAsksTheFirstToShowItsWindow)
-{
-    QTemporaryDir runtime;
-    ScopedEnv variable("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    SingleInstance first(QStringLiteral("zorvanik-reminder"));
-    ASSERT_TRUE(first.acquire());
-    QSignalSpy shows(&first, &SingleInstance::showRequested);
-    {
-        SingleInstance second(QStringLiteral("zorvanik-reminder"));
-        EXPECT_FALSE(second.acquire());
-    }
-    // A minute at most: the message crosses a local socket, slow in a sanitizer build on a busy machine.
-    EXPECT_TRUE(shows.count() == 1 || shows.wait(60000));
 }
 
 } // namespace

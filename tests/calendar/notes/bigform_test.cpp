@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QLayout>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QKeyEvent>
@@ -450,6 +451,10 @@ TEST_F(BigTest, CsvConflictAsksTheOverwriteQuestionWithPlainTexts)
                   QStringLiteral("Importuje sa poznámka pre deň 5.3.2024\nStará poznámka: <b>stará</b>\n"
                                  "Nová poznámka: nová\nPrepísať?"));
         EXPECT_EQ(q->Button3->text(), QStringLiteral("Vždy"));
+        // Centred on the screen, and no higher than its four lines need.
+        const QRect area = q->screen()->availableGeometry();
+        EXPECT_LE((q->frameGeometry().center() - area.center()).manhattanLength(), 4);
+        EXPECT_LT(q->height(), 160);
         q->Button3->click();
     });
     answer.start();
@@ -746,6 +751,15 @@ TEST_F(BigTest, SwitchingFromTheSmallWindowKeepsItsDay)
     EXPECT_EQ(b.CurrentDate(), QDate(2024, 3, 5));
     EXPECT_EQ(window->selectedDate(), QDate(2024, 3, 5));
     EXPECT_EQ(b.memSukromna->toPlainText(), QStringLiteral("piaty marec"));
+    // The status panel shows the whole text as soon as the window is laid out, not cut to the width
+    // the panel had before.
+    QCoreApplication::processEvents();
+    const QString whole = b.sbMainBigPanel1->toolTip();
+    ASSERT_FALSE(whole.isEmpty());
+    if (b.sbMainBigPanel1->fontMetrics().horizontalAdvance(whole) < b.sbMainBigPanel1->contentsRect().width())
+        EXPECT_EQ(b.sbMainBigPanel1->text(), whole);
+    else
+        EXPECT_TRUE(b.sbMainBigPanel1->text().endsWith(QChar(0x2026))) << "cut only where it does not fit";
 }
 
 TEST_F(BigTest, CheckMarksAndStatesAreTheMainWindowsActions)

@@ -585,3 +585,29 @@ TEST_F(ToolDialogTest, UnsupportedPictureKeepsTheFileAndSaysSo)
     EXPECT_TRUE(dialog.imgNahlad->pixmap().isNull());
     EXPECT_EQ(dialog.picture().file, notAPicture);
 }
+
+// The two dates and the count agree, or the notice says why they cannot: also when the second date is
+// the one that would push the first out of the known dates, and until a change makes them agree again.
+TEST_F(ToolDialogTest, VypocetNoticeStandsWhileTheDatesAndTheCountDisagree)
+{
+    TfrmVypocet dialog(QDate(2024, 1, 1), sink());
+    dialog.prepare(Language::Slovak, {});
+    dialog.show();
+    type(dialog.sePocet, QStringLiteral("5"));
+    EXPECT_EQ(dialog.dtpDruhy->date(), QDate(2024, 1, 6));
+    dialog.dtpDruhy->setDate(QDate(1, 1, 1));
+    EXPECT_EQ(dialog.dtpPrvy->date(), QDate(2024, 1, 1));
+    EXPECT_FALSE(dialog.lblRozsah->isHidden());
+    // A count the field cannot read leaves nothing to disagree with.
+    type(dialog.sePocet, QStringLiteral("-"));
+    EXPECT_TRUE(dialog.lblRozsah->isHidden()) << "no count: nothing to disagree with";
+    type(dialog.sePocet, QStringLiteral("5"));
+    EXPECT_EQ(dialog.dtpDruhy->date(), QDate(2024, 1, 6));
+    EXPECT_TRUE(dialog.lblRozsah->isHidden());
+    dialog.dtpPrvy->setDate(QDate(9999, 12, 30));
+    EXPECT_FALSE(dialog.lblRozsah->isHidden());
+    EXPECT_EQ(dialog.dtpDruhy->date(), QDate(2024, 1, 6));
+    dialog.dtpPrvy->setDate(QDate(9999, 12, 1));
+    EXPECT_TRUE(dialog.lblRozsah->isHidden());
+    EXPECT_EQ(dialog.dtpDruhy->date(), QDate(9999, 12, 6));
+}
