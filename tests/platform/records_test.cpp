@@ -447,6 +447,8 @@ TEST(Records, AStreamedSaveIsAtomicToo)
     }
     EXPECT_EQ(readFile(path), written);
     onlyTheFile();
+}
+
 // A save reads a link itself to replace the file at its end; in a folder that everyone may write to and
 // that keeps each user's files (/tmp), the system follows only a link of the follower's, of the
 // folder's owner or of root (fs.protected_symlinks), and a save must not follow more than that: another
