@@ -119,4 +119,13 @@ QMargins centreNow(QWidget* window)
     return frame;
 }
 
+namespace
+{
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+} // namespace
+
+bool windowsCanBePlaced() { return !onWayland(); }
+
+bool windowsStayOnTop() { return !onWayland(); }
+
 } // namespace placement

@@ -27,4 +27,11 @@ void centreOnFirstShow(QWidget* window);
 // while the window has none yet); gives the frame it reckoned with.
 QMargins centreNow(QWidget* window);
 
+// Whether the window system tells a window where it is and lets it move itself (X11: yes; Wayland: no,
+// the compositor places every window and reports no position). Where it cannot, a stored place is
+// neither applied nor overwritten with what Qt reports.
+bool windowsCanBePlaced();
+// Whether "always on top" is granted to a window (not on Wayland, where only the compositor decides).
+bool windowsStayOnTop();
+
 } // namespace placement

@@ -79,6 +79,8 @@ Captions make(Language language)
     c.startupEntryNotDeleted = t({u"Spúšťanie Remindera pri štarte počítača sa nepodarilo zrušiť.",
                                   u"Spouštění Reminderu při startu počítače se nepodařilo zrušit.",
                                   u"Reminder could not be kept from running when the computer is starting."});
+    c.pmiOznamenia = t({u"Oznámenia na &ploche", u"Oznámení na &ploše", u"Desktop &notifications"});
+    c.notificationAction = t({u"Zobraziť", u"Zobrazit", u"Show"});
     return c;
 }
 

@@ -41,6 +41,9 @@ struct Captions {
     // the start-up entry could not be written or deleted (the system's reason follows on the next line).
     QString tipClose, tipMinimise, tipTray, tipLanguage, tipHelp;
     QString startupEntryNotWritten, startupEntryNotDeleted;
+    // The check item of the list's and the tray's menus that sends each alert also as a desktop
+    // notification, and the notification's button that brings up the pop-up.
+    QString pmiOznamenia, notificationAction;
 };
 
 // The set of a language; a value outside the three gives the Slovak set.

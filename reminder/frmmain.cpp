@@ -5,6 +5,7 @@
 #include "frmudalosti.h"
 #include "helppages.h"
 #include "ioerror.h"
+#include "notifier.h"
 #include "pictures.h"
 #include "placement.h"
 #include "shortcut.h"
@@ -150,6 +151,12 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     pmiUpravit = ppmList->addAction(QString());
     ppmList->addSeparator();
     pmiZacat = ppmList->addAction(QString());
+    ppmList->addSeparator();
+    // Shared by the list's menu (always at hand) and the tray menu.
+    pmiOznamenia = new QAction(this);
+    pmiOznamenia->setObjectName(QStringLiteral("pmiOznamenia"));
+    pmiOznamenia->setCheckable(true);
+    ppmList->addAction(pmiOznamenia);
     pmiPridat->setObjectName(QStringLiteral("pmiPridat"));
     pmiOdobrat->setObjectName(QStringLiteral("pmiOdobrat"));
     pmiUpravit->setObjectName(QStringLiteral("pmiUpravit"));
@@ -176,6 +183,7 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     ppmMain->setObjectName(QStringLiteral("ppmMain"));
     pmiHlavneOkno = ppmMain->addAction(QString::fromUtf16(kTrayMainWindow));
     pmiPridatUdalost = ppmMain->addAction(QString::fromUtf16(kTrayAddAlert));
+    ppmMain->addAction(pmiOznamenia);
     ppmMain->addSeparator();
     pmiKoniec = ppmMain->addAction(QString::fromUtf16(kTrayQuit));
     pmiHlavneOkno->setObjectName(QStringLiteral("pmiHlavneOkno"));
@@ -189,6 +197,10 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
 
     frmEvent = new TfrmEvent(m_clock, this);
     frmUdalosti = new TfrmUdalosti(ctiMain); // a window of its own: it comes up also while this one is in the tray
+    m_notifier = new TNotifier(this);
+    if (!m_paths.OptionsPath.isEmpty())
+        m_options = LoadOptions(m_paths.OptionsPath);
+    pmiOznamenia->setChecked(m_options.notifications);
 
     connect(lstvMain, &QTreeWidget::itemDoubleClicked, this, &TfrmMain::btnUpravitClick);
     connect(lstvMain, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -217,6 +229,8 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     connect(pmiPridatUdalost, &QAction::triggered, this, &TfrmMain::pmiPridatUdalostClick);
     connect(pmiKoniec, &QAction::triggered, this, &TfrmMain::pmiKoniecClick);
     connect(ctiMain, &TTrayIcon::leftClicked, this, &TfrmMain::pmiHlavneOknoClick);
+    connect(pmiOznamenia, &QAction::triggered, this, &TfrmMain::pmiOznameniaClick);
+    connect(m_notifier, &TNotifier::activated, frmUdalosti, &TfrmUdalosti::requestAttention);
 
     tmrMain.setObjectName(QStringLiteral("tmrMain"));
     tmrMain.setInterval(1000);
@@ -274,6 +288,7 @@ void TfrmMain::LoadLanguage(Language language)
     pmiSlovencina->setText(c.pmiSlovencina);
     pmiCestina->setText(c.pmiCestina);
     pmiAnglictina->setText(c.pmiAnglictina);
+    pmiOznamenia->setText(c.pmiOznamenia);
     const std::pair<QToolButton*, const QString*> tips[] = {{cbClose, &c.tipClose},
                                                            {cbMinim, &c.tipMinimise},
                                                            {cbTray, &c.tipTray},
@@ -325,8 +340,12 @@ void TfrmMain::evaluationStep(bool AtStart)
     tmrMain.stop();
     const PendingMessages pending = m_passes.pass(rmndMain, m_fired, m_clock.now(), AtStart);
     if (!pending.isEmpty()) {
+        // The notification first: it must not wait for the pop-up, which waits for the user.
+        if (m_options.notifications)
+            m_notifier->notify(QString::fromUtf16(kWindowCaption), pending, m_captions->notificationAction);
         frmUdalosti->setMessages(pending);
         frmUdalosti->exec();
+        m_notifier->withdraw();
     }
     if (!m_closed)
         tmrMain.start();
@@ -472,6 +491,24 @@ void TfrmMain::pmiHlavneOknoClick()
 }
 
 void TfrmMain::showFromAnotherStart() { pmiHlavneOknoClick(); }
+
+void TfrmMain::resumeStep()
+{
+    // Queued: the step may open the modal pop-up, which must not run inside the bus's dispatch.
+    QTimer::singleShot(0, this, [this] { evaluationStep(false); });
+}
+
+void TfrmMain::pmiOznameniaClick(bool on)
+{
+    m_options.notifications = on;
+    if (m_paths.OptionsPath.isEmpty())
+        return;
+    try {
+        SaveOptions(m_paths.OptionsPath, m_options);
+    } catch (const IoError& e) {
+        say(QMessageBox::Critical, errorText(e));
+    }
+}
 
 void TfrmMain::pmiPridatUdalostClick() { btnPridatClick(); }
 

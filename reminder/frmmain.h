@@ -6,6 +6,7 @@
 #include "captions.h"
 #include "catchup.h"
 #include "clock.h"
+#include "options.h"
 #include "remind.h"
 #include "rules.h"
 
@@ -30,6 +31,7 @@ namespace reminder
 
 class TfrmEvent;
 class TfrmUdalosti;
+class TNotifier;
 class TTrayIcon;
 
 class TfrmMain : public QWidget
@@ -40,6 +42,7 @@ public:
         QString DataPath;    // reminder.dat
         QString LinkPath;    // the start-up entry
         QString programPath; // the reminder's executable (the entry's target, the version record)
+        QString OptionsPath; // reminder.ini; empty: the options live only for this run
     };
     TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent = nullptr);
     ~TfrmMain() override;
@@ -57,6 +60,8 @@ public:
     TfrmEvent* editor() const { return frmEvent; }
     TfrmUdalosti* popup() const { return frmUdalosti; }
     TTrayIcon* trayIcon() const { return ctiMain; }
+    TNotifier* notifier() const { return m_notifier; }
+    const Options& options() const { return m_options; }
     QTimer* timer() { return &tmrMain; }
 
 public slots:
@@ -81,6 +86,10 @@ public slots:
     void pnlMainDblClick();
     // A later start of the program asked for the window.
     void showFromAnotherStart();
+    // The machine woke from a sleep: the alerts are evaluated at once, not at the next step.
+    void resumeStep();
+    // pmiOznamenia: alerts also as desktop notifications, or not; stored in reminder.ini at once.
+    void pmiOznameniaClick(bool on);
 
 signals:
     // The window closed; the program ends.
@@ -131,6 +140,9 @@ private:
     QAction *pmiPridat, *pmiOdobrat, *pmiUpravit, *pmiZacat;
     QAction *pmiSlovencina, *pmiCestina, *pmiAnglictina;
     QAction *pmiHlavneOkno, *pmiPridatUdalost, *pmiKoniec;
+    QAction* pmiOznamenia;
+    Options m_options;
+    TNotifier* m_notifier;
     TTrayIcon* ctiMain;
     TfrmEvent* frmEvent;
     TfrmUdalosti* frmUdalosti;

@@ -3,7 +3,9 @@
 #include "placement.h"
 #include "trayicon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -134,6 +136,20 @@ void TfrmUdalosti::showEvent(QShowEvent* event)
     btnPokracovat->setFocus();
     // Shown is where a pass's messages start, also on a desktop that does not activate the window.
     FormActivate();
+    // Where the window cannot stay on top (Wayland) it may open behind others: it asks for attention.
+    if (!placement::windowsStayOnTop())
+        QTimer::singleShot(0, this, &TfrmUdalosti::requestAttention);
+}
+
+void TfrmUdalosti::requestAttention()
+{
+    if (!isVisible())
+        return;
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    QApplication::alert(this);
 }
 
 bool TfrmUdalosti::eventFilter(QObject* watched, QEvent* event)

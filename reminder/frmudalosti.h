@@ -33,6 +33,9 @@ public slots:
     void btnPokracovatClick();
     // Escape does not close the pop-up.
     void reject() override {}
+    // Brings the open pop-up to the user: raised and activated where the desktop allows it, and marked
+    // as asking for attention (the taskbar or the compositor shows it) where it does not.
+    void requestAttention();
 
 protected:
     bool event(QEvent* event) override;

@@ -5,10 +5,12 @@
 #include "folders.h"
 #include "frmmain.h"
 #include "paths.h"
+#include "options.h"
 #include "records.h"
 #include "remind.h"
 #include "shortcut.h"
 #include "singleinstance.h"
+#include "sleepwatch.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -49,12 +51,17 @@ int main(int argc, char** argv)
     const SystemClock clock;
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
-                                paths::programFile()},
+                                paths::programFile(), reminder::OptionsPath()},
                                language);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);
     frmMain.show();
+    // The end of a sleep, from logind, once the window is up (the system bus is not needed to start).
+    QTimer::singleShot(0, &frmMain, [&frmMain] {
+        auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
+        QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
+    });
     // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
     QTimer::singleShot(0, &app, [language] {
         Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")

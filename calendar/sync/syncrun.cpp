@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/syncrun.h"
 
+#include "filelock.h"
 #include "ioerror.h"
 #include "poznamky.h"
 #include "remind.h"
@@ -240,18 +241,15 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         if (a.kind == Action::Put)
             putLater.insert(a.uid);
     bool notesChanged = false, alertsChanged = false;
+    QList<const Action*> noteActions;
     QList<int> removedAlerts;
     for (const Action& a : plan.actions) {
         if (a.kind != Action::SetLocal && a.kind != Action::RemoveLocal)
             continue;
         ++result.received;
         if (a.group == Group::Note) {
-            const std::optional<NoteKey> key = noteKeyOf(a.uid);
-            const uint8_t kind = key->isPrivate ? notes::kPrivate : notes::kBusiness;
-            while (local.notes.NoteExists(kind, key->day))
-                local.notes.DeleteNote(kind, key->day);
-            if (a.kind == Action::SetLocal && !a.value.isEmpty())
-                local.notes.SetNote(Poznamka{double(key->day), kind, a.value});
+            // Made on notes.dat as it is at the moment of writing, below.
+            noteActions.append(&a);
             notesChanged = true;
         } else {
             const qsizetype at = local.alertUids.indexOf(a.uid);
@@ -281,8 +279,23 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         local.alertUids.removeAt(at);
     }
     try {
-        if (notesChanged)
-            local.notes.SaveToFile(paths.notes);
+        if (notesChanged) {
+            // Under the data folder's change lock, from notes.dat as it is now: a note the program
+            // changed while the server was asked stays, and only the days and kinds the server changed
+            // change.
+            const filelock::ChangeLock lock(paths.notes);
+            Poznamky current;
+            current.LoadFromFile(paths.notes);
+            for (const Action* a : noteActions) {
+                const std::optional<NoteKey> key = noteKeyOf(a->uid);
+                const uint8_t kind = key->isPrivate ? notes::kPrivate : notes::kBusiness;
+                while (current.NoteExists(kind, key->day))
+                    current.DeleteNote(kind, key->day);
+                if (a->kind == Action::SetLocal && !a->value.isEmpty())
+                    current.SetNote(Poznamka{double(key->day), kind, a->value});
+            }
+            current.SaveToFile(paths.notes);
+        }
         if (alertsChanged)
             local.alerts.SaveToFile(paths.alerts);
     } catch (const IoError& e) {

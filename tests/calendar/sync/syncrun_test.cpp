@@ -16,7 +16,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <utility>
 #include <optional>
 #include <random>
 
@@ -356,3 +358,47 @@ TEST(SyncRun, RandomEditsOnBothSidesEndAsTheModelSays)
         }
     }
 }
+
+namespace
+{
+
+// The program writes a note while the sync asks the server (between the sync's read of notes.dat and
+// its write): the sync's write starts from the file as it is then, so the program's note stays and
+// goes to the server with the next sync.
+class WritesDuringFetch : public FakeRemote
+{
+public:
+    std::function<void()> during;
+    QList<Fetched> fetch(const QStringList& hrefs, Failure* failure, QString* error) override
+    {
+        if (during)
+            std::exchange(during, {})();
+        return FakeRemote::fetch(hrefs, failure, error);
+    }
+};
+
+TEST(SyncRun, ANoteTheProgramWritesDuringTheSyncStays)
+{
+    Fixture f;
+    WritesDuringFetch server;
+    const QString fromServer = noteUid({46000, true});
+    const QString fromProgram = noteUid({46001, false});
+    server.putRaw(u"/u/zorvanik/phone.ics"_qs, otherNote(fromServer, 46000, u"z telefónu"_qs));
+    f.setLocalNote(noteUid({45999, true}), u"stará"_qs);
+    server.during = [&] { f.setLocalNote(fromProgram, u"počas synchronizácie"_qs); };
+    const RunResult result = runSync(server, f.paths, f.options);
+    EXPECT_EQ(result.status, RunResult::Done) << result.error.toStdString();
+    const std::map<QString, QString> local = f.localNotes();
+    EXPECT_EQ(local.size(), 3u);
+    EXPECT_EQ(local.at(fromServer), u"z telefónu"_qs);
+    EXPECT_EQ(local.at(fromProgram), u"počas synchronizácie"_qs) << "the sync undid the program's note";
+
+    const RunResult next = runSync(server, f.paths, f.options);
+    EXPECT_EQ(next.status, RunResult::Done) << next.error.toStdString();
+    bool sent = false;
+    for (const auto& item : server.items)
+        sent = sent || readEvent(item.ics).uid == fromProgram;
+    EXPECT_TRUE(sent) << "the program's note did not reach the server";
+}
+
+} // namespace

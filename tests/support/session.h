@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The pieces of a desktop session that a test starts for itself and ends with it: a private session
+// bus (dbus-daemon), an X server (Xvfb) and the notification daemon dunst on them. Each start waits on
+// its condition with a deadline of a minute; a missing program is reported so that the test can skip.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TestSession
+{
+public:
+    static constexpr int kDeadline = 60000; // ms
+
+    TestSession() = default;
+    ~TestSession()
+    {
+        // Last started, first ended.
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+            (*it)->terminate();
+            if (!(*it)->waitForFinished(5000)) {
+                (*it)->kill();
+                (*it)->waitForFinished(5000);
+            }
+        }
+    }
+    TestSession(const TestSession&) = delete;
+    TestSession& operator=(const TestSession&) = delete;
+
+    // The first of the programs that is not installed; empty when all are.
+    static QString missing(const QStringList& programs)
+    {
+        for (const QString& program : programs)
+            if (QStandardPaths::findExecutable(program).isEmpty())
+                return program;
+        return {};
+    }
+
+    QString folder() const { return m_dir.path(); }
+    const QString& busAddress() const { return m_bus; }
+    const QString& display() const { return m_display; }
+    QString error() const { return m_error; }
+
+    // Waits until `done` holds, processing events, for up to `ms`.
+    static bool waitFor(const std::function<bool()>& done, int ms = kDeadline)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::usleep(2000);
+        }
+        return true;
+    }
+
+    // A private session bus; its address in busAddress().
+    bool startBus()
+    {
+        QProcess* bus = start(QStringLiteral("dbus-daemon"),
+                              {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (!bus)
+            return false;
+        QByteArray out;
+        if (!waitFor([&] {
+                out += bus->readAllStandardOutput();
+                return out.contains('\n') || bus->state() == QProcess::NotRunning;
+            }) || !out.contains('\n'))
+            return fail(QStringLiteral("dbus-daemon gave no address: ") + QString::fromLocal8Bit(bus->readAllStandardError()));
+        m_bus = QString::fromUtf8(out.left(out.indexOf('\n'))).trimmed();
+        return true;
+    }
+
+    // An X server on a free display, chosen by the server; the display in display().
+    bool startX(const QString& screen = QStringLiteral("1280x800x24"))
+    {
+        const QString file = m_dir.filePath(QStringLiteral("display"));
+        if (!start(QStringLiteral("bash"),
+                   {QStringLiteral("-c"), QStringLiteral("exec Xvfb -displayfd 3 -screen 0 %1 -nolisten tcp 3>\"$0\"").arg(screen), file}))
+            return false;
+        QByteArray number;
+        if (!waitFor([&] {
+                QFile f(file);
+                if (f.open(QIODevice::ReadOnly))
+                    number = f.readAll().trimmed();
+                return !number.isEmpty();
+            }))
+            return fail(QStringLiteral("Xvfb did not start"));
+        m_display = QStringLiteral(":") + QString::fromLatin1(number);
+        return true;
+    }
+
+    // dunst on the bus and the display; ready once it owns org.freedesktop.Notifications.
+    bool startDunst()
+    {
+        const QString config = m_dir.filePath(QStringLiteral("dunstrc"));
+        QFile f(config);
+        if (!f.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("no dunst configuration"));
+        f.write("[global]\n    follow = none\n    show_indicators = no\n");
+        f.close();
+        if (!start(QStringLiteral("dunst"), {QStringLiteral("-config"), config}))
+            return false;
+        if (!waitFor([&] { return run(QStringLiteral("dunstctl"), {QStringLiteral("is-paused")}).ok; }))
+            return fail(QStringLiteral("dunst did not take the notification service"));
+        return true;
+    }
+
+    struct Result {
+        bool ok = false;
+        QString out;
+    };
+    // Runs a program in the session and waits for it.
+    Result run(const QString& program, const QStringList& arguments) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program, arguments);
+        if (!p.waitForFinished(kDeadline))
+            return {};
+        return {p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, QString::fromUtf8(p.readAllStandardOutput())};
+    }
+
+    // The environment of the session's programs.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!m_bus.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus);
+        if (!m_display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("HOME"), m_dir.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+        for (const auto& [name, value] : m_extra)
+            env.insert(name, value);
+        return env;
+    }
+    void setEnv(const QString& name, const QString& value) { m_extra.emplace_back(name, value); }
+
+    // Starts a program of the session and keeps it until the session ends.
+    QProcess* start(const QString& program, const QStringList& arguments)
+    {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            fail(program + QStringLiteral(" is not installed"));
+            return nullptr;
+        }
+        auto child = std::make_unique<QProcess>();
+        child->setProcessEnvironment(environment());
+        child->setWorkingDirectory(m_dir.path());
+        child->start(program, arguments);
+        if (!child->waitForStarted(kDeadline)) {
+            fail(program + QStringLiteral(" did not start"));
+            return nullptr;
+        }
+        m_children.push_back(std::move(child));
+        return m_children.back().get();
+    }
+
+private:
+    bool fail(const QString& error)
+    {
+        m_error = error;
+        return false;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_bus, m_display, m_error;
+    std::vector<std::pair<QString, QString>> m_extra;
+    std::vector<std::unique_ptr<QProcess>> m_children;
+};
