@@ -11,6 +11,11 @@
 #include "records.h"
 #include "programicon.h"
 
+#include "calendar/sync/synccommand.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
 #include <unistd.h>
 
 namespace
@@ -30,6 +35,14 @@ bool commandLineOptions(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // One sync with the calendar server, for a timer: the secret store and the network need an event
+    // loop, but no window.
+    if (argc == 2 && QByteArrayView(argv[1]) == "--sync") {
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QStringLiteral("zorvanik"));
+        QTextStream out(stdout), err(stderr);
+        return calsync::runSyncCommand(out, err, commandline::languageFromEnvironment() == Language::Slovak);
+    }
     // Options print and end: no window, no application object, the settings neither read nor written.
     if (commandLineOptions(argc, argv)) {
         // Before any file is opened: a closed stream's number must not go to a file.

@@ -4,6 +4,7 @@ add_library(reminder_core STATIC
     ${CMAKE_CURRENT_LIST_DIR}/captions.cpp ${CMAKE_CURRENT_LIST_DIR}/captions.h
     ${CMAKE_CURRENT_LIST_DIR}/catchup.cpp ${CMAKE_CURRENT_LIST_DIR}/catchup.h
     ${CMAKE_CURRENT_LIST_DIR}/event.cpp ${CMAKE_CURRENT_LIST_DIR}/event.h
+    ${CMAKE_CURRENT_LIST_DIR}/instancelock.cpp ${CMAKE_CURRENT_LIST_DIR}/instancelock.h
     ${CMAKE_CURRENT_LIST_DIR}/options.cpp ${CMAKE_CURRENT_LIST_DIR}/options.h
     ${CMAKE_CURRENT_LIST_DIR}/remind.cpp ${CMAKE_CURRENT_LIST_DIR}/remind.h
     ${CMAKE_CURRENT_LIST_DIR}/rules.cpp ${CMAKE_CURRENT_LIST_DIR}/rules.h

@@ -5,6 +5,7 @@
 #include "calendar/sync/icsreader.h"
 
 #include "civil.h"
+#include "event.h"
 #include "cp1250.h"
 #include "icalendar.h"
 

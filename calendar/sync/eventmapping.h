@@ -19,12 +19,15 @@
 // on the server untouched.
 #include "calendar/sync/syncengine.h"
 
-#include "event.h"
-
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <optional>
+
+namespace reminder
+{
+struct TEvent;
+}
 
 namespace calsync
 {

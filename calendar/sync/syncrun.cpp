@@ -4,10 +4,12 @@
 
 #include "filelock.h"
 #include "ioerror.h"
+#include "records.h"
 #include "poznamky.h"
 #include "remind.h"
 
 #include <QSet>
+#include <QUrl>
 #include <algorithm>
 
 namespace calsync
@@ -24,7 +26,14 @@ struct LocalData {
     reminder::TReminder alerts;
     QStringList alertUids; // by position; empty for an alert the sync does not carry
     LocalSet items;
+    // The files as they were read: a change written by the program meanwhile is never written over.
+    QByteArray notesBytes, alertsBytes;
 };
+
+QByteArray bytesOf(const QString& path)
+{
+    return records::readWholeFile(path, nullptr, records::limits::kRecordFile);
+}
 
 // The UIDs of the alerts: an alert keeps the UID of the slot it was in when it still holds that
 // slot's value, else of another slot with its value, else of the first slot left over in order (an
@@ -74,6 +83,9 @@ QStringList matchAlerts(const std::vector<reminder::TEvent>& events, const QList
 
 void loadLocal(const SyncPaths& paths, const SyncState& state, bool withAlerts, LocalData* local)
 {
+    local->notesBytes = bytesOf(paths.notes);
+    if (withAlerts)
+        local->alertsBytes = bytesOf(paths.alerts);
     local->notes.LoadFromFile(paths.notes);
     for (const Poznamka& note : local->notes.Items()) {
         if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || note.Datum != int32_t(note.Datum))
@@ -107,12 +119,41 @@ QList<SyncState::AlertSlot> alertSlots(const LocalData& local)
     return saved;
 }
 
+// The token to keep after our own writes: the server's token from after them when the changes since
+// the listing are exactly our writes (so the next sync does not hear of them again), else the
+// listing's token (the next sync then reads what changed meanwhile).
+QString tokenAfterWrites(Remote& remote, const QString& listed, const SyncState& state)
+{
+    if (listed.isEmpty())
+        return listed;
+    const Remote::Listing check = remote.list(listed);
+    if (check.failure != Failure::None || !check.incremental || check.token.isEmpty())
+        return listed;
+    QMap<QString, QString> etagOfHref;
+    for (const BaseItem& b : state.base)
+        etagOfHref.insert(b.href, b.etag);
+    for (const Remote::Entry& e : check.changed)
+        if (e.etag.isEmpty() || etagOfHref.value(e.href) != e.etag)
+            return listed;
+    for (const QString& href : check.removed)
+        if (etagOfHref.contains(href))
+            return listed;
+    return check.token;
+}
+
 RunResult failed(Failure failure, const QString& error)
 {
     RunResult r;
     r.status = RunResult::Failed;
     r.failure = failure;
     r.error = error;
+    return r;
+}
+
+RunResult failedLocally(const IoError& e)
+{
+    RunResult r = failed(Failure::LocalFile, e.message());
+    r.localError = e;
     return r;
 }
 
@@ -131,11 +172,16 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             }
             state = SyncState{}; // another calendar: merge as a first sync, delete nothing
         }
+        if (options.forgetLastSync) {
+            SyncState fresh;
+            fresh.alerts = state.alerts; // the alerts keep their UIDs
+            state = fresh;
+        }
         before = state;
         state.collection = options.collection;
         loadLocal(paths, state, options.syncAlerts, &local);
     } catch (const IoError& e) {
-        return failed(Failure::LocalFile, e.message());
+        return failedLocally(e);
     }
 
     // What the server holds now.
@@ -222,7 +268,9 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             it = it->group == Group::Alert ? server.erase(it) : std::next(it);
 
     PlanOptions planOptions;
-    planOptions.collection = options.collection;
+    // New items' hrefs are paths, as the server's listings give them.
+    const QUrl collectionUrl(options.collection);
+    planOptions.collection = collectionUrl.scheme().isEmpty() ? options.collection : collectionUrl.path(QUrl::FullyEncoded);
     planOptions.allowLocalEmptied = options.allowLocalEmptied;
     planOptions.allowServerEmptied = options.allowServerEmptied;
     planOptions.merge = &mergeValues;
@@ -241,15 +289,18 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         if (a.kind == Action::Put)
             putLater.insert(a.uid);
     bool notesChanged = false, alertsChanged = false;
-    QList<const Action*> noteActions;
     QList<int> removedAlerts;
     for (const Action& a : plan.actions) {
         if (a.kind != Action::SetLocal && a.kind != Action::RemoveLocal)
             continue;
         ++result.received;
         if (a.group == Group::Note) {
-            // Made on notes.dat as it is at the moment of writing, below.
-            noteActions.append(&a);
+            const std::optional<NoteKey> key = noteKeyOf(a.uid);
+            const uint8_t kind = key->isPrivate ? notes::kPrivate : notes::kBusiness;
+            while (local.notes.NoteExists(kind, key->day))
+                local.notes.DeleteNote(kind, key->day);
+            if (a.kind == Action::SetLocal && !a.value.isEmpty())
+                local.notes.SetNote(Poznamka{double(key->day), kind, a.value});
             notesChanged = true;
         } else {
             const qsizetype at = local.alertUids.indexOf(a.uid);
@@ -279,27 +330,22 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         local.alertUids.removeAt(at);
     }
     try {
-        if (notesChanged) {
-            // Under the data folder's change lock, from notes.dat as it is now: a note the program
-            // changed while the server was asked stays, and only the days and kinds the server changed
-            // change.
-            const filelock::ChangeLock lock(paths.notes);
-            Poznamky current;
-            current.LoadFromFile(paths.notes);
-            for (const Action* a : noteActions) {
-                const std::optional<NoteKey> key = noteKeyOf(a->uid);
-                const uint8_t kind = key->isPrivate ? notes::kPrivate : notes::kBusiness;
-                while (current.NoteExists(kind, key->day))
-                    current.DeleteNote(kind, key->day);
-                if (a->kind == Action::SetLocal && !a->value.isEmpty())
-                    current.SetNote(Poznamka{double(key->day), kind, a->value});
+        if (notesChanged || alertsChanged) {
+            // Under the lock the program's own changes take: the files must still be as they were read,
+            // or the program changed them meanwhile and this round starts again from what they hold.
+            filelock::ChangeLock lock(paths.notes);
+            if (bytesOf(paths.notes) != local.notesBytes ||
+                (options.syncAlerts && bytesOf(paths.alerts) != local.alertsBytes)) {
+                result.changedMeanwhile = true;
+                return result;
             }
-            current.SaveToFile(paths.notes);
+            if (notesChanged)
+                local.notes.SaveToFile(paths.notes);
+            if (alertsChanged)
+                local.alerts.SaveToFile(paths.alerts);
         }
-        if (alertsChanged)
-            local.alerts.SaveToFile(paths.alerts);
     } catch (const IoError& e) {
-        return failed(Failure::LocalFile, e.message());
+        return failedLocally(e);
     }
     for (const Action& a : plan.actions) {
         switch (a.kind) {
@@ -320,7 +366,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
             saveState(paths.state, state);
             return true;
         } catch (const IoError& e) {
-            result = failed(Failure::LocalFile, e.message());
+            result = failedLocally(e);
             return false;
         }
     };
@@ -368,7 +414,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         // The token moves on only when nothing is left to do: otherwise the next sync hears of the same
         // changes again.
         if (end == writes.size() && result.failedWrites == 0 && result.stale == 0)
-            state.token = listing.token;
+            state.token = tokenAfterWrites(remote, listing.token, state);
         if (!save())
             return result;
     }
@@ -386,6 +432,11 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
 
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options)
 {
+    // One sync at a time for these files (the program's and a timer's `zorvanik --sync`).
+    filelock::RunLock running(paths.state + QStringLiteral(".lock"));
+    const filelock::RunLock::Result lock = running.acquire();
+    if (lock == filelock::RunLock::Result::Taken)
+        return failed(Failure::Busy, QStringLiteral("another sync of these files is running"));
     // A write refused because the server's item changed meanwhile is decided again at once with what
     // the server holds now.
     RunResult result;
@@ -396,7 +447,7 @@ RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         conflicts += result.conflicts;
         sent += result.sent;
         received += result.received;
-        if (result.status != RunResult::Done || result.stale == 0)
+        if (result.status != RunResult::Done || (result.stale == 0 && !result.changedMeanwhile))
             break;
     }
     result.conflicts = conflicts;

@@ -12,6 +12,8 @@
 #include "calendar/sync/syncengine.h"
 #include "calendar/sync/syncstate.h"
 
+#include "ioerror.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -33,6 +35,7 @@ enum class Failure {
     Certificate,  // the server's certificate is not trusted
     Protocol,     // an answer that is not what CalDAV answers
     LocalFile,    // notes.dat, reminder.dat or the state could not be read or written
+    Busy,         // another sync of the same files is running
 };
 
 // A calendar collection on a server, as the sync needs it. An implementation talks CalDAV
@@ -94,6 +97,7 @@ struct RunOptions {
     bool allowLocalEmptied = false; // the user agreed: what was emptied here goes on the server too
     bool allowServerEmptied = false;
     bool allowNewAddress = false;   // the user agreed to sync with a calendar at another address
+    bool forgetLastSync = false;    // merge as a first sync: both sides' items kept, nothing deleted
     bool syncAlerts = true;         // false while the reminder runs: it keeps reminder.dat to itself
     QDateTime stamp;                // DTSTAMP of the events written
 };
@@ -106,12 +110,14 @@ struct RunResult {
     Group askGroup = Group::Note;
     Failure failure = Failure::None;
     QString error; // English, for a log; never holds the password
+    std::optional<IoError> localError; // Failure::LocalFile: the file's error, for its own words
     QList<Conflict> conflicts;
     QList<ForeignEvent> notTaken;
     int sent = 0;       // items written or deleted on the server
     int received = 0;   // items changed on this computer
     int stale = 0;      // writes refused because the server's item changed meanwhile (412)
     int failedWrites = 0;
+    bool changedMeanwhile = false; // the program changed the files during the sync: run again
 };
 
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options);

@@ -5,6 +5,7 @@
 #include "calendar/sync/eventmapping.h"
 
 #include "civil.h"
+#include "event.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

@@ -401,4 +401,25 @@ TEST(SyncRun, ANoteTheProgramWritesDuringTheSyncStays)
     EXPECT_TRUE(sent) << "the program's note did not reach the server";
 }
 
+TEST(SyncRun, ANoteTheProgramChangesWhileTheServerChangedItKeepsBothTexts)
+{
+    // The server changed a day's note and, while the sync asks the server, the program changes the same
+    // note: the sync must not write the server's text over the user's fresh one; it starts again from
+    // the file and keeps both.
+    Fixture f;
+    WritesDuringFetch server;
+    const QString uid = noteUid({46000, true});
+    f.setLocalNote(uid, u"ráno"_qs);
+    RunResult result = runSync(server, f.paths, f.options);
+    ASSERT_EQ(result.status, RunResult::Done);
+    ASSERT_EQ(server.items.size(), 1);
+    const QString href = server.items.firstKey();
+    server.putRaw(href, otherNote(uid, 46000, u"z telefónu"_qs));
+    server.during = [&] { f.setLocalNote(uid, u"doma"_qs); };
+    result = runSync(server, f.paths, f.options);
+    ASSERT_EQ(result.status, RunResult::Done) << result.error.toStdString();
+    EXPECT_EQ(f.localNotes().at(uid), u"doma / z telefónu"_qs);
+    EXPECT_EQ(result.conflicts.size(), 1);
+}
+
 } // namespace
