@@ -1,7 +1,7 @@
 // The reminder's work per timer tick and per list redraw, for a list of 1,000 alerts.
-#include "remind.h"
-#include "rules.h"
-#include "texts.h"
+#include "reminder/alerts/remind.h"
+#include "reminder/alerts/rules.h"
+#include "reminder/alerts/texts.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

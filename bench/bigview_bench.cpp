@@ -1,13 +1,13 @@
 // The large view with 20,000 notes (a private and a business note on every day of 27 years): switching
 // the shown month and painting the list, and opening the note editor, must each stay within one screen
 // frame (16 ms). Runs on the platform of QT_QPA_PLATFORM (offscreen by default, xcb under Xvfb).
-#include "application.h"
-#include "bigform.h"
-#include "civil.h"
-#include "clock.h"
-#include "mainwindow.h"
-#include "poznamky.h"
-#include "setnote.h"
+#include "calendar/app/bigform.h"
+#include "calendar/app/mainwindow.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/setnote.h"
+#include "platform/application.h"
+#include "platform/civil.h"
+#include "platform/clock.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include "guimain.h"
+#include "bench/guimain.h"
 
 namespace
 {

@@ -1,17 +1,17 @@
 // The exports of the calendar tools: a year with every column (at most 50 ms, HTML or CSV, written to a
 // file) and the page of all names by letter (at most 20 ms); and the working-day count's breakdown. Beside them, the bare cost of encoding and
 // writing the same number of bytes, so that the figures read as a ratio on a busy machine.
-#include "calculators.h"
-#include "cp1250.h"
-#include "monthexport.h"
-#include "nametools.h"
-#include "textfile.h"
+#include "calendar/calculators/calculators.h"
+#include "calendar/exports/monthexport.h"
+#include "calendar/names/nametools.h"
+#include "platform/cp1250.h"
+#include "platform/textfile.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "guimain.h"
+#include "bench/guimain.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The iCalendar export of ten years (holidays by the law, name days) with a store of 20,000 notes
 // (a private and a business note on every day of 27 years): goal within 200 ms.
-#include "civil.h"
-#include "icsexport.h"
+#include "calendar/exports/icsexport.h"
+#include "platform/civil.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

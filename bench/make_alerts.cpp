@@ -1,6 +1,6 @@
 // Writes a reminder.dat of N alerts (default 1,000) of every day and time rule to the path given, none
 // of them due in the next hours, for the reminder's start and idle figures.
-#include "remind.h"
+#include "reminder/alerts/remind.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The notes store with 20,000 notes (a private and a business note on every day of 27 years): lookups
 // and changes must not grow with the store, and loading, saving and deleting ten years of notes must
 // each stay well inside one screen frame (16 ms).
-#include "civil.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "platform/civil.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,13 +1,13 @@
 // The RTF reader on large inputs: its time must grow with the input, not with its square. A paragraph
 // of many format changes, many short paragraphs, and a real document's mix, each at two sizes eight
 // times apart (Google Benchmark's "Complexity" line gives the fitted growth).
-#include "rtf.h"
+#include "platform/rtf.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
-#include "guimain.h"
+#include "bench/guimain.h"
 
 namespace
 {

@@ -1,16 +1,16 @@
 // Painting the moon picture and the biorhythm chart, each beside a bare copy of an image of the same
 // size painted on the same kind of surface (the floor any painting pays), so that the ratio holds on a
 // busy machine.
-#include "biorhythm.h"
-#include "datevalue.h"
-#include "moonpicture.h"
+#include "calendar/model/moonpicture.h"
+#include "calendar/sky/biorhythm.h"
+#include "platform/datevalue.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include "guimain.h"
+#include "bench/guimain.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 // Working days by NumberOfDays (whole weeks and each year's holidays) side by side with the plain loop
 // over every day that it replaced (the same exports asked day by day), for one year and for 1,000 years.
 // Goals: one year within 3 us, 1,000 years within 30 us, for the library's tables and the law's alike.
-#include "civil.h"
-#include "dorvex.h"
-#include "lawholidays.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/lawholidays.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "desktopentry.h"
+#include "desktop/desktopentry.h"
 
 #include <algorithm>
 

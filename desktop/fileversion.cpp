@@ -1,6 +1,6 @@
-#include "fileversion.h"
+#include "desktop/fileversion.h"
 
-#include "versionrecord.h"
+#include "desktop/versionrecord.h"
 
 #include <QFile>
 #include <QFileInfo>

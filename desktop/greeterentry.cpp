@@ -1,4 +1,4 @@
-#include "greeterentry.h"
+#include "desktop/greeterentry.h"
 
 namespace greeterentry
 {

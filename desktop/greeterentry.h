@@ -2,7 +2,7 @@
 // The greeter's start-up entry (meniny.desktop in the autostart folder): written and removed by the main
 // program's menu, removed by the greeter itself. Meniny/Link of zorvanik.ini records it while it is on,
 // but only the computed path is ever written or deleted, and only an entry with the suite's mark.
-#include "shortcut.h"
+#include "desktop/shortcut.h"
 
 #include <QString>
 

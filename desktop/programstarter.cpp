@@ -1,6 +1,6 @@
-#include "programstarter.h"
+#include "desktop/programstarter.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QStandardPaths>
 #include <cerrno>

@@ -1,10 +1,10 @@
-#include "shortcut.h"
+#include "desktop/shortcut.h"
 
-#include "desktopentry.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "paths.h"
-#include "records.h"
+#include "desktop/desktopentry.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "versionrecord.h"
+#include "desktop/versionrecord.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // Every byte string decodes to as many characters and encodes back to itself.
-#include "cp1250.h"
+#include "platform/cp1250.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // A date read from text is a real date; written back in the short format it reads as the same date.
-#include "cp1250.h"
-#include "datevalue.h"
+#include "platform/cp1250.h"
+#include "platform/datevalue.h"
 
 #include <cstdlib>
 

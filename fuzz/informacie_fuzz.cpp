@@ -1,6 +1,6 @@
 // inf.dat read from any bytes and written back.
-#include "informacie.h"
-#include "recordfile.h"
+#include "calendar/status/informacie.h"
+#include "fuzz/recordfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

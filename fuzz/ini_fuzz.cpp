@@ -3,9 +3,9 @@
 // as written at once, every other key keeps its value, and after a save through a real file and a new
 // load every written value reads back as a model of the writes says (a text as the file holds it: line
 // breaks as blanks, blanks around it dropped, letters outside code page 1250 as "?").
-#include "cp1250.h"
-#include "inifile.h"
-#include "records.h"
+#include "platform/cp1250.h"
+#include "platform/inifile.h"
+#include "platform/records.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // delete a span of days, save and load, clear) run against a literal model of the store: the ordered
 // list of entries the store's description speaks of, searched from end to end at every step. After each
 // operation the store holds exactly the model's entries in the model's order, and its lookups agree.
-#include "cp1250.h"
-#include "poznamky.h"
-#include "recordfile.h"
+#include "calendar/model/poznamky.h"
+#include "fuzz/recordfile.h"
+#include "platform/cp1250.h"
 
 #include <QTemporaryDir>
 #include <cmath>

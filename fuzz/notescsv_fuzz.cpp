@@ -1,8 +1,8 @@
 // The CSV import of notes read from any bytes: what it accepts, put into a store through the overwrite
 // rule (answers taken from the input), exported again as CSV, reads back as the same notes.
-#include "notesexchange.h"
+#include "calendar/notes/notesexchange.h"
 
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
 #include <cstdlib>
 

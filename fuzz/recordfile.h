@@ -2,8 +2,8 @@
 // The one check of every record-file fuzz target: whatever bytes the file holds, a load keeps exactly
 // its whole records (raising IoError only when there is a broken tail), a save of what was loaded keeps
 // the damaged original beside it, and loading and saving again reproduces the saved file byte for byte.
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,9 @@
 // reminder.dat: the reader takes any bytes; what it reads, the writer writes as one record of the
 // fixed size, and reading that back gives the same record (the write is a fixed point). Through the
 // file, a load keeps exactly the whole records and a save of the loaded list writes them back.
-#include "event.h"
-#include "records.h"
-#include "remind.h"
+#include "platform/records.h"
+#include "reminder/alerts/event.h"
+#include "reminder/alerts/remind.h"
 
 #include <QDir>
 #include <QFile>

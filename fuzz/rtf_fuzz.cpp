@@ -3,7 +3,7 @@
 // Reading is linear in the input: its processor time stays under a bound per input byte, so an input
 // that makes the reader quadratic (a paragraph of many format changes once took minutes for 288 KB) is
 // a finding. scripts/fuzz.sh gives this target inputs of up to 256 KiB.
-#include "rtf.h"
+#include "platform/rtf.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

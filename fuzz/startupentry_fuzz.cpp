@@ -1,7 +1,7 @@
 // Any bytes at the place of a start-up entry are read without harm; an entry counts as ours only with
 // the mark for its own name; and an Exec line written from any program path reads back as that path.
-#include "desktopentry.h"
-#include "shortcut.h"
+#include "desktop/desktopentry.h"
+#include "desktop/shortcut.h"
 
 #include <cstdlib>
 

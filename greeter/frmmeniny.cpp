@@ -1,11 +1,11 @@
-#include "frmmeniny.h"
+#include "greeter/frmmeniny.h"
 
-#include "application.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "placement.h"
-#include "settings.h"
-#include "greeterentry.h"
+#include "calendar/settings/settings.h"
+#include "desktop/greeterentry.h"
+#include "platform/application.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/placement.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -3,9 +3,9 @@
 // when the user wishes, the status-line informations counted to today. It reads zorvanik.ini and
 // inf.dat once, when it is made; closed with "Od teraz nezobrazovať" ticked, it removes its own start-up
 // entry and empties Meniny/Link.
-#include "clock.h"
-#include "greeting.h"
-#include "settings.h"
+#include "calendar/settings/settings.h"
+#include "greeter/greeting.h"
+#include "platform/clock.h"
 
 #include <QDialog>
 

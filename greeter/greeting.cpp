@@ -1,9 +1,9 @@
-#include "greeting.h"
+#include "greeter/greeting.h"
 
-#include "datevalue.h"
-#include "namedays.h"
-#include "settings.h"
-#include "statusline.h"
+#include "calendar/settings/settings.h"
+#include "calendar/status/statusline.h"
+#include "namedays/namedays.h"
+#include "platform/datevalue.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // What the greeter shows, as a function of the day, the settings and the informations: the two name-day
 // groups of today and tomorrow in both calendars, the check box, and the informations counted to today.
 // No widgets; the window only puts these texts and places on screen.
-#include "calendarkinds.h"
-#include "informacie.h"
+#include "calendar/status/informacie.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QRect>

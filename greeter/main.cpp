@@ -1,8 +1,8 @@
 // meniny: the greeter shown at log-in with today's and tomorrow's names.
-#include "application.h"
-#include "clock.h"
-#include "frmmeniny.h"
-#include "programicon.h"
+#include "desktop/programicon.h"
+#include "greeter/frmmeniny.h"
+#include "platform/application.h"
+#include "platform/clock.h"
 
 #include <QEvent>
 #include <QTimer>

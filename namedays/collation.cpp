@@ -1,4 +1,4 @@
-#include "collation.h"
+#include "namedays/collation.h"
 
 #include <algorithm>
 #include <numeric>

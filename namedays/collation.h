@@ -6,7 +6,7 @@
 //   Czech:  a b c č d ... h ch i ... r ř s š t ... z ž
 // "ch" in any case is one letter after "h". Blanks and punctuation come before digits, digits before
 // letters; letters of other scripts after the Latin ones.
-#include "calendarkinds.h"
+#include "namedays/calendarkinds.h"
 
 #include <QStringList>
 #include <QStringView>

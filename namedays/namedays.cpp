@@ -1,7 +1,7 @@
-#include "namedays.h"
+#include "namedays/namedays.h"
 
-#include "civil.h"
-#include "nametables.h"
+#include "namedays/nametables.h"
+#include "platform/civil.h"
 
 namespace namedays
 {

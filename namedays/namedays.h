@@ -2,7 +2,7 @@
 // The Slovak and Czech name-day calendars and the weekday and month words of both languages, with
 // the lookups the calendar program and the greeter make. The tables are constant data; no lookup
 // fails or changes them. Every text has a code page 1250 form.
-#include "calendarkinds.h"
+#include "namedays/calendarkinds.h"
 
 #include <QChar>
 #include <QList>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dateedit.h"
+#include "platform/dateedit.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
-#include "civil.h"
+#include "platform/civil.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "filelock.h"
+#include "platform/filelock.h"
 
-#include "folders.h"
-#include "ioerror.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QElapsedTimer>

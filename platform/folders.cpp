@@ -1,7 +1,7 @@
-#include "folders.h"
+#include "platform/folders.h"
 
-#include "ioerror.h"
-#include "paths.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

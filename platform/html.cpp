@@ -1,6 +1,6 @@
-#include "html.h"
+#include "platform/html.h"
 
-#include "cp1250.h"
+#include "platform/cp1250.h"
 
 #include <QDir>
 #include <QStringList>

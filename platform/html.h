@@ -13,7 +13,7 @@
 //
 // A page with a head of its own adds kCharsetDeclaration as one line inside its <head>. Every text from
 // the tables or the user goes through escape(); a file put into CSS goes through cssUrl().
-#include "textfile.h"
+#include "platform/textfile.h"
 
 #include <QColor>
 #include <QString>

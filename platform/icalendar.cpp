@@ -1,6 +1,6 @@
-#include "icalendar.h"
+#include "platform/icalendar.h"
 
-#include "civil.h"
+#include "platform/civil.h"
 
 #include <cstdio>
 #include <utility>

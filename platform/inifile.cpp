@@ -1,8 +1,8 @@
-#include "inifile.h"
+#include "platform/inifile.h"
 
-#include "cp1250.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/cp1250.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <limits>

@@ -12,7 +12,7 @@
 // at CR LF, LF or a lone CR alike. Line endings are kept as the file had them, line by line; lines that are added take the file's first line ending, LF in
 // a new file or one without line breaks. A file without a final line break keeps it that way unless lines are
 // added at its end.
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QByteArray>
 #include <QString>

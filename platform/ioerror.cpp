@@ -1,6 +1,6 @@
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <cerrno>

@@ -5,7 +5,7 @@
 // for logs and for errors that have no file behind them.
 //
 // A reader or writer throws IoError(IoError::Read, path, reason, errno); a window never builds the
-// sentence itself, it shows text() through the command helper (calendar/core/command.h).
+// sentence itself, it shows text() through the command helper (calendar/dialogs/command.h).
 #include <QString>
 #include <QStringView>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "records.h"
+#include "platform/records.h"
 
-#include "cp1250.h"
-#include "folders.h"
-#include "ioerror.h"
-#include "paths.h"
+#include "platform/cp1250.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // Little-endian field-by-field reading and writing of the suite's fixed-size records, and whole-file
 // loading and atomic saving. Records are never copied as C++ structs.
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QByteArray>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "rtf.h"
+#include "platform/rtf.h"
 
-#include "cp1250.h"
+#include "platform/cp1250.h"
 
 #include <QColor>
 #include <QHash>

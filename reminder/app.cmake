@@ -12,7 +12,6 @@ add_library(reminder_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/sleepwatch.cpp ${CMAKE_CURRENT_LIST_DIR}/sleepwatch.h
     ${CMAKE_CURRENT_LIST_DIR}/trayicon.cpp ${CMAKE_CURRENT_LIST_DIR}/trayicon.h
 )
-target_include_directories(reminder_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(reminder_ui PUBLIC reminder_core desktop desktop_icon platform_ui help_pages Qt6::Widgets Qt6::Network Qt6::DBus)
 
 add_executable(reminder ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

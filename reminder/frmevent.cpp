@@ -1,8 +1,8 @@
-#include "frmevent.h"
+#include "reminder/frmevent.h"
 
-#include "dateedit.h"
-#include "placement.h"
-#include "datevalue.h"
+#include "platform/dateedit.h"
+#include "platform/datevalue.h"
+#include "platform/placement.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

@@ -2,9 +2,9 @@
 // TfrmEvent: the modal editor of one alert (a message, a day rule, a time rule). The main window sets
 // its caption, calls PrepareNewEvent, loads the alert when modifying, shows it and builds the record
 // from it on OK. Only OK and Storno (Enter and Escape) close it.
-#include "captions.h"
-#include "clock.h"
-#include "event.h"
+#include "platform/clock.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/event.h"
 
 #include <QDialog>
 

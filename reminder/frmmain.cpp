@@ -1,16 +1,16 @@
-#include "frmmain.h"
+#include "reminder/frmmain.h"
 
-#include "fileversion.h"
-#include "frmevent.h"
-#include "frmudalosti.h"
-#include "helppages.h"
-#include "ioerror.h"
-#include "notifier.h"
-#include "pictures.h"
-#include "placement.h"
-#include "shortcut.h"
-#include "texts.h"
-#include "trayicon.h"
+#include "calendar/documents/helppages.h"
+#include "desktop/fileversion.h"
+#include "desktop/shortcut.h"
+#include "platform/ioerror.h"
+#include "platform/placement.h"
+#include "reminder/alerts/texts.h"
+#include "reminder/frmevent.h"
+#include "reminder/frmudalosti.h"
+#include "reminder/notifier.h"
+#include "reminder/pictures.h"
+#include "reminder/trayicon.h"
 
 #include <QActionGroup>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 // editor, decides whether the program starts with the computer, hides itself to the tray icon and runs
 // the one-second evaluation step that brings up the pop-up. reminder.dat is written when the list
 // changes and at closing, never on activation or a language change.
-#include "captions.h"
-#include "catchup.h"
-#include "clock.h"
-#include "options.h"
-#include "remind.h"
-#include "rules.h"
+#include "platform/clock.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/catchup.h"
+#include "reminder/alerts/options.h"
+#include "reminder/alerts/remind.h"
+#include "reminder/alerts/rules.h"
 
 #include <QMessageBox>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "frmudalosti.h"
+#include "reminder/frmudalosti.h"
 
-#include "placement.h"
-#include "trayicon.h"
+#include "platform/placement.h"
+#include "reminder/trayicon.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 // TfrmUdalosti: the pop-up with the messages that fell due in one pass, one at a time with << and >>,
 // always on top, while the tray icon blinks. Only "Pokračovať..." closes it.
-#include "captions.h"
-#include "rules.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/rules.h"
 
 #include <QDialog>
 

@@ -1,16 +1,16 @@
 // The reminder: one instance per user, its main window on screen, the alerts tested every second.
-#include "application.h"
-#include "captions.h"
-#include "clock.h"
-#include "folders.h"
-#include "frmmain.h"
-#include "paths.h"
-#include "options.h"
-#include "records.h"
-#include "remind.h"
-#include "shortcut.h"
-#include "singleinstance.h"
-#include "sleepwatch.h"
+#include "desktop/shortcut.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/folders.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/options.h"
+#include "reminder/alerts/remind.h"
+#include "reminder/frmmain.h"
+#include "reminder/singleinstance.h"
+#include "reminder/sleepwatch.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "notifier.h"
+#include "reminder/notifier.h"
 
-#include "programicon.h"
+#include "desktop/programicon.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "reminder/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "singleinstance.h"
+#include "reminder/singleinstance.h"
 
-#include "folders.h"
-#include "ioerror.h"
-#include "runtimedir.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/runtimedir.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,7 +5,7 @@
 // whatever its environment, finds the lock held, asks the running one through the socket named there
 // to show its window, and ends; where it cannot reach it, it says so and ends. Both ends talk only to
 // a process of the same user.
-#include "filelock.h"
+#include "platform/filelock.h"
 
 #include <QObject>
 #include <QString>

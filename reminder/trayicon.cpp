@@ -1,6 +1,6 @@
-#include "trayicon.h"
+#include "reminder/trayicon.h"
 
-#include "pictures.h"
+#include "reminder/pictures.h"
 
 #include <QSystemTrayIcon>
 

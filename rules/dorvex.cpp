@@ -1,10 +1,10 @@
 // The library's fifteen exports: thin wrappers over the rules, in the shared date value.
-#include "dorvex.h"
+#include "rules/dorvex.h"
 
-#include "civil.h"
 #include "dorvex_documents.h"
-#include "resourceexport.h"
-#include "rules.h"
+#include "platform/civil.h"
+#include "rules/resource_export/resourceexport.h"
+#include "rules/rules.h"
 
 #include <ctime>
 

@@ -1,8 +1,8 @@
-#include "lawholidays.h"
+#include "rules/lawholidays.h"
 
-#include "civil.h"
-#include "dorvex.h"
-#include "easter.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/easter.h"
 
 #include <algorithm>
 #include <iterator>

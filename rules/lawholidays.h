@@ -4,7 +4,7 @@
 // a day off (deň pracovného pokoja / den pracovního klidu): a state holiday that the law keeps as a
 // working day (the Slovak 1 September from 2024, 28 October from 2021) does not count. Day numbers are
 // the suite's (days since 30 December 1899); names are UTF-8.
-#include "workingdays.h"
+#include "rules/workingdays.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "rules.h"
+#include "rules/rules.h"
 
-#include "civil.h"
-#include "easter.h"
-#include "workingdays.h"
+#include "platform/civil.h"
+#include "rules/easter.h"
+#include "rules/workingdays.h"
 
 #include <algorithm>
 

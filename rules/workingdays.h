@@ -4,8 +4,8 @@
 // with its days. The result equals the walk "not a Saturday or Sunday, not a holiday of the table, not
 // an Easter holiday" over every day of the span. Toolkit-free and header-only, for the rules library
 // and for the year-aware rule sets beside it.
-#include "civil.h"
-#include "easter.h"
+#include "platform/civil.h"
+#include "rules/easter.h"
 
 #include <algorithm>
 #include <array>

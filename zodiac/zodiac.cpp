@@ -1,6 +1,6 @@
-#include "zodiac.h"
+#include "zodiac/zodiac.h"
 
-#include "zodiacrules.h"
+#include "zodiac/zodiacrules.h"
 
 extern "C" {
 

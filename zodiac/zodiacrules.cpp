@@ -1,4 +1,4 @@
-#include "zodiacrules.h"
+#include "zodiac/zodiacrules.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the zodiac library, free of any toolkit.
-#include "zodiactables.h"
+#include "zodiac/zodiactables.h"
 
 #include <cstdint>
 

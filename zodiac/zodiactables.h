@@ -1,7 +1,7 @@
 #pragma once
 // The data behind the zodiac library, for C++ callers that describe the signs (the sign documents,
 // the tests): the western sign boundaries and the Chinese New Year dates.
-#include "civil.h"
+#include "platform/civil.h"
 
 #include <array>
 #include <cstdint>

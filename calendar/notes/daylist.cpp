@@ -1,10 +1,10 @@
-#include "daylist.h"
+#include "calendar/notes/daylist.h"
 
-#include "datevalue.h"
-#include "dorvex.h"
-#include "namedays.h"
-#include "notetexts.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/notetexts.h"
+#include "namedays/namedays.h"
+#include "platform/datevalue.h"
+#include "rules/dorvex.h"
 
 #include <QFont>
 

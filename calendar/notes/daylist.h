@@ -3,8 +3,8 @@
 // (weekday, date, the day's names, the note symbol) and how (background and text colour, bold for
 // Saturdays and Sundays, the holiday colour), read by the list's delegate and by tests through the
 // model's roles. The notes come from the store; nothing here draws.
-#include "calendarcolours.h"
-#include "calendarkinds.h"
+#include "calendar/settings/calendarcolours.h"
+#include "namedays/calendarkinds.h"
 
 #include <QAbstractListModel>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "noteicons.h"
+#include "calendar/notes/noteicons.h"
 
 #include <QPainter>
 

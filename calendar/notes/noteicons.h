@@ -1,7 +1,7 @@
 #pragma once
 // The note symbols of the large view's day list, drawn rather than loaded: a yellow sheet for a private
 // note, a blue sheet for a business note, both sheets for a day with both. 16 x 16 pixels.
-#include "daylist.h"
+#include "calendar/notes/daylist.h"
 
 #include <QPixmap>
 

@@ -1,13 +1,13 @@
-#include "notesdialogs.h"
+#include "calendar/notes/notesdialogs.h"
 
-#include "application.h"
-#include "command.h"
-#include "ioerror.h"
-#include "notessession.h"
-#include "placement.h"
-#include "records.h"
-#include "dialogparts.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/command.h"
+#include "calendar/dialogs/dialogparts.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/notes/notessession.h"
+#include "platform/application.h"
+#include "platform/ioerror.h"
+#include "platform/placement.h"
+#include "platform/records.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // the kinds; the import and the export also a file and its format. Each works on the program's notes
 // session: the store is brought up to notes.dat as it is on the disk first, an import and a deletion
 // are merged into notes.dat at once, and an export never writes to notes.dat itself.
-#include "calendarcolours.h"
-#include "calendarkinds.h"
-#include "notesexchange.h"
-#include "notetexts.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/notes/notesexchange.h"
+#include "calendar/notes/notetexts.h"
+#include "calendar/settings/calendarcolours.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QDialog>

@@ -11,8 +11,9 @@
 //   Html  a page in the program's colours (export only); texts are escaped, the page names its encoding,
 //         the footer links the product's web page
 // Every writer saves atomically: a failed export leaves the old file whole.
-#include "calendarkinds.h"
-#include "poznamky.h"
+#include "calendar/model/notechanges.h"
+#include "calendar/model/poznamky.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QList>
@@ -100,23 +101,6 @@ QString missingImportFile(const QString& path);
 // The selected notes of the store, in store order.
 QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection);
 
-// A note that an export wrote otherwise than the store holds it, and how.
-struct ChangedNote {
-    enum class Change {
-        LineBreaks,        // CSV: a line of the file holds none; each line break is written as a blank
-        ControlCharacters, // iCalendar: control characters (a NUL among them) written as blanks
-        NotReadBackWhole,  // CSV: the import will not read the text back whole (a semicolon cuts it)
-    };
-    double date = 0;
-    uint8_t kind = kPrivate;
-    Change change = Change::LineBreaks;
-    bool operator==(const ChangedNote&) const = default;
-};
-// The notice of the notes an export wrote otherwise than they are, in the interface language: the first
-// kMaxListedChanges of them and how many more; for the CSV export with a word on the own format, which
-// keeps every note as it is. Empty when nothing was changed.
-inline constexpr int kMaxListedChanges = 10;
-QString exportChangesNotice(const QList<ChangedNote>& changed, Language language);
 
 // The bytes of a text export (Csv, Text, Html) of these notes, in the interface language's wording.
 // The CSV export writes each line break of a text as a blank, so that every note stays one line and no

@@ -1,9 +1,9 @@
-#include "notessession.h"
+#include "calendar/notes/notessession.h"
 
-#include "datevalue.h"
-#include "filelock.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/datevalue.h"
+#include "platform/filelock.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -13,10 +13,10 @@
 //   NotesSession session(notes::FilePath());
 //   if (auto error = session.refresh()) showError(*error);     // the records read stay in the store
 //   session.change([&](Poznamky& s) { s.SetNote(...); });      // throws IoError when the write fails
-#include "notesexchange.h"
-#include "filelock.h"
-#include "ioerror.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/notesexchange.h"
+#include "platform/filelock.h"
+#include "platform/ioerror.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "notetexts.h"
+#include "calendar/notes/notetexts.h"
 
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
 namespace notes
 {

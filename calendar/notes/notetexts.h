@@ -2,7 +2,7 @@
 // The texts of the note windows in the two interface languages: the editor, the overwrite question,
 // the import, export and deletion dialogs and the large view's context menu. Windows take their texts
 // from here and hold none of their own.
-#include "calendarkinds.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "prepisat.h"
+#include "calendar/notes/prepisat.h"
 
-#include "notetexts.h"
-#include "placement.h"
+#include "calendar/notes/notetexts.h"
+#include "platform/placement.h"
 
 #include <QTextDocument>
 

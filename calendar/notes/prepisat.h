@@ -1,8 +1,8 @@
 #pragma once
 // The overwrite question of the CSV import: an imported note meets a stored note of the same day and
 // kind. Four answers, or the window's close box (Escape too); the import applies them.
-#include "calendarkinds.h"
-#include "notesexchange.h"
+#include "calendar/notes/notesexchange.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QDialog>

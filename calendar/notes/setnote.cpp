@@ -1,9 +1,9 @@
-#include "setnote.h"
+#include "calendar/notes/setnote.h"
 
-#include "notetexts.h"
-#include "placement.h"
-#include "poznamky.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/notes/notetexts.h"
+#include "platform/placement.h"
 
 #include <QDateEdit>
 #include <QGroupBox>

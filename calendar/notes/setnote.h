@@ -2,7 +2,7 @@
 // The note editor: the private and the business note of one day, opened from the large view's list.
 // "&Uložiť zmeny" accepts, "&Neuložiť zmeny" (and Escape) cancels, "&Vymazať poznámky" empties both
 // fields and stays open. The caller stores the texts.
-#include "calendarkinds.h"
+#include "namedays/calendarkinds.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "biorhythm.h"
+#include "calendar/sky/biorhythm.h"
 
 #include <QFont>
 #include <QPainter>

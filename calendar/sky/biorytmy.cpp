@@ -1,16 +1,16 @@
-#include "biorytmy.h"
+#include "calendar/sky/biorytmy.h"
 
-#include "application.h"
-#include "clock.h"
-#include "colourbox.h"
-#include "dialogparts.h"
-#include "filedialogs.h"
-#include "placement.h"
-#include "printpic.h"
-#include "records.h"
-#include "results.h"
-#include "skytexts.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/colourbox.h"
+#include "calendar/dialogs/dialogparts.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/documents/results.h"
+#include "calendar/sky/printpic.h"
+#include "calendar/sky/skytexts.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/filedialogs.h"
+#include "platform/placement.h"
+#include "platform/records.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #pragma once
 // The biorhythm chart window ("Kondiciogram"): the three cycles of a birth date over one month, which
 // the user can save as a BMP file and print with a legend.
-#include "biorhythm.h"
-#include "calendarcolours.h"
+#include "calendar/settings/calendarcolours.h"
+#include "calendar/sky/biorhythm.h"
 
 #include <QDialog>
 #include <exception>

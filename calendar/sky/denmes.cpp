@@ -1,9 +1,9 @@
-#include "denmes.h"
+#include "calendar/sky/denmes.h"
 
-#include "placement.h"
-#include "frminfo.h"
-#include "skytexts.h"
-#include "tooldialog.h"
+#include "calendar/dialogs/tooldialog.h"
+#include "calendar/documents/frminfo.h"
+#include "calendar/sky/skytexts.h"
+#include "platform/placement.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The birth-date window: picks a date and writes its western and Chinese signs and the professions of
 // the Chinese sign into the result window.
-#include "calendarcolours.h"
+#include "calendar/settings/calendarcolours.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "fazy.h"
+#include "calendar/sky/fazy.h"
 
-#include "datevalue.h"
-#include "dialogparts.h"
-#include "placement.h"
-#include "skytexts.h"
-#include "tmoon.h"
+#include "calendar/dialogs/dialogparts.h"
+#include "calendar/dialogs/tmoon.h"
+#include "calendar/sky/skytexts.h"
+#include "platform/datevalue.h"
+#include "platform/placement.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The moon-phase window: the moon of one day, and the new moons, quarters and full moons before and
 // after another day.
-#include "calendarcolours.h"
+#include "calendar/settings/calendarcolours.h"
 
 #include <QDialog>
 #include <array>

@@ -1,4 +1,4 @@
-#include "printpic.h"
+#include "calendar/sky/printpic.h"
 
 #include <QLabel>
 #include <QPainter>

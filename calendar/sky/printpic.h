@@ -1,7 +1,7 @@
 #pragma once
 // The print layout of the biorhythm chart: a white 474 x 310 page with the chart and its legend,
 // printed scaled to fit the page.
-#include "biorhythm.h"
+#include "calendar/sky/biorhythm.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "skytexts.h"
+#include "calendar/sky/skytexts.h"
 
-#include "biorhythm.h"
-#include "datevalue.h"
-#include "moon.h"
-#include "znamenia.h"
-#include "zodiac.h"
+#include "calendar/model/moon.h"
+#include "calendar/model/znamenia.h"
+#include "calendar/sky/biorhythm.h"
+#include "platform/datevalue.h"
+#include "zodiac/zodiac.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,28 +49,6 @@ std::array<QString, 8> phaseLines(const QDate& day, bool slovak)
                    (found.isValid() && found.year() <= 9999 ? datevalue::formatShort(found) : QString());
     }
     return lines;
-}
-
-QString phaseInWords(double angle, bool slovak)
-{
-    // The phase angle is 0 at full moon and 180 at new moon, and falls as the moon waxes.
-    static const char* const sk[] = {"spln", "dorastajúci mesiac", "prvá štvrť",     "dorastajúci kosáčik",
-                                     "nov",  "cúvajúci kosáčik",   "posledná štvrť", "cúvajúci mesiac"};
-    static const char* const cz[] = {"úplněk", "dorůstající měsíc", "první čtvrť",     "dorůstající srpek",
-                                     "nov",    "couvající srpek",   "poslední čtvrť", "couvající měsíc"};
-    double a = std::fmod(angle, 360.0);
-    if (a < 0)
-        a += 360.0;
-    const int sector = int(std::floor((a + 22.5) / 45.0)) % 8;
-    return QString::fromUtf8(slovak ? sk[sector] : cz[sector]);
-}
-
-QString litPartInWords(double angle, bool slovak)
-{
-    const double pi = std::acos(-1.0);
-    const int percent = int(std::lround((1.0 + std::cos(angle * pi / 180.0)) / 2.0 * 100.0));
-    return (slovak ? QStringLiteral("osvetlené ") : QStringLiteral("osvětleno ")) + QString::number(percent) +
-           QStringLiteral(" %");
 }
 
 QString chartValuesInWords(const QDate& birth, const QDate& day, bool slovak)

@@ -23,13 +23,6 @@ inline const QString kLblDna = QStringLiteral("Fáza dňa:");
 std::array<QString, 8> phaseLines(const QDate& day, bool slovak);
 // The earliest and latest dates the window's pickers take: every search answers within them (the next
 // phases of a later date would fall after 31.12.9999).
-// What a moon picture shows, in words, for a screen reader: the phase ("prvá štvrť", "dorastajúci
-// kosáčik", ...: eight sectors of 45 degrees around full moon, the quarters and new moon) and the lit
-// part of the disc ("osvetlené 52 %"). `angle` is the normalized phase angle in [0, 360): 0 at full
-// moon, 180 at new moon.
-QString phaseInWords(double angle, bool slovak);
-QString litPartInWords(double angle, bool slovak);
-
 QDate phasesMinimumDate();
 QDate phasesMaximumDate();
 

@@ -4,10 +4,10 @@
 
 #include "calendar/sync/icsreader.h"
 
-#include "civil.h"
-#include "event.h"
-#include "cp1250.h"
-#include "icalendar.h"
+#include "platform/civil.h"
+#include "platform/cp1250.h"
+#include "platform/icalendar.h"
+#include "reminder/alerts/event.h"
 
 #include <QRegularExpression>
 #include <QSet>

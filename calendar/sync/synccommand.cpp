@@ -7,11 +7,11 @@
 #include "calendar/sync/syncsettings.h"
 #include "calendar/sync/synctexts.h"
 
-#include "folders.h"
-#include "inifile.h"
-#include "instancelock.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "platform/folders.h"
+#include "platform/inifile.h"
+#include "reminder/alerts/instancelock.h"
+#include "reminder/alerts/remind.h"
 
 #include <QDateTime>
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/syncrun.h"
 
-#include "filelock.h"
-#include "ioerror.h"
-#include "records.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "platform/filelock.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
+#include "reminder/alerts/remind.h"
 
 #include <QSet>
 #include <QUrl>

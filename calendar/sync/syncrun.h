@@ -12,7 +12,7 @@
 #include "calendar/sync/syncengine.h"
 #include "calendar/sync/syncstate.h"
 
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/syncsettings.h"
 
-#include "inifile.h"
+#include "platform/inifile.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/syncstate.h"
 
-#include "folders.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/folders.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,7 +4,7 @@
 
 #include "calendar/sync/eventmapping.h"
 
-#include "datevalue.h"
+#include "platform/datevalue.h"
 
 namespace calsync
 {

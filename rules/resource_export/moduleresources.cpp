@@ -1,4 +1,4 @@
-#include "moduleresources.h"
+#include "rules/resource_export/moduleresources.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "resourceexport.h"
+#include "rules/resource_export/resourceexport.h"
 
-#include "moduleresources.h"
+#include "rules/resource_export/moduleresources.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "fileversion.h"
-#include "testfiles.h"
-#include "versionrecord.h"
+#include "desktop/fileversion.h"
+#include "desktop/versionrecord.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 

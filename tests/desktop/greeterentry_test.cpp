@@ -1,11 +1,11 @@
 // The greeter's start-up entry as the main program's menu switches it, and the programs the main program
 // starts, over a fresh home folder.
-#include "greeterentry.h"
-#include "ioerror.h"
-#include "paths.h"
-#include "programstarter.h"
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "desktop/greeterentry.h"
+#include "desktop/programstarter.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,5 +1,5 @@
-#include "guiapp.h"
-#include "programicon.h"
+#include "desktop/programicon.h"
+#include "tests/support/guiapp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Start-up entries: special folders, the desktop entry that CreateShortcut writes (quoting, mark,
 // UTF-8), the reader that tells ours from another program's and a switched-off entry, and deleting.
-#include "desktopentry.h"
-#include "ioerror.h"
-#include "paths.h"
-#include "scopedenv.h"
-#include "shortcut.h"
-#include "refusedremoval.h"
-#include "testfiles.h"
+#include "desktop/desktopentry.h"
+#include "desktop/shortcut.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "tests/support/refusedremoval.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The greeter's window over a fresh home folder: what it shows for the settings and inf.dat, and what
 // "Od teraz nezobrazovať" removes (only the greeter's own start-up entry, then Meniny/Link).
-#include "frmmeniny.h"
+#include "greeter/frmmeniny.h"
 
-#include "application.h"
-#include "datevalue.h"
-#include "folders.h"
-#include "inifile.h"
-#include "scopedenv.h"
-#include "shortcut.h"
-#include "testfiles.h"
+#include "desktop/shortcut.h"
+#include "platform/application.h"
+#include "platform/datevalue.h"
+#include "platform/folders.h"
+#include "platform/inifile.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "greeting.h"
+#include "greeter/greeting.h"
 
-#include "datevalue.h"
-#include "inifile.h"
-#include "settings.h"
+#include "calendar/settings/settings.h"
+#include "platform/datevalue.h"
+#include "platform/inifile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Slovak and Czech alphabetical order, whatever the machine's locale.
-#include "collation.h"
+#include "namedays/collation.h"
 
 #include <gtest/gtest.h>
 #include <clocale>

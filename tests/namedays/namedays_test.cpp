@@ -1,5 +1,5 @@
-#include "cp1250.h"
-#include "namedays.h"
+#include "namedays/namedays.h"
+#include "platform/cp1250.h"
 
 #include <gtest/gtest.h>
 

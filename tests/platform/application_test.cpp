@@ -1,4 +1,4 @@
-#include "application.h"
+#include "platform/application.h"
 
 #include <QFile>
 #include <QLibraryInfo>

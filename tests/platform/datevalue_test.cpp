@@ -1,5 +1,5 @@
-#include "civil.h"
-#include "datevalue.h"
+#include "platform/civil.h"
+#include "platform/datevalue.h"
 
 #include <gtest/gtest.h>
 

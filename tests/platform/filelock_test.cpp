@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The change lock of a folder and the lock a program holds while it runs, against another holder (a
 // descriptor of its own, as another program has) and against lock files a hostile user could shape.
-#include "filelock.h"
+#include "platform/filelock.h"
 
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <gtest/gtest.h>
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 #include <cerrno>
 #include <fcntl.h>

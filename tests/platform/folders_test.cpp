@@ -1,6 +1,6 @@
-#include "folders.h"
+#include "platform/folders.h"
 
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The HTML page writer and the text files under it, against hand-made pages in golden/ (code page 1250
 // bytes, CR LF).
-#include "html.h"
-#include "ioerror.h"
-#include "testfiles.h"
-#include "textfile.h"
+#include "platform/html.h"
+#include "platform/ioerror.h"
+#include "platform/textfile.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

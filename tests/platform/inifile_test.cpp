@@ -1,6 +1,6 @@
-#include "inifile.h"
-#include "ioerror.h"
-#include "records.h"
+#include "platform/inifile.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>

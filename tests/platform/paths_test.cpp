@@ -3,7 +3,7 @@
 //
 // File names keep their bytes through the suite's text: UTF-8 reads as the text it is, any other byte
 // comes back as itself, and a message shows it as \xFF.
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

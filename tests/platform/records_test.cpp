@@ -1,13 +1,13 @@
-#include "ioerror.h"
-#include "records.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,6 @@
-#include "cputime.h"
-#include "guiapp.h"
-#include "rtf.h"
+#include "platform/rtf.h"
+#include "tests/support/cputime.h"
+#include "tests/support/guiapp.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,7 +3,7 @@
 // The runtime folder is used only where no other user can reach it, and a local socket's peer is
 // checked; the shapes a hostile local user can leave (a folder open to all, a link, a folder of their
 // own) are a table.
-#include "runtimedir.h"
+#include "platform/runtimedir.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>

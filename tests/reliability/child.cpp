@@ -1,4 +1,4 @@
-#include "child.h"
+#include "tests/reliability/child.h"
 
 #include <cerrno>
 #include <exception>

@@ -1,11 +1,11 @@
 // A save that runs out of room throws IoError with the system's message and leaves the old file whole,
 // for each of the user's four files: under a file size limit that stops the write part-way, and on a
 // tmpfs that is really full. Afterwards, with room again, the same save writes everything the user had.
-#include "child.h"
-#include "ioerror.h"
-#include "scene.h"
-#include "testfiles.h"
-#include "tmpfs.h"
+#include "platform/ioerror.h"
+#include "tests/reliability/child.h"
+#include "tests/reliability/scene.h"
+#include "tests/reliability/tmpfs.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>

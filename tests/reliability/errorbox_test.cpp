@@ -1,11 +1,11 @@
 // An input or output error of a save made in an event handler ends that handler only: the application
 // object shows the system's message in its error box, the event loop goes on with the next event, and
 // the notes are still in memory for the next save.
-#include "application.h"
-#include "ioerror.h"
-#include "poznamky.h"
-#include "testfiles.h"
-#include "tmpfs.h"
+#include "calendar/model/poznamky.h"
+#include "platform/application.h"
+#include "platform/ioerror.h"
+#include "tests/reliability/tmpfs.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QEvent>

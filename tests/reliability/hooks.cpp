@@ -1,4 +1,4 @@
-#include "hooks.h"
+#include "tests/reliability/hooks.h"
 
 #include <atomic>
 #include <cerrno>

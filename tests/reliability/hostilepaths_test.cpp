@@ -7,20 +7,20 @@
 // under another spelling, and a name that is not UTF-8. One table of paths times one table of savers:
 // what must be refused is refused, reported, and left exactly as it was; the name that is not UTF-8 is
 // written under exactly its bytes.
-#include "application.h"
-#include "biorytmy.h"
-#include "clock.h"
-#include "expmena.h"
-#include "expmonth.h"
-#include "frmicsexport.h"
-#include "frminfo.h"
-#include "monthexport.h"
-#include "notesdialogs.h"
-#include "notessession.h"
-#include "paths.h"
-#include "poznamky.h"
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "calendar/documents/frminfo.h"
+#include "calendar/exports/expmonth.h"
+#include "calendar/exports/frmicsexport.h"
+#include "calendar/exports/monthexport.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/names/expmena.h"
+#include "calendar/notes/notesdialogs.h"
+#include "calendar/notes/notessession.h"
+#include "calendar/sky/biorytmy.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QBuffer>

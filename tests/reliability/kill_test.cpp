@@ -2,10 +2,10 @@
 // files and the program's own saver. Two ways to kill: at measured delays after the save starts, from
 // the parent; and at each C library call of the save, from inside the child (see hooks.h). Last, each
 // of those calls made to fail, as on a failing disk.
-#include "child.h"
-#include "hooks.h"
-#include "ioerror.h"
-#include "scene.h"
+#include "platform/ioerror.h"
+#include "tests/reliability/child.h"
+#include "tests/reliability/hooks.h"
+#include "tests/reliability/scene.h"
 
 #include <QDir>
 #include <chrono>

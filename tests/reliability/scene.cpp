@@ -1,9 +1,9 @@
-#include "scene.h"
+#include "tests/reliability/scene.h"
 
-#include "child.h"
-#include "ioerror.h"
+#include "platform/ioerror.h"
+#include "tests/reliability/child.h"
 
-#include "records.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // A data folder holding one of the four files in a known state, the bytes of its old and its new
 // version, and what a test looks at after a save was interrupted: which version the file holds and
 // what else was left in the folder.
-#include "hooks.h"
-#include "subjects.h"
+#include "tests/reliability/hooks.h"
+#include "tests/reliability/subjects.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,13 +1,13 @@
 // Saves where the platform is less kind than a local disk: two programs saving one file beside each
 // other on a file system without unnamed temporary files (NFS, FUSE), a system without /proc (some
 // containers), and a mode change that fails.
-#include "child.h"
-#include "hooks.h"
-#include "ioerror.h"
-#include "records.h"
-#include "scene.h"
-#include "testfiles.h"
-#include "tmpfs.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
+#include "tests/reliability/child.h"
+#include "tests/reliability/hooks.h"
+#include "tests/reliability/scene.h"
+#include "tests/reliability/tmpfs.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

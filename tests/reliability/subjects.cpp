@@ -1,11 +1,11 @@
-#include "subjects.h"
+#include "tests/reliability/subjects.h"
 
-#include "event.h"
-#include "informacie.h"
-#include "inifile.h"
-#include "ioerror.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "calendar/status/informacie.h"
+#include "platform/inifile.h"
+#include "platform/ioerror.h"
+#include "reminder/alerts/event.h"
+#include "reminder/alerts/remind.h"
 
 #include <algorithm>
 #include <vector>

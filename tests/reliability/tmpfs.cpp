@@ -1,4 +1,4 @@
-#include "tmpfs.h"
+#include "tests/reliability/tmpfs.h"
 
 #include <cerrno>
 #include <cstring>

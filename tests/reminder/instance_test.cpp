@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One reminder per data folder, whatever runtime folder each start is given: the guard in-process (two
 // guards as two starts would make them) and with real reminder processes on the offscreen platform.
-#include "singleinstance.h"
+#include "reminder/singleinstance.h"
 
-#include "captions.h"
-#include "scopedenv.h"
-#include "testfiles.h"
+#include "reminder/alerts/captions.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -6,16 +6,16 @@
 // "Pokračovať..." takes the notification back; the menu item switches the notifications off and
 // reminder.ini keeps that; a service that never answers holds nothing up; the end of a sleep announced
 // by logind evaluates at once.
-#include "captions.h"
-#include "frmmain.h"
-#include "frmudalosti.h"
-#include "notifier.h"
-#include "options.h"
-#include "scopedenv.h"
-#include "session.h"
-#include "shortcut.h"
-#include "sleepwatch.h"
-#include "testfiles.h"
+#include "desktop/shortcut.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/alerts/options.h"
+#include "reminder/frmmain.h"
+#include "reminder/frmudalosti.h"
+#include "reminder/notifier.h"
+#include "reminder/sleepwatch.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/session.h"
+#include "tests/support/testfiles.h"
 
 #include <QAction>
 #include <QDBusConnection>

@@ -2,15 +2,15 @@
 // the editor's round trip of every rule (unchanged records stay the same byte for byte, odd ones too),
 // the pop-up's paging and plain text, the guarded closings, the start-up entry at closing, the saves
 // and their failures, the tray and its absence, the catch-up of a late timer, one instance per user.
-#include "captions.h"
-#include "desktopentry.h"
-#include "frmevent.h"
-#include "frmmain.h"
-#include "frmudalosti.h"
-#include "scopedenv.h"
-#include "shortcut.h"
-#include "testfiles.h"
-#include "trayicon.h"
+#include "desktop/desktopentry.h"
+#include "desktop/shortcut.h"
+#include "reminder/alerts/captions.h"
+#include "reminder/frmevent.h"
+#include "reminder/frmmain.h"
+#include "reminder/frmudalosti.h"
+#include "reminder/trayicon.h"
+#include "tests/support/scopedenv.h"
+#include "tests/support/testfiles.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

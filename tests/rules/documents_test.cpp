@@ -1,8 +1,8 @@
 // The four holiday documents, as ExtractResourceFile writes them.
-#include "civil.h"
-#include "dorvex.h"
-#include "rtftext.h"
-#include "testfiles.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "tests/rules/rtftext.h"
+#include "tests/support/testfiles.h"
 
 #include <QByteArray>
 #include <QSet>

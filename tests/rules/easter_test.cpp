@@ -1,6 +1,6 @@
 // Easter and the date primitives, through the library's exports.
-#include "civil.h"
-#include "dorvex.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
 
 #include <cmath>
 #include <ctime>

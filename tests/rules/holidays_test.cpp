@@ -1,6 +1,6 @@
 // Day classification and working-day counts, through the library's exports.
-#include "civil.h"
-#include "dorvex.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,8 +1,8 @@
 // The law history of the days off, year by year: each change in its first and its last year, the
 // working-day count against a walk over the year's holiday lists, and the library's rule set beside it.
-#include "civil.h"
-#include "dorvex.h"
-#include "lawholidays.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/lawholidays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // TResourceExport on the resources of this test program, a module of its own beside libdorvex.so.
-#include "dorvex.h"
-#include "moduleresources.h"
-#include "resourceexport.h"
+#include "rules/dorvex.h"
+#include "rules/resource_export/moduleresources.h"
+#include "rules/resource_export/resourceexport.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "rtftext.h"
+#include "tests/rules/rtftext.h"
 
-#include "guiapp.h"
-#include "rtf.h"
+#include "platform/rtf.h"
+#include "tests/support/guiapp.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

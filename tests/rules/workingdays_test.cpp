@@ -1,9 +1,9 @@
 // The working-day count of NumberOfDays against the walk over every day of the span (the oracle kept
 // here): a day counts when it is not a weekend day, not a holiday of the chosen table and not an Easter
 // holiday, each asked of the library's own exports.
-#include "civil.h"
-#include "dorvex.h"
-#include "workingdays.h"
+#include "platform/civil.h"
+#include "rules/dorvex.h"
+#include "rules/workingdays.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 //
 // A file reached through /proc/self/fd/N cannot be unlinked by that name (not even by root), so that
 // a test sees a removal fail without depending on the user it runs as.
-#include "ioerror.h"
+#include "platform/ioerror.h"
 
 #include <QFile>
 #include <QString>

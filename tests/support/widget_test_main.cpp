@@ -1,5 +1,5 @@
 // Window tests run in one application object, as the programs do, on the offscreen platform.
-#include "application.h"
+#include "platform/application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
 /* The library's header is plain C: this file only has to compile as C and link. */
-#include "zodiac.h"
+#include "zodiac/zodiac.h"
 
 uint8_t zodiacFromC(double date) { return (uint8_t)(GetZodiac(date) + GetChineseZodiac(date) * 0); }

@@ -1,5 +1,5 @@
-#include "zodiac.h"
-#include "zodiacrules.h"
+#include "zodiac/zodiac.h"
+#include "zodiac/zodiacrules.h"
 
 #include <gtest/gtest.h>
 

@@ -24,8 +24,8 @@
 // (rtf::escapeText): letters above 0x7F as \'xx escapes of their code page 1250 byte.
 //
 // The C++ source defines `const resources::Resource NS::resource_NAME` of type TYPE and name NAME.
-#include "markup.h"
-#include "records.h"
+#include "platform/records.h"
+#include "tools/docgen/markup.h"
 
 #include <QStringDecoder>
 #include <QStringList>

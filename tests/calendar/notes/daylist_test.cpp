@@ -1,13 +1,13 @@
-#include "daylist.h"
+#include "calendar/notes/daylist.h"
 
-#include "datevalue.h"
-#include "namedays.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "namedays/namedays.h"
+#include "platform/datevalue.h"
 
 #include <QFont>
 #include <gtest/gtest.h>
 
-#include "guiapp.h"
+#include "tests/support/guiapp.h"
 
 using notes::DayListModel;
 using notes::NoteSymbol;

@@ -1,12 +1,12 @@
-#include "notesexchange.h"
-#include "notessession.h"
+#include "calendar/notes/notesexchange.h"
+#include "calendar/notes/notessession.h"
 
-#include "cp1250.h"
-#include "datevalue.h"
-#include "filelock.h"
-#include "ioerror.h"
-#include "records.h"
-#include "suiteaddresses.h"
+#include "desktop/suiteaddresses.h"
+#include "platform/cp1250.h"
+#include "platform/datevalue.h"
+#include "platform/filelock.h"
+#include "platform/ioerror.h"
+#include "platform/records.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "testfiles.h"
+#include "tests/support/testfiles.h"
 
 using notes::Answer;
 using notes::CsvError;

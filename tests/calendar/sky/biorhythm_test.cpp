@@ -1,6 +1,6 @@
-#include "biorhythm.h"
+#include "calendar/sky/biorhythm.h"
 
-#include "guiapp.h"
+#include "tests/support/guiapp.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "skytexts.h"
+#include "calendar/sky/skytexts.h"
 
-#include "datevalue.h"
-#include "moon.h"
-#include "moonpicture.h"
+#include "calendar/model/moon.h"
+#include "calendar/model/moonpicture.h"
+#include "platform/datevalue.h"
 
 #include <cmath>
 
@@ -131,9 +131,9 @@ TEST(SkyTexts, MoonPictureInWords)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.angle);
-        EXPECT_EQ(skytexts::phaseInWords(row.angle, true), QString::fromUtf8(row.slovak));
-        EXPECT_EQ(skytexts::phaseInWords(row.angle, false), QString::fromUtf8(row.czech));
-        EXPECT_EQ(skytexts::litPartInWords(row.angle, true), QString::fromUtf8(row.lit));
+        EXPECT_EQ(moonpicture::phaseInWords(row.angle, true), QString::fromUtf8(row.slovak));
+        EXPECT_EQ(moonpicture::phaseInWords(row.angle, false), QString::fromUtf8(row.czech));
+        EXPECT_EQ(moonpicture::litPartInWords(row.angle, true), QString::fromUtf8(row.lit));
     }
     // 13.4.2025 full moon, 21.4.2025 last quarter, 27.4.2025 new moon, 5.5.2025 first quarter.
     const std::pair<QDate, const char*> known[] = {{QDate(2025, 4, 13), "spln"},
@@ -143,7 +143,7 @@ TEST(SkyTexts, MoonPictureInWords)
     for (const auto& [day, words] : known) {
         SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
         const double angle = moonpicture::phaseAngle(datevalue::fromDate(day));
-        EXPECT_EQ(skytexts::phaseInWords(angle, true), QString::fromUtf8(words));
+        EXPECT_EQ(moonpicture::phaseInWords(angle, true), QString::fromUtf8(words));
     }
 }
 

@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `zorvanik --sync` as a timer runs it: the settings in zorvanik.ini, the password in GNOME Keyring on
 // a private bus (and nowhere else), a real Radicale; the outcome told in the interface language.
-#include "radicaleserver.h"
-#include "scopedenv.h"
-#include "secretservice.h"
+#include "tests/calendar/sync/radicaleserver.h"
+#include "tests/calendar/sync/secretservice.h"
+#include "tests/support/scopedenv.h"
 
 #include "calendar/sync/caldavclient.h"
 #include "calendar/sync/eventmapping.h"
 #include "calendar/sync/secretstore.h"
 #include "calendar/sync/syncsettings.h"
 
-#include "civil.h"
-#include "inifile.h"
-#include "poznamky.h"
+#include "calendar/model/poznamky.h"
+#include "platform/civil.h"
+#include "platform/inifile.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // program's change of the rules is read from its RRULE, and what the alerts cannot hold is not taken.
 #include "calendar/sync/eventmapping.h"
 
-#include "civil.h"
-#include "event.h"
+#include "platform/civil.h"
+#include "reminder/alerts/event.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

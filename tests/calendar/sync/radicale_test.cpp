@@ -3,15 +3,15 @@
 // The sync against a real Radicale on the loopback: discovery, two homes and another client
 // (python3-caldav) on one calendar, TLS with the test's own certificate authority, and the faults a
 // network and a server bring: nothing lost or doubled, a clear failure, the next sync finishes.
-#include "radicaleserver.h"
+#include "tests/calendar/sync/radicaleserver.h"
 
 #include "calendar/sync/caldavclient.h"
 #include "calendar/sync/eventmapping.h"
 #include "calendar/sync/syncrun.h"
 
-#include "civil.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "platform/civil.h"
+#include "reminder/alerts/remind.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // A secret store for a test: a private session bus (dbus-daemon) and GNOME Keyring's secret service on
 // it, unlocked with a password given on its standard input, its keyrings in a temporary folder. The
 // test points DBUS_SESSION_BUS_ADDRESS at it before anything in the process uses the session bus.
-#include "radicaleserver.h"
+#include "tests/calendar/sync/radicaleserver.h"
 
 #include <QProcessEnvironment>
 

@@ -3,14 +3,14 @@
 // One sync run over real notes.dat, reminder.dat and sync.json against a server in memory: random
 // sequences of edits on both sides and syncs (some broken off halfway) end where a simple model of the
 // rules ends; a sync with nothing changed sends nothing; the safety rules hold.
-#include "fakeremote.h"
+#include "tests/calendar/sync/fakeremote.h"
 
 #include "calendar/sync/eventmapping.h"
 #include "calendar/sync/syncrun.h"
 
-#include "civil.h"
-#include "poznamky.h"
-#include "remind.h"
+#include "calendar/model/poznamky.h"
+#include "platform/civil.h"
+#include "reminder/alerts/remind.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "markup.h"
+#include "tools/docgen/markup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,34 @@
+#include "calendar/dialogs/command.h"
+
+#include "platform/application.h"
+#include "platform/ioerror.h"
+
+#include <QString>
+
+namespace core
+{
+
+QString errorText(const std::exception& error, Language language)
+{
+    if (const auto* io = dynamic_cast<const IoError*>(&error))
+        return io->text(language == Language::Slovak);
+    return QString::fromLocal8Bit(error.what());
+}
+
+void showError(QWidget* window, Language language, const std::exception& error)
+{
+    Application::showError(errorText(error, language), window);
+}
+
+bool runCommand(QWidget* window, Language language, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        showError(window, language, e);
+    }
+    return false;
+}
+
+} // namespace core

@@ -1,0 +1,58 @@
+#include "calendar/dialogs/tmoon.h"
+
+#include <QPainter>
+
+TMoon::TMoon(double date, QWidget* parent) : QWidget(parent), m_date(date)
+{
+    m_angle = moonpicture::phaseAngle(date);
+    setMoonSize(TMoonSize::ms64);
+}
+
+void TMoon::setMoonSize(TMoonSize size)
+{
+    m_size = size;
+    const auto g = moonpicture::geometry(size);
+    setFixedSize(g.width, g.height);
+    reload();
+}
+
+void TMoon::setDate(double date)
+{
+    m_date = date;
+    m_angle = moonpicture::phaseAngle(date);
+    reload();
+    describe();
+}
+
+void TMoon::describeAs(const QString& caption, bool slovak)
+{
+    m_caption = caption;
+    m_slovak = slovak;
+    m_described = true;
+    describe();
+}
+
+void TMoon::describe()
+{
+    if (!m_described)
+        return;
+    setAccessibleName(m_caption + u' ' + moonpicture::phaseInWords(m_angle, m_slovak));
+    setAccessibleDescription(moonpicture::litPartInWords(m_angle, m_slovak));
+}
+
+QSize TMoon::sizeHint() const
+{
+    return m_picture.size();
+}
+
+void TMoon::reload()
+{
+    m_picture = moonpicture::shadedMoon(m_size, m_angle);
+    update();
+}
+
+void TMoon::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_picture);
+}

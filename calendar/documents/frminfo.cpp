@@ -1,0 +1,307 @@
+#include "calendar/documents/frminfo.h"
+
+#include "platform/cp1250.h"
+#include "platform/filedialogs.h"
+#include "platform/ioerror.h"
+#include "platform/placement.h"
+#include "platform/records.h"
+#include "platform/rtf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace
+{
+
+const QString kArial = QStringLiteral("Arial");
+// Marks the first, still empty line of a cleared view as taken, so that the next line goes below it.
+constexpr int kLineTaken = 1;
+
+QTextCharFormat arial(double points, bool bold)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({kArial});
+    f.setFontPointSize(points);
+    f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(false);
+    f.setFontUnderline(false);
+    return f;
+}
+
+// "All Files" matches every name: the pattern "*.*" would miss names without a dot, and the save dialog
+// would turn a typed "name.txt" into "name.*" when the user picks it.
+QStringList saveFilters()
+{
+    return {QStringLiteral("Text file (*.txt)"), QStringLiteral("RTF file (*.rtf)"),
+            QStringLiteral("All Files (*)")};
+}
+
+// A cursor on a new last line of the document in the given format.
+QTextCursor newLine(QTextDocument* doc, const QTextCharFormat& format)
+{
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    const bool fresh = doc->isEmpty() && doc->firstBlock().userState() != kLineTaken;
+    if (fresh) {
+        c.setBlockCharFormat(format);
+        c.block().setUserState(kLineTaken);
+    } else {
+        c.insertBlock(QTextBlockFormat(), format);
+    }
+    c.setCharFormat(format);
+    return c;
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    // No caption buttons; closing it in any way counts as OK.
+    setWindowFlags(placement::kNoCaptionButtons);
+    placement::centreOnScreen(this);
+    setModal(true);
+    setFixedSize(600, 440);
+
+    memMain = new QTextEdit(this);
+    memMain->setObjectName(QStringLiteral("memMain"));
+    memMain->setReadOnly(true);
+    memMain->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memMain->setAcceptRichText(true);
+    memMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    memMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memMain->setFont(QFont(kArial, 11));
+    memMain->document()->setDefaultFont(QFont(kArial, 11));
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setAutoDefault(true);
+    btnSave = new QPushButton(this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setAutoDefault(false);
+    btnTlac = new QPushButton(this);
+    btnTlac->setObjectName(QStringLiteral("btnTlac"));
+    btnTlac->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmInfo::btnOKClick);
+    connect(btnSave, &QPushButton::clicked, this, &TfrmInfo::btnSaveClick);
+    connect(btnTlac, &QPushButton::clicked, this, &TfrmInfo::btnTlacClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnTlac);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memMain);
+    layout->addLayout(buttons);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (m_help)
+            m_help();
+    });
+
+    setDefaultFormat(arial(11, false));
+    applyLanguage(true);
+}
+
+void TfrmInfo::applyLanguage(bool slovak)
+{
+    m_slovak = slovak;
+    setWindowTitle(slovak ? QStringLiteral("Informácie") : QStringLiteral("Informace"));
+    btnSave->setText(slovak ? QStringLiteral("&Uložiť") : QStringLiteral("&Uložit"));
+    btnTlac->setText(slovak ? QStringLiteral("&Tlač") : QStringLiteral("&Tisk"));
+    memMain->setAccessibleName(windowTitle());
+}
+
+void TfrmInfo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TfrmInfo::FormActivate()
+{
+    applyLanguage(m_slovak);
+    if (m_reset) {
+        memMain->document()->setDefaultFont(QFont(kArial, 11));
+        setDefaultFormat(arial(11, false));
+    }
+    m_reset = true;
+}
+
+void TfrmInfo::setDefaultFormat(const QTextCharFormat& format)
+{
+    m_defaultFormat = format;
+    memMain->setCurrentCharFormat(format);
+}
+
+void TfrmInfo::clear()
+{
+    memMain->clear();
+}
+
+void TfrmInfo::Nadpis(const QString& text)
+{
+    const QTextCharFormat heading = arial(13, true);
+    newLine(memMain->document(), heading).insertText(text, heading);
+    setDefaultFormat(arial(11, false));
+}
+
+void TfrmInfo::addLine(const QString& text)
+{
+    newLine(memMain->document(), m_defaultFormat).insertText(text, m_defaultFormat);
+}
+
+void TfrmInfo::Arial()
+{
+    QTextCursor all(memMain->document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat family;
+    family.setFontFamilies({kArial});
+    all.mergeCharFormat(family);
+    memMain->setTextCursor(QTextCursor(memMain->document()));
+}
+
+void TfrmInfo::setDocumentSource(DocumentSource source)
+{
+    m_source = std::move(source);
+}
+
+QString TfrmInfo::documentName(const QString& slovakName, const QString& czechName) const
+{
+    return !czechName.isEmpty() && !m_slovak ? czechName : slovakName;
+}
+
+void TfrmInfo::loadDocument(const QString& slovakName, const QString& czechName)
+{
+    const QString name = documentName(slovakName, czechName);
+    const std::optional<QByteArray> bytes = m_source ? m_source(name) : std::nullopt;
+    if (!bytes)
+        throw IoError(m_slovak ? QStringLiteral("Dokument %1 sa nenašiel.").arg(name)
+                               : QStringLiteral("Dokument %1 nebyl nalezen.").arg(name));
+    loadRtf(*bytes);
+}
+
+void TfrmInfo::ShowDocument(const QString& slovakName, const QString& czechName)
+{
+    loadDocument(slovakName, czechName);
+    exec();
+}
+
+void TfrmInfo::loadRtf(const QByteArray& bytes)
+{
+    // The document keeps its own formats until the window is shown next.
+    m_reset = false;
+    rtf::read(bytes, memMain->document());
+    memMain->setTextCursor(QTextCursor(memMain->document()));
+}
+
+void TfrmInfo::showRtf(const QByteArray& bytes)
+{
+    loadRtf(bytes);
+    exec();
+}
+
+QByteArray TfrmInfo::plainTextBytes() const
+{
+    const QTextDocument* doc = memMain->document();
+    if (doc->isEmpty() && doc->firstBlock().userState() != kLineTaken)
+        return {};
+    QString text;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QString line = block.text();
+        line.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return cp1250::encode(text);
+}
+
+void TfrmInfo::saveTo(const QString& path, bool asRtf) const
+{
+    records::saveExport(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
+}
+
+void TfrmInfo::printTo(QPrinter* printer) const
+{
+    printer->setDocName(QString::fromLatin1(kPrintTitle));
+    memMain->print(printer);
+}
+
+void TfrmInfo::btnOKClick()
+{
+    done(QDialog::Accepted);
+}
+
+void TfrmInfo::reject()
+{
+    done(QDialog::Accepted);
+}
+
+QFileDialog* TfrmInfo::SaveDialog1()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this);
+        m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setFileMode(QFileDialog::AnyFile);
+        m_saveDialog->setNameFilters(saveFilters());
+        filedialogs::addFilterExtension(*m_saveDialog);
+    }
+    return m_saveDialog;
+}
+
+void TfrmInfo::btnSaveClick()
+{
+    QFileDialog* dialog = SaveDialog1();
+    filedialogs::startIn(*dialog, m_saveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    const QStringList files = dialog->selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return;
+    const bool asRtf = dialog->selectedNameFilter() == saveFilters().at(1);
+    saveTo(files.first(), asRtf);
+}
+
+void TfrmInfo::btnTlacClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printTo(&printer);
+}
+
+namespace tools
+{
+
+void showResult(TfrmInfo& window, const Result& result)
+{
+    window.clear();
+    if (result.heading) {
+        window.Nadpis(*result.heading);
+        window.addLine(QString());
+    }
+    for (const QString& line : result.lines)
+        window.addLine(line);
+    window.Arial();
+    window.exec();
+}
+
+} // namespace tools

@@ -1,0 +1,33 @@
+#include "calendar/documents/helppages.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace docs
+{
+
+QString helpPagePath(QStringView program, bool slovak, const QString& programDir)
+{
+    if (program != u"zorvanik" && program != u"reminder")
+        return {};
+    const QString page =
+        program.toString() + (slovak ? QStringLiteral("-sk.html") : QStringLiteral("-cz.html"));
+    const QDir bin(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    for (const QString& folder : {QStringLiteral("../share/zorvanik/help"), QStringLiteral("help")}) {
+        const QFileInfo file(bin.filePath(folder + u'/' + page));
+        if (file.isFile())
+            return QDir::cleanPath(file.absoluteFilePath());
+    }
+    return {};
+}
+
+bool openHelpPage(QStringView program, bool slovak)
+{
+    const QString path = helpPagePath(program, slovak);
+    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace docs

@@ -1,0 +1,64 @@
+#include "calendar/settings/calendarcolours.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+namespace tools
+{
+
+void applyMonthColours(QCalendarWidget* calendar, const MonthColours& c)
+{
+    if (!calendar)
+        return;
+    const QPalette base = calendar->palette();
+    const QColor back = colours::toColor(c.back, base);
+    const QColor text = colours::toColor(c.text, base);
+    const QColor titleBack = colours::toColor(c.titleBack, base);
+    const QColor titleText = colours::toColor(c.titleText, base);
+    const QColor trailing = colours::toColor(c.trailingText, base);
+
+    if (auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
+        QPalette p = bar->palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Highlight})
+            p.setColor(role, titleBack);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::HighlightedText})
+            p.setColor(role, titleText);
+        bar->setPalette(p);
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            button->setPalette(p);
+    }
+    if (auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        QPalette p = view->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::Base, back);
+            p.setColor(group, QPalette::AlternateBase, back);
+            p.setColor(group, QPalette::Text, text);
+        }
+        // The calendar draws the days of the neighbouring months in the disabled text colour.
+        p.setColor(QPalette::Disabled, QPalette::Text, trailing);
+        view->setPalette(p);
+    }
+    QTextCharFormat header;
+    header.setForeground(text);
+    header.setBackground(back);
+    calendar->setHeaderTextFormat(header);
+    QTextCharFormat day;
+    day.setForeground(text);
+    for (int d = Qt::Monday; d <= Qt::Sunday; ++d)
+        calendar->setWeekdayTextFormat(Qt::DayOfWeek(d), day);
+}
+
+void CopyCalendarColours(QDateEdit* picker, const MonthColours& colours)
+{
+    if (!picker)
+        return;
+    if (!picker->calendarPopup())
+        picker->setCalendarPopup(true);
+    applyMonthColours(picker->calendarWidget(), colours);
+}
+
+} // namespace tools

@@ -1,0 +1,39 @@
+#include "reminder/alerts/catchup.h"
+
+namespace reminder
+{
+namespace
+{
+
+constexpr qint64 kMinutesPerDay = 24 * 60;
+
+qint64 minuteOf(const WallTime& t) { return t.date.toJulianDay() * kMinutesPerDay + t.time.hour() * 60 + t.time.minute(); }
+
+WallTime wallTimeOf(qint64 minute)
+{
+    const qint64 day = minute / kMinutesPerDay;
+    const int inDay = int(minute % kMinutesPerDay);
+    return {QDate::fromJulianDay(day), QTime(inDay / 60, inDay % 60)};
+}
+
+} // namespace
+
+PendingMessages MinutePasses::pass(const TReminder& reminder, FiredFlags& flags, const WallTime& now, bool AtStart)
+{
+    if (!now.date.isValid() || !now.time.isValid())
+        return EvaluateAlerts(reminder, flags, now, AtStart);
+    const qint64 current = minuteOf(now);
+    qint64 first = current;
+    if (m_hasLast && current > m_lastMinute)
+        first = std::max(m_lastMinute + 1, current - (kLongestCatchUp - 1));
+    m_hasLast = true;
+    m_lastMinute = current;
+
+    PendingMessages pending;
+    for (qint64 minute = first; minute < current; ++minute)
+        pending += EvaluateAlerts(reminder, flags, wallTimeOf(minute), false);
+    pending += EvaluateAlerts(reminder, flags, now, AtStart);
+    return pending;
+}
+
+} // namespace reminder
