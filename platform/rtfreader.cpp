@@ -1,6 +1,7 @@
 #include "platform/rtf.h"
 
 #include "platform/cp1250.h"
+#include "platform/rtfsyntax.h"
 
 #include <QColor>
 #include <QHash>
@@ -18,63 +19,11 @@ namespace rtf
 namespace
 {
 
+using namespace syntax;
+
 constexpr size_t kMaxDepth = 1000;
 constexpr size_t kMaxTableEntries = 4096;
 constexpr int kMaxWordLength = 32;
-constexpr int kDefaultHalfPoints = 24; // RTF's default size, 12 points
-constexpr int kMinHalfPoints = 2;
-constexpr int kMaxHalfPoints = 3276;    // 1638 points
-constexpr int kMaxTwips = 31680;        // 22 inches
-constexpr double kTwipsPerPixel = 15.0; // 1440 twips an inch, 96 pixels an inch
-
-// Unicode of code page 1252 bytes 0x80..0x9F; the rest of the code page is Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char16_t decodeByte(unsigned char byte, int codePage)
-{
-    if (codePage == 1252) {
-        if (byte >= 0x80 && byte < 0xA0)
-            return kCp1252High[byte - 0x80];
-        return byte;
-    }
-    return cp1250::decodeChar(byte);
-}
-
-int clampInt(qint64 v, int lo, int hi)
-{
-    return int(std::clamp<qint64>(v, lo, hi));
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Characters that never go into the document: controls other than the tab, and Qt's own markers.
-bool unwanted(char16_t c)
-{
-    return (c < 0x20 && c != u'\t') || (c >= 0x7F && c < 0xA0) || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1 ||
-           c == 0x2029 || c == 0xFEFF;
-}
 
 struct CharState {
     int font = -1; // index into the font table; -1: the default font
@@ -105,68 +54,6 @@ struct Font {
     int charset = -1;
 };
 
-bool isSkippedDestination(QByteArrayView word)
-{
-    static const char* const kWords[] = {
-        "stylesheet",
-        "info",
-        "pict",
-        "object",
-        "header",
-        "headerl",
-        "headerr",
-        "headerf",
-        "footer",
-        "footerl",
-        "footerr",
-        "footerf",
-        "footnote",
-        "annotation",
-        "atnid",
-        "atnauthor",
-        "xe",
-        "tc",
-        "txe",
-        "rxe",
-        "fldinst",
-        "listtable",
-        "listoverridetable",
-        "revtbl",
-        "rsidtbl",
-        "filetbl",
-        "generator",
-        "themedata",
-        "colorschememapping",
-        "datastore",
-        "latentstyles",
-        "xmlnstbl",
-        "mmathPr",
-        "pgdsctbl",
-        "nonshppict",
-        "shp",
-        "shpinst",
-        "shprslt",
-        "objdata",
-        "bkmkstart",
-        "bkmkend",
-        "template",
-        "docvar",
-        "fchars",
-        "lchars",
-        "pn",
-        "pntext",
-        "listtext",
-        "falt",
-        "panose",
-        "fname",
-        "userprops",
-        "password",
-    };
-    for (const char* w : kWords)
-        if (word == QByteArrayView(w))
-            return true;
-    return false;
-}
 
 class Reader
 {
@@ -696,50 +583,6 @@ QTextBlockFormat Reader::blockFormat(const ParaState& p) const
     return f;
 }
 
-// --- writing ---
-
-struct RunFormat {
-    int font = 0;
-    int halfPoints = kDefaultHalfPoints;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int colour = 0;
-};
-
-QString familyOf(const QTextCharFormat& f, const QFont& fallback)
-{
-    const QVariant families = f.property(QTextFormat::FontFamilies);
-    if (families.isValid()) {
-        const QStringList list = families.toStringList();
-        if (!list.isEmpty() && !list.first().isEmpty())
-            return list.first();
-    }
-    const QString single = f.stringProperty(QTextFormat::FontFamily);
-    if (!single.isEmpty())
-        return single;
-    return fallback.family();
-}
-
-QByteArray fontClass(const QString& family)
-{
-    const QString f = family.toLower();
-    if (f.startsWith(u"arial") || f.startsWith(u"helvetica") || f.startsWith(u"verdana") ||
-        f.startsWith(u"tahoma") || f.contains(u"sans"))
-        return "\\fswiss";
-    if (f.startsWith(u"times") || f.contains(u"serif") || f.startsWith(u"georgia"))
-        return "\\froman";
-    if (f.startsWith(u"courier") || f.contains(u"mono"))
-        return "\\fmodern";
-    return "\\fnil";
-}
-
-void appendNumber(QByteArray& out, const char* word, qint64 value)
-{
-    out += word;
-    out += QByteArray::number(value);
-}
-
 } // namespace
 
 bool read(QByteArrayView bytes, QTextDocument* document, QString* error)
@@ -751,183 +594,6 @@ bool read(QByteArrayView bytes, QTextDocument* document, QString* error)
     }
     Reader reader(bytes, document);
     return reader.run(error);
-}
-
-QByteArray escapeText(QStringView text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        switch (c) {
-        case u'\\':
-            out += "\\\\";
-            continue;
-        case u'{':
-            out += "\\{";
-            continue;
-        case u'}':
-            out += "\\}";
-            continue;
-        case u'\t':
-            out += "\\tab ";
-            continue;
-        case 0x2028:
-            out += "\\line ";
-            continue;
-        case 0x00A0:
-            out += "\\~";
-            continue;
-        default:
-            break;
-        }
-        if (c >= 0x20 && c < 0x7F) {
-            out += char(c);
-            continue;
-        }
-        if (unwanted(c))
-            continue;
-        const char b = cp1250::encodeChar(c);
-        if (b != 0) {
-            out += "\\'";
-            out += QByteArray::number(static_cast<unsigned char>(b), 16).rightJustified(2, '0');
-            continue;
-        }
-        char16_t unit = c;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode())) {
-            appendNumber(out, "\\u", qint16(c));
-            out += '?';
-            unit = text[++i].unicode();
-        } else if (QChar::isSurrogate(c)) {
-            unit = 0xFFFD;
-        }
-        appendNumber(out, "\\u", qint16(unit));
-        out += '?';
-    }
-    return out;
-}
-
-QByteArray write(const QTextDocument& document)
-{
-    const QFont fallback = document.defaultFont();
-    const double fallbackPoints = fallback.pointSizeF() > 0 ? fallback.pointSizeF() : 12.0;
-
-    QStringList fonts{QStringLiteral("Arial")};
-    QList<QRgb> colours;
-    auto fontIndex = [&](const QString& family) {
-        for (qsizetype i = 0; i < fonts.size(); ++i)
-            if (fonts[i].compare(family, Qt::CaseInsensitive) == 0)
-                return int(i);
-        fonts.append(family);
-        return int(fonts.size() - 1);
-    };
-    auto colourIndex = [&](QRgb rgb) {
-        const qsizetype i = colours.indexOf(rgb);
-        if (i >= 0)
-            return int(i + 1);
-        colours.append(rgb);
-        return int(colours.size());
-    };
-    auto formatOf = [&](const QTextCharFormat& f) {
-        RunFormat r;
-        r.font = fontIndex(familyOf(f, fallback));
-        const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : fallbackPoints;
-        r.halfPoints = clampInt(qRound(points * 2), kMinHalfPoints, kMaxHalfPoints);
-        r.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : fallback.bold();
-        r.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : fallback.italic();
-        r.underline =
-            f.hasProperty(QTextFormat::TextUnderlineStyle) || f.hasProperty(QTextFormat::FontUnderline)
-                ? f.fontUnderline()
-                : fallback.underline();
-        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
-            r.colour = colourIndex(f.foreground().color().rgb());
-        return r;
-    };
-
-    // The body first: it decides which fonts and colours the tables hold.
-    QByteArray body;
-    RunFormat state;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat bf = block.blockFormat();
-        QByteArray controls = "\\pard";
-        const Qt::Alignment align = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (align & Qt::AlignHCenter)
-            controls += "\\qc";
-        else if (align & (Qt::AlignRight | Qt::AlignTrailing))
-            controls += "\\qr";
-        else if (align & Qt::AlignJustify)
-            controls += "\\qj";
-        auto twips = [](double px) { return clampInt(qRound64(px * kTwipsPerPixel), -kMaxTwips, kMaxTwips); };
-        if (const int v = twips(bf.leftMargin()))
-            appendNumber(controls, "\\li", v);
-        if (const int v = twips(bf.rightMargin()))
-            appendNumber(controls, "\\ri", v);
-        if (const int v = twips(bf.textIndent()))
-            appendNumber(controls, "\\fi", v);
-        if (const int v = std::max(0, twips(bf.topMargin())))
-            appendNumber(controls, "\\sb", v);
-        if (const int v = std::max(0, twips(bf.bottomMargin())))
-            appendNumber(controls, "\\sa", v);
-
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QByteArray text = escapeText(fragment.text());
-            if (text.isEmpty())
-                continue;
-            const RunFormat r = formatOf(fragment.charFormat());
-            if (r.font != state.font)
-                appendNumber(controls, "\\f", r.font);
-            if (r.halfPoints != state.halfPoints)
-                appendNumber(controls, "\\fs", r.halfPoints);
-            if (r.bold != state.bold)
-                controls += r.bold ? "\\b" : "\\b0";
-            if (r.italic != state.italic)
-                controls += r.italic ? "\\i" : "\\i0";
-            if (r.underline != state.underline)
-                controls += r.underline ? "\\ul" : "\\ulnone";
-            if (r.colour != state.colour)
-                appendNumber(controls, "\\cf", r.colour);
-            state = r;
-            if (!controls.isEmpty()) {
-                body += controls;
-                body += ' ';
-                controls.clear();
-            }
-            body += text;
-        }
-        body += controls;
-        body += "\\par\n";
-    }
-
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
-    for (qsizetype i = 0; i < fonts.size(); ++i) {
-        appendNumber(out, "{\\f", i);
-        out += fontClass(fonts[i]);
-        out += "\\fcharset238 ";
-        // A semicolon would end the entry, and a font name has no tabs or line breaks.
-        QString name = fonts[i];
-        for (QChar& c : name) {
-            if (c == u';' || c.unicode() < 0x20)
-                c = u' ';
-        }
-        out += escapeText(name);
-        out += ";}";
-    }
-    out += "}\n";
-    if (!colours.isEmpty()) {
-        out += "{\\colortbl;";
-        for (QRgb c : colours) {
-            appendNumber(out, "\\red", qRed(c));
-            appendNumber(out, "\\green", qGreen(c));
-            appendNumber(out, "\\blue", qBlue(c));
-            out += ';';
-        }
-        out += "}\n";
-    }
-    out += body;
-    out += "}\n";
-    return out;
 }
 
 } // namespace rtf
