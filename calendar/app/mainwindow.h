@@ -4,6 +4,7 @@
 // calendar's pop-up menu. It owns the program's settings store while it runs: the settings are read
 // from zorvanik.ini each time the program becomes active, and written when the user changes one in
 // the menu and when the window closes.
+#include "calendar/app/menuitems.h"
 #include "calendar/app/navigation.h"
 #include "calendar/documents/countrydocuments.h"
 #include "calendar/settings/calendarcolours.h"
@@ -203,6 +204,15 @@ private:
     void buildToolbar();
     void buildCentral();
     void connectMenu();
+    // One menu item to its handler, through the command helper.
+    void onCommand(MenuItem item, void (TfrmMain::*handler)());
+    // Each feature's commands (navigationcommands.cpp, optionscommands.cpp, skycommands.cpp,
+    // desktopcommands.cpp, toolcommands.cpp).
+    void connectNavigationCommands();
+    void connectOptionsCommands();
+    void connectSkyCommands();
+    void connectDesktopCommands();
+    void connectToolCommands();
     void moveSelected(core::Move how);
     void setNameCalendar(NameCalendar calendar);
     void setLanguage(Language language);

@@ -1,11 +1,14 @@
 #include "calendar/app/toolcommands.h"
 
-#include "calendar/exports/frmicsexport.h"
-
+#include "calendar/app/mainmenu.h"
+#include "calendar/app/mainwindow.h"
+#include "calendar/app/monthcalendar.h"
 #include "calendar/calculators/dmr.h"
 #include "calendar/calculators/prepocet.h"
 #include "calendar/calculators/vypocet.h"
+#include "calendar/dialogs/command.h"
 #include "calendar/exports/expmonth.h"
+#include "calendar/exports/frmicsexport.h"
 #include "calendar/names/expmena.h"
 #include "calendar/names/hladmeno.h"
 #include "calendar/names/namelists.h"
@@ -115,3 +118,31 @@ void ToolCommands::exportMonths(bool monthMode, const ToolContext& c)
 }
 
 } // namespace tools
+
+void TfrmMain::connectToolCommands()
+{
+    // The calculators, the name tools and the exports: their dialogs and steps are in ToolCommands.
+    auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
+        connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+            // The context is made before the command runs, and the command reaches only the tools:
+            // GCC's sanitizers misread a this used through a lambda nested in this one.
+            const tools::ToolContext context{m_language,     m_nameCalendar,     m_clock.today(),
+                                             selectedDate(), mcMain->colours(), m_holidayRules, m_paths.notesFile};
+            tools::ToolCommands* commands = m_tools;
+            core::runCommand(this, m_language, [&] { (commands->*handler)(context); });
+        });
+    };
+    using T = tools::ToolCommands;
+    tool(MenuItem::mnuStatistickePocetDni, &T::mnuStatistickePocetDniClick);
+    tool(MenuItem::mnuStatistickePocetPracovnuchDni, &T::mnuStatistickePocetPracovnuchDniClick);
+    tool(MenuItem::mnuRozsirenePrepocet, &T::mnuRozsirenePrepocetClick);
+    tool(MenuItem::mnuRozsireneVypocet, &T::mnuRozsireneVypocetClick);
+    tool(MenuItem::mnuIneVelkonocne, &T::mnuIneVelkonocneClick);
+    tool(MenuItem::mnuIneHladajMeno, &T::mnuIneHladajMenoClick);
+    tool(MenuItem::mnuIneVypisMesiac, &T::mnuIneVypisMesiacClick);
+    tool(MenuItem::mnuIneVypisPismeno, &T::mnuIneVypisPismenoClick);
+    tool(MenuItem::mnuSuborExportovatMena, &T::mnuSuborExportovatMenaClick);
+    tool(MenuItem::mnuSuborExportIcs, &T::mnuSuborExportIcsClick);
+    tool(MenuItem::mnuSuborExportMesiac, &T::mnuSuborExportMesiacClick);
+    tool(MenuItem::mnuSuborExportRok, &T::mnuSuborExportRokClick);
+}
