@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
@@ -711,6 +712,16 @@ void saveAtomically(const QString& path, const Producer& produce)
 void saveExport(const QString& path, const Producer& produce)
 {
     save(path, produce, true);
+}
+
+void exportThroughTemporary(const QString& path, const std::function<void(const QString& temporary)>& write)
+{
+    const QTemporaryDir folder; // 0700, the user's own
+    if (!folder.isValid())
+        throwSystemError(path, errno ? errno : EACCES);
+    const QString temporary = folder.filePath(QStringLiteral("export"));
+    write(temporary);
+    saveExport(path, readExistingFile(temporary, limits::kRecordFile));
 }
 
 void removeSaveLeftovers(const QString& folder)

@@ -122,6 +122,11 @@ using Producer = std::function<void(const WriteBytes& write)>;
 void saveAtomically(const QString& path, const Producer& produce);
 void saveExport(const QString& path, const Producer& produce);
 
+// An export that a library writes itself, to a name (a printout to a PDF file): `write` writes it to
+// the temporary file it is given, in a folder of the user's own, and the bytes are then saved to `path`
+// through saveExport, under the same refusals. Throws IoError.
+void exportThroughTemporary(const QString& path, const std::function<void(const QString& temporary)>& write);
+
 // Removes what killed saves left in the folder: temporary files ".NAME.saving-XXXXXX" that no save
 // holds locked (see saveAtomically); a save of one file removes that file's own leftovers itself.
 void removeSaveLeftovers(const QString& folder);

@@ -238,7 +238,17 @@ void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 void TfrmInfo::printTo(QPrinter* printer) const
 {
     printer->setDocName(QString::fromLatin1(kPrintTitle));
-    memMain->print(printer);
+    const QString file = printer->outputFileName();
+    if (file.isEmpty()) {
+        memMain->print(printer);
+        return;
+    }
+    // "Print to file": Qt would write straight onto whatever stands at the name.
+    records::exportThroughTemporary(file, [&](const QString& temporary) {
+        printer->setOutputFileName(temporary);
+        memMain->print(printer);
+    });
+    printer->setOutputFileName(file);
 }
 
 void TfrmInfo::btnOKClick()

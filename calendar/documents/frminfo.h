@@ -66,7 +66,8 @@ public:
     QByteArray plainTextBytes() const;
     // Saves as RTF with the formats, or as plain text; the name is used as given. Throws IoError.
     void saveTo(const QString& path, bool asRtf) const;
-    // Prints the text as one job titled kPrintTitle.
+    // Prints the text as one job titled kPrintTitle; a printout to a file is saved as an export
+    // (records::exportThroughTemporary). Throws IoError.
     void printTo(QPrinter* printer) const;
     // The folder the save dialog starts in.
     void setSaveFolder(const QString& folder) { m_saveFolder = folder; }

@@ -1,5 +1,7 @@
 #include "calendar/sky/printpic.h"
 
+#include "platform/records.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
@@ -29,6 +31,21 @@ void TfrmPrintPic::setChart(const QImage& chart, const std::array<QColor, biorhy
 }
 
 void TfrmPrintPic::printTo(QPrinter* printer) const
+{
+    const QString file = printer->outputFileName();
+    if (file.isEmpty()) {
+        paint(printer);
+        return;
+    }
+    // "Print to file": Qt would write straight onto whatever stands at the name.
+    records::exportThroughTemporary(file, [&](const QString& temporary) {
+        printer->setOutputFileName(temporary);
+        paint(printer);
+    });
+    printer->setOutputFileName(file);
+}
+
+void TfrmPrintPic::paint(QPrinter* printer) const
 {
     QPainter painter(printer);
     const QRect area = painter.viewport();

@@ -18,12 +18,15 @@ public:
     void setChart(const QImage& chart, const std::array<QColor, biorhythm::kCycleCount>& colours,
                   bool slovak);
     const QImage& page() const { return m_page; }
-    // One page, the layout scaled to fit it and kept in proportion, at its top left.
+    // One page, the layout scaled to fit it and kept in proportion, at its top left. A printout to a
+    // file is saved as an export (records::exportThroughTemporary). Throws IoError.
     void printTo(QPrinter* printer) const;
 
     QLabel* imgMain;
     QLabel* imgInfo;
 
 private:
+    void paint(QPrinter* printer) const;
+
     QImage m_page;
 };

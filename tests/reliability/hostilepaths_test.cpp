@@ -32,6 +32,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -359,6 +360,35 @@ const Saver kSavers[] = {
          info.memMain->setPlainText(QStringLiteral("Počet dní: 42"));
          try {
              info.saveTo(path, false);
+         } catch (const IoError&) {
+             return Outcome::Refused;
+         }
+         return Outcome::Written;
+     }},
+    // "Print to file" of the print dialogs: Qt would write the PDF itself, straight onto the name.
+    {"result window's print to a file",
+     [](HostilePaths&, const QString& path) {
+         TfrmInfo info;
+         info.memMain->setPlainText(QStringLiteral("Počet dní: 42"));
+         QPrinter printer(QPrinter::ScreenResolution);
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(path);
+         try {
+             info.printTo(&printer);
+         } catch (const IoError&) {
+             return Outcome::Refused;
+         }
+         return Outcome::Written;
+     }},
+    {"biorhythm chart's print to a file",
+     [](HostilePaths&, const QString& path) {
+         FakeClock clock(QDate(2024, 5, 1));
+         TfrmBiorytmy window(clock);
+         QPrinter printer(QPrinter::ScreenResolution);
+         printer.setOutputFormat(QPrinter::PdfFormat);
+         printer.setOutputFileName(path);
+         try {
+             window.printTo(&printer);
          } catch (const IoError&) {
              return Outcome::Refused;
          }
