@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace
 {
@@ -125,12 +126,15 @@ StartupEntry parseStartupEntry(QByteArrayView bytes, const QString& fileName)
 StartupEntry readStartupEntry(const QString& fileName)
 {
     StartupEntry entry;
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || (!info.exists() && !info.isSymLink()))
+    // The name's own bytes (a home folder whose name is not UTF-8 is still that folder).
+    const QByteArray name = paths::encode(fileName);
+    struct stat link {
+    }, st{};
+    if (fileName.isEmpty() || ::lstat(name.constData(), &link) != 0)
         return entry;
     entry.exists = true;
     // A link to nowhere, a folder, a device or a pipe is not an entry we wrote, and is not read.
-    if (!info.isFile() || info.size() > kLargestEntry)
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kLargestEntry)
         return entry;
     try {
         return parseStartupEntry(records::readWholeFile(fileName), fileName);

@@ -4,6 +4,7 @@
 
 #include "platform/folders.h"
 #include "platform/ioerror.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,7 +55,7 @@ void pause()
 ChangeLock::ChangeLock(const QString& path, int waitMs)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray name = QFile::encodeName(folder);
+    const QByteArray name = paths::encode(folder); // the folder's own bytes, UTF-8 or not
     int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT && isSuiteFolder(folder)) {
         folders::makeFolder(folder);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace paths
@@ -116,6 +117,15 @@ QString display(const QString& name)
             shown += name[at];
     }
     return shown;
+}
+
+Kind kindOf(const QString& name)
+{
+    struct stat st {
+    };
+    if (name.isEmpty() || ::stat(encode(name).constData(), &st) != 0)
+        return Kind::None;
+    return S_ISREG(st.st_mode) ? Kind::File : S_ISDIR(st.st_mode) ? Kind::Folder : Kind::Other;
 }
 
 QString programFile()

@@ -27,6 +27,11 @@ bool isText(const QString& name);
 // The name for a message: each byte that is not UTF-8 as "\xFF", the rest as it is.
 QString display(const QString& name);
 
+// What stands at a name, links followed, the name's bytes kept (QFileInfo would look at another name
+// when it is not UTF-8).
+enum class Kind { None, File, Folder, Other };
+Kind kindOf(const QString& name);
+
 // The running program's own file and folder, read from /proc/self/exe with their bytes kept; empty
 // when the system does not tell.
 QString programFile();

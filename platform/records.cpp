@@ -825,7 +825,7 @@ QString RecordFile::keepBeforeSave(const QString& path)
     if (!m_notReadWhole.contains(absolute))
         return {};
     QString copy;
-    if (QFileInfo::exists(path))
+    if (paths::kindOf(path) != paths::Kind::None)
         copy = keepDamagedCopy(path);
     m_notReadWhole.remove(absolute);
     return copy;

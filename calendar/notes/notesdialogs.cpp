@@ -6,6 +6,7 @@
 #include "calendar/notes/notessession.h"
 #include "platform/application.h"
 #include "platform/ioerror.h"
+#include "platform/paths.h"
 #include "platform/placement.h"
 #include "platform/records.h"
 
@@ -165,8 +166,9 @@ TfrmImpNotes::TfrmImpNotes(NotesSession& session, const QDate& today, QWidget* p
 void TfrmImpNotes::btnOkClick()
 {
     const QString name = lbledFileName->text();
-    const QFileInfo file(name);
-    if (name.isEmpty() || !file.exists() || file.isDir()) {
+    // The name's own bytes: a name that is not UTF-8 names that file, not another.
+    const paths::Kind kind = paths::kindOf(name);
+    if (kind == paths::Kind::None || kind == paths::Kind::Folder) {
         showMessage(notes::missingImportFile(name));
         return;
     }
@@ -211,7 +213,7 @@ void TfrmExpNotes::btnOkClick()
     const QString name = lbledFileName->text();
     // A name without a folder counts as one whose folder does not exist.
     const QString folder = name.contains(u'/') ? QFileInfo(name).path() : QString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    if (paths::kindOf(folder) != paths::Kind::Folder) {
         showMessage(notes::missingExportFolder(folder));
         return;
     }

@@ -3,9 +3,10 @@
 #include "platform/filelock.h"
 #include "platform/folders.h"
 #include "platform/ioerror.h"
+#include "platform/paths.h"
 #include "platform/records.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
 namespace reminder
 {
@@ -64,8 +65,9 @@ void TReminder::SaveToFile(const QString& Path)
 void TReminder::RemoveFileIfEmpty(const QString& Path)
 {
     const filelock::ChangeLock lock(Path);
-    const QFileInfo info(Path);
-    if (info.exists() && info.isFile() && info.size() == 0)
+    struct stat st {
+    };
+    if (::stat(paths::encode(Path).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
         records::removeFile(Path);
 }
 

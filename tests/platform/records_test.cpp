@@ -1,4 +1,5 @@
 #include "platform/ioerror.h"
+#include "platform/paths.h"
 #include "platform/records.h"
 
 #include <QDir>
@@ -582,4 +583,21 @@ TEST(Records, TheSuitesLeftoversGoAtStart)
         EXPECT_EQ(QFile::exists(row.path), !row.removed) << row.path.toStdString();
     for (int fd : held)
         ::close(fd);
+}
+
+// A file kept in a folder whose name is not UTF-8 (a home folder restored from an old disk) is the
+// same file to every step of a save: one that could not be read whole is still kept beside itself
+// before it is replaced.
+TEST(Records, AFileUnderANameThatIsNotUtf8IsKeptBeforeItIsReplaced)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvan\xedk";
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QString path = paths::decode(folder + "/inf.dat");
+    records::saveAtomically(path, QByteArray("abcdefg")); // one record of 4 and a broken tail
+    records::RecordFile file(4);
+    EXPECT_EQ(file.read(path).tail, 3);
+    EXPECT_EQ(file.save(path, QByteArray("wxyz")), path + QStringLiteral(".damaged"));
+    EXPECT_EQ(records::readWholeFile(path), QByteArray("wxyz"));
+    EXPECT_EQ(records::readWholeFile(path + QStringLiteral(".damaged")), QByteArray("abcdefg"));
 }

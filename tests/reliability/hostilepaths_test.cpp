@@ -494,6 +494,11 @@ const Target kTargets[] = {
      [](HostilePaths& t) { return t.home.path() + QStringLiteral("//.config/zorvanik/../zorvanik/zorvanik.ini"); }},
     {"a name that is not UTF-8", Outcome::Written,
      [](HostilePaths& t) { return t.work + u'/' + paths::decode("bad\xff\xfename.out"); }},
+    {"a name in a folder that is not UTF-8", Outcome::Written,
+     [](HostilePaths& t) {
+         const QString folder = t.work + u'/' + paths::decode("Pozn\xe1mky");
+         return ::mkdir(bytesOf(folder).constData(), 0755) == 0 ? folder + QStringLiteral("/out.txt") : QString();
+     }},
 };
 
 TEST(HostilePaths, EverySaveRefusesWhatItMustNotReplaceAndKeepsTheBytesOfAName)
