@@ -5,7 +5,9 @@
 #include "platform/icalendar.h"
 #include "platform/records.h"
 
+#include <QSet>
 #include <cmath>
+#include <vector>
 
 namespace icsexport
 {
@@ -94,10 +96,27 @@ void writeEvents(icalendar::Writer& out, const Options& options, const QList<Poz
         }
     }
     if (options.notes) {
+        // The notes as the large view shows them: of a day and kind the last entry (a file may hold
+        // several), each under its one UID, unless its text is empty; an entry of another kind byte shows
+        // nowhere.
+        std::vector<bool> shown(size_t(notes.size()), false);
+        QSet<qint64> seen;
+        for (qsizetype i = notes.size() - 1; i >= 0; --i) {
+            const Poznamka& note = notes[i];
+            if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || !std::isfinite(note.Datum) ||
+                note.Datum < first || note.Datum >= double(last) + 1)
+                continue;
+            const qint64 key = qint64(civil::wholeDay(note.Datum)) * 2 + note.Sukromna;
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                shown[size_t(i)] = !note.Text.isEmpty();
+            }
+        }
         const QByteArray privateCategory = escaped(w.privateNote), businessCategory = escaped(w.businessNote);
-        for (const Poznamka& note : notes) {
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            const Poznamka& note = notes[i];
             step(1);
-            if (!std::isfinite(note.Datum) || note.Datum < first || note.Datum >= double(last) + 1)
+            if (!shown[size_t(i)])
                 continue;
             const int32_t day = civil::wholeDay(note.Datum);
             const bool isPrivate = note.Sukromna == notes::kPrivate;

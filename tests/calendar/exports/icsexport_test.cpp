@@ -237,6 +237,23 @@ TEST(IcsExport, ControlCharactersInANoteDoNotSpoilTheFile)
               u"2.5.2025, služební: řídicí znaky jsou zapsány jako mezery"_qs);
 }
 
+// The notes as the large view shows them: of several entries of one day and kind (a file may hold them)
+// the last, so that no UID stands twice in the file; an entry of another kind byte shows nowhere.
+TEST(IcsExport, EachDayAndKindIsOneEventWithTheTextTheLargeViewShows)
+{
+    icsexport::Options options = span(2025, 2025);
+    options.nameDays = options.holidays = false;
+    const QList<Poznamka> notes = {note(2025, 4, 1, notes::kPrivate, u"prvá"_qs),
+                                   note(2025, 4, 1, notes::kBusiness, u"služobná"_qs),
+                                   note(2025, 4, 1, notes::kPrivate, u"druhá"_qs),
+                                   note(2025, 4, 2, 7, u"iný druh"_qs)};
+    const QList<Event> events = parse(icsexport::build(options, notes, kStamp));
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].uid, u"note-business-20250401@zorvanik"_qs);
+    EXPECT_EQ(events[1].uid, u"note-private-20250401@zorvanik"_qs);
+    EXPECT_EQ(events[1].summary, u"druhá"_qs);
+}
+
 // The file is written as it is made: the writer hands out pieces of about a mebibyte, never the whole
 // file, and the pieces make the same file as the one built in memory.
 TEST(IcsExport, TheFileIsWrittenInPiecesAsItIsMade)
