@@ -82,16 +82,32 @@ void BM_NamesPageByDate(benchmark::State& state)
 }
 BENCHMARK(BM_NamesPageByDate)->Unit(benchmark::kMillisecond);
 
-// The working-day count month by month over a century and over the whole known range: the tally of the
-// day's month is found at the end of the list, not by a walk over all the months before it.
+// The working-day count month by month over a century and over the whole known range, with the
+// breakdown (its lines are made when shown), by the library's tables and by the law (rules = 1): a month
+// at a time from the rules' running totals. Goal: any span within 50 ms.
 void BM_WorkingDaysByMonth(benchmark::State& state)
 {
     const QDate first(int(state.range(0)), 1, 1);
     const QDate last(int(state.range(1)), 12, 31);
+    const auto rules = state.range(2) ? holidaylaw::RuleSet::Law : holidaylaw::RuleSet::Library;
     for (auto _ : state)
-        benchmark::DoNotOptimize(tools::workingDayCount(first, last, true, Language::Slovak));
+        benchmark::DoNotOptimize(tools::workingDayCount(first, last, true, Language::Slovak, rules));
 }
-BENCHMARK(BM_WorkingDaysByMonth)->Args({2000, 2099})->Args({1, 9999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkingDaysByMonth)
+    ->ArgNames({"from", "to", "rules"})
+    ->ArgsProduct({{2000}, {2099}, {0, 1}})
+    ->ArgsProduct({{1}, {9999}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same tallies by TallyDay, day by day (the walk the tests hold the count to).
+void BM_TallyDayByDay(benchmark::State& state)
+{
+    const QDate first(int(state.range(0)), 1, 1);
+    const QDate last(int(state.range(1)), 12, 31);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tools::tallyDays(first, last, Language::Slovak));
+}
+BENCHMARK(BM_TallyDayByDay)->ArgNames({"from", "to"})->Args({2000, 2099})->Args({1, 9999})->Unit(benchmark::kMillisecond);
 
 // The floor: as many lines of text of the same length, encoded and saved the same way.
 void BM_BareLinesOfTheYearsSize(benchmark::State& state)

@@ -162,6 +162,20 @@ bool libraryHoliday(Country country, int32_t day)
     return (country == Country::Slovakia ? IsSKHoliday(t) : IsCZHoliday(t)) || IsEaster(t);
 }
 
+// The law's table of a year of one country, as the running totals take it.
+struct LawTableOfYear {
+    Country country;
+    const HolidayTable& operator()(int32_t year) const { return lawTableOfYear(country, year); }
+};
+
+// Made on the first count by the law (thread-safe).
+const dorvex::WorkingDayTotals<LawTableOfYear>& lawTotals(Country country)
+{
+    static const dorvex::WorkingDayTotals<LawTableOfYear> slovakia(LawTableOfYear{Country::Slovakia});
+    static const dorvex::WorkingDayTotals<LawTableOfYear> czechia(LawTableOfYear{Country::Czechia});
+    return country == Country::Slovakia ? slovakia : czechia;
+}
+
 } // namespace
 
 const dorvex::HolidayTable& lawTableOfYear(Country country, int32_t year)
@@ -218,8 +232,7 @@ int32_t workingDays(RuleSet rules, Country country, int32_t first, int32_t secon
 {
     if (rules == RuleSet::Library)
         return NumberOfDays(first, second, 0, country == Country::Slovakia);
-    return dorvex::workingDays(first, second,
-                               [country](int32_t year) -> const HolidayTable& { return lawTableOfYear(country, year); });
+    return lawTotals(country).between(first, second);
 }
 
 } // namespace holidaylaw

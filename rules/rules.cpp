@@ -27,6 +27,24 @@ constexpr DayMonth kCzechHolidays[] = {
 constexpr HolidayTable kSlovakWorkingDayTable{kSlovakHolidays, true, true};
 constexpr HolidayTable kCzechWorkingDayTable{kCzechHolidays, true, true};
 
+// The same table in every year.
+struct FixedTable {
+    const HolidayTable* table;
+    const HolidayTable& operator()(int32_t) const { return *table; }
+};
+
+// Made on the first count (thread-safe), not when the library is loaded.
+const WorkingDayTotals<FixedTable>& slovakTotals()
+{
+    static const WorkingDayTotals<FixedTable> totals(FixedTable{&kSlovakWorkingDayTable});
+    return totals;
+}
+const WorkingDayTotals<FixedTable>& czechTotals()
+{
+    static const WorkingDayTotals<FixedTable> totals(FixedTable{&kCzechWorkingDayTable});
+    return totals;
+}
+
 template <std::size_t N> bool inTable(const DayMonth (&table)[N], int32_t day)
 {
     const civil::Ymd date = civil::fromDayNumber(day);
@@ -76,8 +94,7 @@ int32_t numberOfDays(int32_t first, int32_t second, bool calendarDays, bool slov
         return high - low + 1;
     // Equal to the walk over every day from low to high that counts the days that are neither a weekend
     // day, nor a holiday of the chosen table, nor an Easter holiday.
-    const HolidayTable& table = slovak ? kSlovakWorkingDayTable : kCzechWorkingDayTable;
-    return workingDays(low, high, [&](int32_t) -> const HolidayTable& { return table; });
+    return slovak ? slovakTotals().between(low, high) : czechTotals().between(low, high);
 }
 
 } // namespace dorvex

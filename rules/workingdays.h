@@ -1,8 +1,8 @@
 #pragma once
 // Working days between two days counted by whole weeks and by each year's holidays, instead of a walk
-// over every day: the cost grows with the number of years in the span (a few nanoseconds a year), not
-// with its days. The result equals the walk "not a Saturday or Sunday, not a holiday of the table, not
-// an Easter holiday" over every day of the span. Toolkit-free and header-only, for the rules library
+// over every day: year by year (workingDays), or in constant time from running totals of whole years
+// (WorkingDayTotals). The result equals the walk "not a Saturday or Sunday, not a holiday of the table,
+// not an Easter holiday" over every day of the span. Toolkit-free and header-only, for the rules library
 // and for the year-aware rule sets beside it.
 #include "platform/civil.h"
 #include "rules/easter.h"
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace dorvex
 {
@@ -120,7 +121,9 @@ constexpr int64_t weekdaysBetween(int64_t low, int64_t high)
     return high < low ? 0 : before(high + 1) - before(low);
 }
 
-// Working days from the earlier to the later of two days of years 1 to 9999, both included.
+// Working days from the earlier to the later of two days of years 1 to 9999, both included, year by
+// year: the cost grows with the number of years. WorkingDayTotals below answers in constant time and
+// is what the library uses; this stays as the way the totals are made and checked.
 // `tableOfYear(year)` gives the holiday table that holds in that year (a const reference or a value).
 template <typename TableOfYear> int32_t workingDays(int32_t first, int32_t second, TableOfYear&& tableOfYear)
 {
@@ -142,5 +145,76 @@ template <typename TableOfYear> int32_t workingDays(int32_t first, int32_t secon
     }
     return int32_t(count);
 }
+
+// The working days of every whole year from 1 to 9999 as running totals, made once from the tables of
+// the years: a span then costs two look-ups and its two partial years, whatever its length (about as
+// much for 10,000 years as for a week). Made in some tens of microseconds; 50 kB.
+template <typename TableOfYear> class WorkingDayTotals
+{
+public:
+    static constexpr int32_t kFirstYear = 1;
+    static constexpr int32_t kLastYear = 9999;
+
+    explicit WorkingDayTotals(TableOfYear tableOfYear) : m_tableOfYear(std::move(tableOfYear))
+    {
+        m_before[0] = 0;
+        int32_t newYear = civil::dayNumber(kFirstYear, 1, 1);
+        for (int32_t year = kFirstYear; year <= kLastYear; ++year) {
+            const bool leap = civil::isLeapYear(year);
+            const int32_t next = newYear + (leap ? 366 : 365);
+            const int64_t weekdays = weekdaysBetween(newYear, next - 1);
+            m_before[year - kFirstYear + 1] =
+                m_before[year - kFirstYear] +
+                int32_t(weekdays - m_tableOfYear(year).workdayHolidaysOfYear(leap, civil::weekday(newYear)));
+            const MonthDay sunday = easterSunday(year);
+            m_easter[year - kFirstYear] = uint8_t(civil::dayNumber(year, sunday.month, sunday.day) - newYear);
+            newYear = next;
+        }
+    }
+
+    // Working days from the earlier to the later of two days of years 1 to 9999, both included.
+    int32_t between(int32_t first, int32_t second) const
+    {
+        const int32_t low = std::min(first, second);
+        const int32_t high = std::max(first, second);
+        return before(high + 1) - before(low);
+    }
+
+private:
+    // Working days from 1 January 1 to the day before `day` (a day of years 1 to 10000).
+    int32_t before(int32_t day) const
+    {
+        const int32_t year = civil::fromDayNumber(day).year;
+        const int32_t newYear = civil::dayNumber(year, 1, 1);
+        const int32_t whole = m_before[year - kFirstYear];
+        if (day == newYear)
+            return whole;
+        return whole + int32_t(weekdaysBetween(newYear, day - 1)) - holidaysBefore(year, newYear, day - newYear);
+    }
+
+    // Holidays on Monday to Friday in `year` before its day of the year `dayOfYear` (0 = 1 January);
+    // the table's workdayHolidaysIn, with Easter taken from the list instead of computed.
+    int32_t holidaysBefore(int32_t year, int32_t newYear, int32_t dayOfYear) const
+    {
+        const HolidayTable& table = m_tableOfYear(year);
+        const bool leap = civil::isLeapYear(year);
+        const int32_t monday = civil::weekday(newYear) - 1; // 0 when 1 January is a Monday
+        int32_t count = 0;
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const int32_t entry = table.dayOfYear(leap, i);
+            count += (entry < dayOfYear && (monday + entry) % 7 < 5) ? 1 : 0;
+        }
+        const int32_t easter = m_easter[year - kFirstYear];
+        count += (table.goodFriday() && easter - 2 < dayOfYear) ? 1 : 0;
+        count += (table.easterMonday() && easter + 1 < dayOfYear) ? 1 : 0;
+        return count;
+    }
+
+    TableOfYear m_tableOfYear;
+    // m_before[i]: working days of the years before year kFirstYear + i.
+    std::array<int32_t, kLastYear - kFirstYear + 2> m_before;
+    // Easter Sunday of each year as its day of the year (0 = 1 January).
+    std::array<uint8_t, kLastYear - kFirstYear + 1> m_easter;
+};
 
 } // namespace dorvex

@@ -383,7 +383,10 @@ void TfrmBig::connectMenu()
     TMainMenu* menu = m_main.mainMenu();
     auto on = [this, menu](MenuItem item, void (TfrmBig::*handler)()) {
         QAction* a = menu->action(item);
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] {
+            if (!core::raiseBlockingDialog(this))
+                (this->*handler)();
+        });
         a->setEnabled(true);
     };
     on(MenuItem::mnuSuborImportPoznamok, &TfrmBig::mnuSuborImportPoznamokClick);

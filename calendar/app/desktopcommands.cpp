@@ -41,6 +41,8 @@ void TfrmMain::connectDesktopCommands()
     // The information documents, each in the interface language (the sign lists have one version).
     for (const MenuDocument& d : menuDocuments()) {
         connect(m_menu->action(d.item), &QAction::triggered, this, [this, d] {
+            if (core::raiseBlockingDialog(this))
+                return;
             core::runCommand(this, m_language, [&] {
                 m_info->applyLanguage(m_language == Language::Slovak);
                 m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));

@@ -1,21 +1,17 @@
-// zorvanik: the calendar program.
-#include "calendar/app/bigform.h"
-#include "calendar/app/captions.h"
+// zorvanik: the calendar program. The command line's options run here with Qt Core alone; the windows
+// live in a private library loaded only when a window opens, so that `zorvanik --names` starts like a
+// plain console program (no Qt Widgets, Gui, X11 or fonts: about 18 libraries instead of 51), and
+// `zorvanik --sync` in another, with the secret store and the network.
 #include "calendar/app/commandline.h"
-#include "calendar/app/mainwindow.h"
+#include "calendar/app/syncmain.h"
+#include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
-#include "desktop/programicon.h"
-#include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/paths.h"
-#include "platform/records.h"
 
-#include "calendar/sync/synccommand.h"
-
-#include <QCoreApplication>
-#include <QTextStream>
-
+#include <cstdio>
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace
@@ -31,18 +27,31 @@ bool commandLineOptions(int argc, char** argv)
     return false;
 }
 
+// Loads one of the program's private libraries from its library folder (the program's run path: lib/ in
+// the build tree, lib/zorvanik/ once installed) and runs its entry. A library that cannot be loaded is
+// said on the error output, with the loader's reason.
+int runLibrary(const char* name, const char* entryName, int argc, char** argv)
+{
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    using Entry = int (*)(int, char**);
+    auto* entry = library ? reinterpret_cast<Entry>(dlsym(library, entryName)) : nullptr;
+    if (!entry) {
+        const bool czech = commandline::languageFromEnvironment() == Language::Czech;
+        std::fprintf(stderr, czech ? "zorvanik: část programu nelze načíst: %s\n"
+                                   : "zorvanik: časť programu sa nedá načítať: %s\n",
+                     dlerror());
+        return commandline::kFailure;
+    }
+    return entry(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // One sync with the calendar server, for a timer: the secret store and the network need an event
-    // loop, but no window.
-    if (argc == 2 && QByteArrayView(argv[1]) == "--sync") {
-        QCoreApplication app(argc, argv);
-        app.setApplicationName(QStringLiteral("zorvanik"));
-        QTextStream out(stdout), err(stderr);
-        return calsync::runSyncCommand(out, err, commandline::languageFromEnvironment() == Language::Slovak);
-    }
+    // One sync with the calendar server, for a timer.
+    if (argc == 2 && QByteArrayView(argv[1]) == "--sync")
+        return runLibrary(kSyncLibrary, kSyncEntry, argc, argv);
     // Options print and end: no window, no application object, the settings neither read nor written.
     if (commandLineOptions(argc, argv)) {
         // Before any file is opened: a closed stream's number must not go to a file.
@@ -54,23 +63,5 @@ int main(int argc, char** argv)
         return commandline::runOnDescriptors(STDOUT_FILENO, STDERR_FILENO, arguments, clock,
                                              commandline::languageFromEnvironment(), notes::FilePath());
     }
-
-    Application app(argc, argv);
-    app.setApplicationName(QStringLiteral("zorvanik"));
-    // The title of the error boxes. No application display name: Qt would append it to every window's
-    // title, and the titles are exactly the windows' captions.
-    Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
-    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
-
-    records::removeSuiteLeftovers();
-    SystemClock clock;
-    TfrmMain window(clock, MainPaths::standard());
-    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
-    // shown one saves the settings and ends the program.
-    TfrmBig big(window, clock, notes::FilePath());
-    big.placeFromSettings();
-    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
-    desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
-    shown.show();
-    return app.exec();
+    return runLibrary(kWindowsLibrary, kWindowsEntry, argc, argv);
 }

@@ -172,8 +172,10 @@ void TfrmMain::onCommand(MenuItem item, void (TfrmMain::*handler)())
 {
     // Each command runs through the command helper: an error it throws is shown in the interface
     // language over this window and goes no further.
-    connect(m_menu->action(item), &QAction::triggered, this,
-            [this, handler] { core::runCommand(this, m_language, [&] { (this->*handler)(); }); });
+    connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+        if (!core::raiseBlockingDialog(this))
+            core::runCommand(this, m_language, [&] { (this->*handler)(); });
+    });
 }
 
 void TfrmMain::connectMenu()

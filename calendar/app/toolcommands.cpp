@@ -124,6 +124,8 @@ void TfrmMain::connectToolCommands()
     // The calculators, the name tools and the exports: their dialogs and steps are in ToolCommands.
     auto tool = [this](MenuItem item, void (tools::ToolCommands::*handler)(const tools::ToolContext&)) {
         connect(m_menu->action(item), &QAction::triggered, this, [this, handler] {
+            if (core::raiseBlockingDialog(this))
+                return;
             // The context is made before the command runs, and the command reaches only the tools:
             // GCC's sanitizers misread a this used through a lambda nested in this one.
             const tools::ToolContext context{m_language,     m_nameCalendar,     m_clock.today(),

@@ -1,8 +1,10 @@
 #include "calendar/calculators/calculators.h"
 
 #include "namedays/namedays.h"
+#include "platform/civil.h"
 #include "platform/datevalue.h"
 #include "rules/dorvex.h"
+#include "rules/workingdays.h"
 
 namespace tools
 {
@@ -35,14 +37,18 @@ void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language, h
 {
     const auto month = std::uint16_t(day.month());
     const auto year = std::uint16_t(day.year());
-    // The days come in ascending order, so the day's month is nearly always the last one: looked at
-    // first, the whole known range (120,000 months) is counted in seconds instead of minutes.
+    // The days come in ascending order, so the day's month is the last one or a new one after it: only
+    // a day earlier than the last month looks through the list (which stands in calendar order then).
     MonthTally* tally = nullptr;
-    if (!tallies.isEmpty() && tallies.last().Month == month && tallies.last().Year == year)
-        tally = &tallies.last();
-    for (qsizetype i = 0; !tally && i < tallies.size(); ++i)
-        if (tallies[i].Month == month && tallies[i].Year == year)
-            tally = &tallies[i];
+    if (!tallies.isEmpty()) {
+        const MonthTally& lastTally = tallies.last();
+        const int key = year * 12 + month, lastKey = lastTally.Year * 12 + lastTally.Month;
+        if (key == lastKey)
+            tally = &tallies.last();
+        for (qsizetype i = 0; !tally && key < lastKey && i < tallies.size(); ++i)
+            if (tallies[i].Month == month && tallies[i].Year == year)
+                tally = &tallies[i];
+    }
     if (!tally) {
         tallies.append({month, year, 0, 0, 0});
         tally = &tallies.last();
@@ -73,6 +79,75 @@ QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language lang
     return tallies;
 }
 
+std::optional<QList<MonthTally>> tallyMonths(const QDate& first, const QDate& last, Language language,
+                                             holidaylaw::RuleSet rules, CountProgress* progress)
+{
+    QList<MonthTally> tallies;
+    if (!first.isValid() || !last.isValid() || last < first)
+        return tallies;
+    const holidaylaw::Country country =
+        language == Language::Slovak ? holidaylaw::Country::Slovakia : holidaylaw::Country::Czechia;
+    const qint64 months = (last.year() - first.year()) * 12 + (last.month() - first.month()) + 1;
+    tallies.reserve(months);
+    if (progress)
+        progress->total = months;
+    const int32_t end = int32_t(datevalue::fromDate(last));
+    int32_t year = first.year(), month = first.month();
+    int32_t from = int32_t(datevalue::fromDate(first));
+    while (from <= end) {
+        const int32_t to = std::min(end, civil::dayNumber(year, month, civil::daysInMonth(year, month)));
+        const int32_t days = to - from + 1;
+        const auto weekdays = int32_t(dorvex::weekdaysBetween(from, to));
+        const int32_t working = holidaylaw::workingDays(rules, country, from, to);
+        tallies.append({std::uint16_t(month), std::uint16_t(year), std::uint16_t(working),
+                        std::uint16_t(days - weekdays), std::uint16_t(weekdays - working)});
+        if (progress && tallies.size() % 4096 == 0) {
+            if (progress->cancel)
+                return std::nullopt;
+            progress->done = tallies.size();
+        }
+        from = to + 1;
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    if (progress)
+        progress->done = tallies.size();
+    return tallies;
+}
+
+namespace
+{
+
+// The breakdown's lines, six a month, made from the tallies as they are asked for.
+class BreakdownLines final : public LineSource
+{
+public:
+    BreakdownLines(QList<MonthTally> tallies, Language language)
+        : m_tallies(std::move(tallies)), m_language(language)
+    {
+    }
+    qsizetype size() const override { return m_tallies.size() * kLinesPerMonth; }
+    QString line(qsizetype index) const override
+    {
+        const MonthTally& t = m_tallies.at(index / kLinesPerMonth);
+        QStringList block;
+        const int row = int(index % kLinesPerMonth);
+        if (row == 0)
+            return namedays::MonthName(m_language, t.Month) + u' ' + number(t.Year);
+        addTotals(block, QString(), t.WorkingDays, t.Holidays, t.WeekendDays, m_language);
+        return block.at(row);
+    }
+
+private:
+    static constexpr int kLinesPerMonth = 6;
+    QList<MonthTally> m_tallies;
+    Language m_language;
+};
+
+} // namespace
+
 Result dayCount(const QDate& a, const QDate& b, Language l)
 {
     const QDate e = std::min(a, b);
@@ -83,28 +158,37 @@ Result dayCount(const QDate& a, const QDate& b, Language l)
              QStringLiteral(" a ") + dateText(later) + QStringLiteral(" je ") + number(n)}};
 }
 
-Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language l, holidaylaw::RuleSet rules)
+std::optional<Result> workingDayCount(const QDate& a, const QDate& b, bool detailed, Language l,
+                                      holidaylaw::RuleSet rules, CountProgress& progress)
 {
     const QDate e = std::min(a, b);
     const QDate later = std::max(a, b);
-    const QList<MonthTally> tallies = tallyDays(e, later, l, rules);
-    int working = 0, holidays = 0, weekend = 0;
-    for (const MonthTally& t : tallies) {
-        working += t.WorkingDays;
-        holidays += t.Holidays;
-        weekend += t.WeekendDays;
-    }
-    Result result{Bilingual{u"Počet pracovných dní medzi dátumami", u"Počet pracovních dnů mezi daty"}(l), {}};
+    const auto from = int32_t(datevalue::fromDate(e)), to = int32_t(datevalue::fromDate(later));
+    const holidaylaw::Country country =
+        l == Language::Slovak ? holidaylaw::Country::Slovakia : holidaylaw::Country::Czechia;
+    // The totals straight from the rules, whatever the span's length; the months only for the breakdown.
+    const int total = to - from + 1;
+    const int weekdays = int(dorvex::weekdaysBetween(from, to));
+    const int working = holidaylaw::workingDays(rules, country, from, to);
+    const int holidays = weekdays - working, weekend = total - weekdays;
+    Result result{Bilingual{u"Počet pracovných dní medzi dátumami", u"Počet pracovních dnů mezi daty"}(l), {}, {}};
     result.lines << Bilingual{u"Počet dní medzi dátumami:", u"Počet dnů mezi daty:"}(l) + dateText(e) +
-                        QStringLiteral(" a ") + dateText(later) + QStringLiteral(" je ") +
-                        number(working + holidays + weekend);
+                        QStringLiteral(" a ") + dateText(later) + QStringLiteral(" je ") + number(total);
     result.lines << QString();
     addTotals(result.lines, Bilingual{u"Celkom", u"Celkem"}(l), working, holidays, weekend, l);
-    if (detailed)
-        for (const MonthTally& t : tallies)
-            addTotals(result.lines, namedays::MonthName(l, t.Month) + u' ' + number(t.Year), t.WorkingDays,
-                      t.Holidays, t.WeekendDays, l);
+    if (detailed) {
+        std::optional<QList<MonthTally>> tallies = tallyMonths(e, later, l, rules, &progress);
+        if (!tallies)
+            return std::nullopt;
+        result.more = std::make_shared<BreakdownLines>(std::move(*tallies), l);
+    }
     return result;
+}
+
+Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language l, holidaylaw::RuleSet rules)
+{
+    CountProgress never;
+    return *workingDayCount(a, b, detailed, l, rules, never);
 }
 
 bool needsEarlyYearsWarning(const QDate& a, const QDate& b)
@@ -120,8 +204,23 @@ QString earlyYearsWarning(Language l)
                      u"rokem 2001 nepřesný !!!\n\nBeru na vědomí"}(l);
 }
 
-QString holidayTablesWarning(Language l, const QDate& tablesDate)
+QString holidayTablesWarning(Language l, const QDate& tablesDate, holidaylaw::RuleSet rules)
 {
+    if (rules == holidaylaw::RuleSet::Law) {
+        if (l == Language::Slovak)
+            return QStringLiteral("Výpočet prebehne na základe štátnych sviatkov a dní pracovného pokoja podľa ") +
+                   QStringLiteral("zákona platného v danom roku (roky pred rokom 1993 podľa zákona platného ") +
+                   QStringLiteral("v roku 1993). Štátny sviatok, ktorý zákon nestanovil ako deň pracovného ") +
+                   QStringLiteral("pokoja, sa počíta ako pracovný deň. Vo vlastnom záujme preto ") +
+                   QStringLiteral("používajte najnovšiu verziu programu, aby bol zohľadnený súčasný stav ") +
+                   QStringLiteral("legislatívy!");
+        return QStringLiteral("Výpočet proběhne na základě státních svátků a dnů pracovního klidu podle ") +
+               QStringLiteral("zákona platného v daném roce (roky před rokem 1993 podle zákona platného ") +
+               QStringLiteral("v roce 1993). Státní svátek, který zákon nestanovil jako den pracovního ") +
+               QStringLiteral("klidu, se počítá jako pracovní den. Ve vlastním zájmu proto ") +
+               QStringLiteral("používejte nejnovější verzi programu, aby byl zohledněn současný stav ") +
+               QStringLiteral("legislativy!");
+    }
     if (l == Language::Slovak)
         return QStringLiteral("Výpočet prebehne na základe definície štátnych sviatkov platných dňa ") +
                dateText(tablesDate) + QStringLiteral(". Vo vlastnom záujme preto ") +
@@ -137,6 +236,11 @@ QString holidayTablesWarning(Language l, const QDate& tablesDate)
            QStringLiteral("legislativy. Pokud požadujete výpočet situován do vzdálenější ") +
            QStringLiteral("minulosti, výsledek se může lišit od správného počtu pracovních dnů ") +
            QStringLiteral("v souvislosti s jinou definicí státních svátků vůči dnešnímu stavu!");
+}
+
+QString countingText(Language l)
+{
+    return Bilingual{u"Počítam pracovné dni...", u"Počítám pracovní dny..."}(l);
 }
 
 QString dayCountCaption(Language l)

@@ -8,7 +8,9 @@
 
 #include <QDate>
 #include <QList>
+#include <atomic>
 #include <cstdint>
+#include <optional>
 
 namespace tools
 {
@@ -29,22 +31,45 @@ struct MonthTally {
 // "Sviatky podľa zákona platného v danom roku").
 void TallyDay(QList<MonthTally>& tallies, const QDate& day, Language language,
               holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
-// The tallies of every day from first to last, both included (first <= last), in calendar order.
+// The tallies of every day from first to last, both included (first <= last), in calendar order, by
+// TallyDay day by day.
 QList<MonthTally> tallyDays(const QDate& first, const QDate& last, Language language,
                            holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
+
+// How far a long count has come, and whether it is to stop; shared between the thread that counts and
+// the one that shows the progress. `done` runs from 0 to `total` (set by the count when it starts).
+struct CountProgress {
+    std::atomic<bool> cancel{false};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+};
+
+// The same tallies as tallyDays, a month at a time from the working-day totals of the rules instead of
+// day by day: the whole calendar (120,000 months) in milliseconds. Nothing when cancelled.
+std::optional<QList<MonthTally>> tallyMonths(const QDate& first, const QDate& last, Language language,
+                                             holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library,
+                                             CountProgress* progress = nullptr);
 
 // Calendar days from the earlier to the later date, both included.
 Result dayCount(const QDate& a, const QDate& b, Language language);
 // Working days, holidays and Saturdays/Sundays between the dates, in total and, when detailed, month by
-// month.
+// month (the breakdown's lines are made as they are shown: Result::more).
 Result workingDayCount(const QDate& a, const QDate& b, bool detailed, Language language,
                        holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
+// The same, stopping with nothing when `progress` says cancel.
+std::optional<Result> workingDayCount(const QDate& a, const QDate& b, bool detailed, Language language,
+                                      holidaylaw::RuleSet rules, CountProgress& progress);
 // Whether the working-day count first warns that holidays before 2001 may be counted wrongly (the
 // earlier date lies before 2001), and the warning.
 bool needsEarlyYearsWarning(const QDate& a, const QDate& b);
 QString earlyYearsWarning(Language language);
-// The working-day mode's warning: the day the holiday tables were last brought up to date.
-QString holidayTablesWarning(Language language, const QDate& tablesDate);
+// The working-day mode's warning: the day the library's holiday tables were last brought up to date,
+// or, with RuleSet::Law, that each year counts by the law in force in it.
+QString holidayTablesWarning(Language language, const QDate& tablesDate,
+                             holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
+
+// Shown beside the progress bar of a long working-day count.
+QString countingText(Language language);
 
 QString dayCountCaption(Language language);
 QString detailedCaption(Language language);

@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
@@ -89,7 +93,7 @@ void TfrmDMR::prepareWorkingDays(Language language, const QDate& tablesDate, hol
     chkPodrobny->setText(tools::detailedCaption(language));
     gbUpozornenie->setTitle(tools::warningCaption(language));
     Memo1->setAccessibleName(tools::warningCaption(language));
-    Memo1->appendPlainText(tools::holidayTablesWarning(language, tablesDate));
+    Memo1->appendPlainText(tools::holidayTablesWarning(language, tablesDate, rules));
     Memo1->moveCursor(QTextCursor::Start);
     CountCalendarDays = false;
     chkPodrobny->setEnabled(true);
@@ -102,10 +106,55 @@ void TfrmDMR::Button1Click()
     const QDate po = dtpDo->date();
     if (CountCalendarDays) {
         m_sink(tools::dayCount(od, po, m_language));
-    } else {
-        if (tools::needsEarlyYearsWarning(od, po))
-            QMessageBox::information(this, windowTitle(), tools::earlyYearsWarning(m_language), QMessageBox::Ok);
-        m_sink(tools::workingDayCount(od, po, chkPodrobny->isChecked(), m_language, m_rules));
+        accept();
+        return;
     }
+    if (tools::needsEarlyYearsWarning(od, po))
+        QMessageBox::information(this, windowTitle(), tools::earlyYearsWarning(m_language), QMessageBox::Ok);
+    const std::optional<tools::Result> result = countWorkingDays(od, po, chkPodrobny->isChecked());
+    if (!result)
+        return; // cancelled: the dialog stays as it was
+    m_sink(*result);
     accept();
+}
+
+std::optional<tools::Result> TfrmDMR::countWorkingDays(const QDate& od, const QDate& po, bool detailed)
+{
+    // The count runs beside the event loop: the window keeps painting, and a count that takes longer
+    // than a moment shows its progress with a button that stops it.
+    tools::CountProgress progress;
+    std::optional<tools::Result> result;
+    const Language language = m_language;
+    const holidaylaw::RuleSet rules = m_rules;
+    QThread* worker = QThread::create(
+        [&] { result = tools::workingDayCount(od, po, detailed, language, rules, progress); });
+    QProgressDialog bar(tools::countingText(m_language), QStringLiteral("&Storno"), 0, kProgressSteps, this);
+    bar.setObjectName(QStringLiteral("dlgPrebieha"));
+    bar.setWindowTitle(windowTitle());
+    bar.setWindowModality(Qt::WindowModal);
+    bar.setMinimumDuration(m_progressDelay);
+    bar.setAutoReset(false);
+    bar.setAutoClose(false);
+    bar.setValue(0);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &bar, [&] {
+        const qint64 total = progress.total;
+        if (total > 0)
+            bar.setValue(int(progress.done * kProgressSteps / total));
+    });
+    connect(&bar, &QProgressDialog::canceled, &loop, [&] { progress.cancel = true; });
+    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    Button1->setEnabled(false);
+    tick.start();
+    worker->start();
+    loop.exec();
+    worker->wait();
+    delete worker;
+    tick.stop();
+    Button1->setEnabled(true);
+    if (progress.cancel)
+        return std::nullopt;
+    return result;
 }

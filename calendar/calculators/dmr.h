@@ -22,8 +22,8 @@ public:
     // mnuStatistickePocetDniClick's steps: texts in the language, day-count mode, the warning hidden,
     // the pickers in the main calendar's colours.
     void prepareDayCount(Language language, const tools::MonthColours& colours);
-    // mnuStatistickePocetPracovnuchDniClick's steps: the warning of the holiday tables' date, working-day
-    // mode, the breakdown box enabled; the form caption stays as it was.
+    // mnuStatistickePocetPracovnuchDniClick's steps: the warning of the holiday tables' date (or of the
+    // law of each year), working-day mode, the breakdown box enabled; the form caption stays as it was.
     void prepareWorkingDays(Language language, const QDate& tablesDate,
                             holidaylaw::RuleSet rules = holidaylaw::RuleSet::Library);
 
@@ -44,7 +44,15 @@ public slots:
     void Button1Click();
     void btnStornoClick() { reject(); }
 
+    // How long a working-day count runs before its progress bar shows (tests make it shorter).
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+
 private:
+    static constexpr int kProgressSteps = 1000;
+    // The working-day count, off the user-interface thread; nothing when the user stopped it.
+    std::optional<tools::Result> countWorkingDays(const QDate& od, const QDate& po, bool detailed);
+
+    int m_progressDelay = 400;
     Language m_language = Language::Slovak;
     holidaylaw::RuleSet m_rules = holidaylaw::RuleSet::Library;
 };

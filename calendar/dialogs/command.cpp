@@ -3,7 +3,9 @@
 #include "platform/application.h"
 #include "platform/ioerror.h"
 
+#include <QApplication>
 #include <QString>
+#include <QWidget>
 
 namespace core
 {
@@ -18,6 +20,16 @@ QString errorText(const std::exception& error, Language language)
 void showError(QWidget* window, Language language, const std::exception& error)
 {
     Application::showError(errorText(error, language), window);
+}
+
+bool raiseBlockingDialog(QWidget* window)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !window || modal == window->window() || modal->isAncestorOf(window))
+        return false;
+    modal->raise();
+    modal->activateWindow();
+    return true;
 }
 
 bool runCommand(QWidget* window, Language language, const std::function<void()>& work)

@@ -23,6 +23,11 @@ namespace core
 // Runs the work; false when it stopped with an error, which has then been shown.
 bool runCommand(QWidget* window, Language language, const std::function<void()>& work);
 
+// A menu command of the window while one of the program's modal dialogs stands over it (a screen reader
+// can still trigger the window's menu items then): the dialog is raised and the command is not run, so
+// that a dialog is never opened a second time inside its own showing. True when the command must wait.
+bool raiseBlockingDialog(QWidget* window);
+
 // The message the error box shows: an input or output error framed in the language (what failed, the
 // file, the system's reason, where a damaged file was kept), any other error as it says itself.
 QString errorText(const std::exception& error, Language language);

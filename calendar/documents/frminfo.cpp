@@ -1,5 +1,6 @@
 #include "calendar/documents/frminfo.h"
 
+#include "calendar/documents/results.h"
 #include "platform/cp1250.h"
 #include "platform/filedialogs.h"
 #include "platform/ioerror.h"
@@ -7,9 +8,12 @@
 #include "platform/records.h"
 #include "platform/rtf.h"
 
+#include <QAbstractListModel>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -65,6 +69,43 @@ QTextCursor newLine(QTextDocument* doc, const QTextCharFormat& format)
 
 } // namespace
 
+// The lines of a long result below its heading: the empty line after the heading and the result's
+// lines, each made only when the list asks for it.
+class ResultLinesModel final : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setResult(tools::Result result)
+    {
+        beginResetModel();
+        m_result = std::move(result);
+        endResetModel();
+    }
+    const std::optional<QString>& heading() const { return m_result.heading; }
+    qsizetype lineCount() const { return (m_result.heading ? 1 : 0) + m_result.lineCount(); }
+    QString line(qsizetype row) const
+    {
+        if (m_result.heading)
+            return row == 0 ? QString() : m_result.line(row - 1);
+        return m_result.line(row);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(lineCount());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+            return {};
+        return line(index.row());
+    }
+
+private:
+    tools::Result m_result;
+};
+
 TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmInfo"));
@@ -83,6 +124,25 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
     memMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memMain->setFont(QFont(kArial, 11));
     memMain->document()->setDefaultFont(QFont(kArial, 11));
+
+    // A long result: its heading as the text view has it, its lines in a list of equal rows.
+    lblNadpis = new QLabel(this);
+    lblNadpis->setObjectName(QStringLiteral("lblNadpis"));
+    lblNadpis->setTextFormat(Qt::PlainText);
+    lblNadpis->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QFont headingFont(kArial, 13);
+    headingFont.setBold(true);
+    lblNadpis->setFont(headingFont);
+    lblNadpis->hide();
+    m_lines = new ResultLinesModel(this);
+    lstMain = new QListView(this);
+    lstMain->setObjectName(QStringLiteral("lstMain"));
+    lstMain->setUniformItemSizes(true);
+    lstMain->setFont(QFont(kArial, 11));
+    lstMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstMain->setModel(m_lines);
+    lstMain->hide();
 
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
@@ -105,6 +165,8 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent)
     buttons->addWidget(btnOK);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(memMain);
+    layout->addWidget(lblNadpis);
+    layout->addWidget(lstMain);
     layout->addLayout(buttons);
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -124,6 +186,7 @@ void TfrmInfo::applyLanguage(bool slovak)
     btnSave->setText(slovak ? QStringLiteral("&Uložiť") : QStringLiteral("&Uložit"));
     btnTlac->setText(slovak ? QStringLiteral("&Tlač") : QStringLiteral("&Tisk"));
     memMain->setAccessibleName(windowTitle());
+    lstMain->setAccessibleName(windowTitle());
 }
 
 void TfrmInfo::showEvent(QShowEvent* event)
@@ -150,7 +213,76 @@ void TfrmInfo::setDefaultFormat(const QTextCharFormat& format)
 
 void TfrmInfo::clear()
 {
+    leaveLongResult();
     memMain->clear();
+    m_foreignText = false;
+}
+
+void TfrmInfo::leaveLongResult()
+{
+    if (!showsLongResult())
+        return;
+    m_lines->setResult({});
+    lblNadpis->clear();
+    lblNadpis->hide();
+    lstMain->hide();
+    memMain->show();
+}
+
+bool TfrmInfo::showsLongResult() const
+{
+    return !lstMain->isHidden();
+}
+
+void TfrmInfo::showResultLines(const tools::Result& result)
+{
+    clear();
+    if (result.lineCount() > kLongResult) {
+        memMain->hide();
+        lblNadpis->setText(result.heading.value_or(QString()));
+        lblNadpis->setVisible(result.heading.has_value());
+        m_lines->setResult(result);
+        lstMain->show();
+        // The keyboard starts at the top, with nothing selected, as in the text view.
+        lstMain->selectionModel()->setCurrentIndex(m_lines->index(0), QItemSelectionModel::NoUpdate);
+        lstMain->scrollToTop();
+        return;
+    }
+    // One edit: the view lays the text out once, at the end.
+    QTextCursor edit(memMain->document());
+    edit.beginEditBlock();
+    if (result.heading) {
+        Nadpis(*result.heading);
+        addLine(QString());
+    }
+    for (qsizetype i = 0, n = result.lineCount(); i < n; ++i)
+        addLine(result.line(i));
+    edit.endEditBlock();
+    Arial();
+}
+
+std::unique_ptr<QTextDocument> TfrmInfo::longResultDocument() const
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(QFont(kArial, 11));
+    QTextCursor c(doc.get());
+    c.beginEditBlock();
+    bool first = true;
+    const auto add = [&](const QString& text, const QTextCharFormat& format) {
+        if (first)
+            c.setBlockCharFormat(format);
+        else
+            c.insertBlock(QTextBlockFormat(), format);
+        first = false;
+        c.insertText(text, format);
+    };
+    if (m_lines->heading())
+        add(*m_lines->heading(), arial(13, true));
+    const QTextCharFormat plain = arial(11, false);
+    for (qsizetype i = 0, n = m_lines->lineCount(); i < n; ++i)
+        add(m_lines->line(i), plain);
+    c.endEditBlock();
+    return doc;
 }
 
 void TfrmInfo::Nadpis(const QString& text)
@@ -167,11 +299,16 @@ void TfrmInfo::addLine(const QString& text)
 
 void TfrmInfo::Arial()
 {
-    QTextCursor all(memMain->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat family;
-    family.setFontFamilies({kArial});
-    all.mergeCharFormat(family);
+    // Formatting the whole document lays all of it out again (17 s for the 720,000 lines of a long
+    // count): done only where text came in some other way.
+    if (m_foreignText) {
+        QTextCursor all(memMain->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat family;
+        family.setFontFamilies({kArial});
+        all.mergeCharFormat(family);
+        m_foreignText = false;
+    }
     memMain->setTextCursor(QTextCursor(memMain->document()));
 }
 
@@ -205,7 +342,9 @@ void TfrmInfo::loadRtf(const QByteArray& bytes)
 {
     // The document keeps its own formats until the window is shown next.
     m_reset = false;
+    leaveLongResult();
     rtf::read(bytes, memMain->document());
+    m_foreignText = true;
     memMain->setTextCursor(QTextCursor(memMain->document()));
 }
 
@@ -217,6 +356,19 @@ void TfrmInfo::showRtf(const QByteArray& bytes)
 
 QByteArray TfrmInfo::plainTextBytes() const
 {
+    if (showsLongResult()) {
+        QString text;
+        const auto add = [&text](QString line) {
+            line.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+            text += line;
+            text += QStringLiteral("\r\n");
+        };
+        if (m_lines->heading())
+            add(*m_lines->heading());
+        for (qsizetype i = 0, n = m_lines->lineCount(); i < n; ++i)
+            add(m_lines->line(i));
+        return cp1250::encode(text);
+    }
     const QTextDocument* doc = memMain->document();
     if (doc->isEmpty() && doc->firstBlock().userState() != kLineTaken)
         return {};
@@ -232,21 +384,32 @@ QByteArray TfrmInfo::plainTextBytes() const
 
 void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 {
-    records::saveExport(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
+    if (asRtf && showsLongResult())
+        records::saveExport(path, rtf::write(*longResultDocument()));
+    else
+        records::saveExport(path, asRtf ? rtf::write(*memMain->document()) : plainTextBytes());
 }
 
 void TfrmInfo::printTo(QPrinter* printer) const
 {
     printer->setDocName(QString::fromLatin1(kPrintTitle));
+    // A long result is laid out for the printer only, from its lines.
+    std::unique_ptr<QTextDocument> longResult = showsLongResult() ? longResultDocument() : nullptr;
+    const auto print = [&] {
+        if (longResult)
+            longResult->print(printer);
+        else
+            memMain->print(printer);
+    };
     const QString file = printer->outputFileName();
     if (file.isEmpty()) {
-        memMain->print(printer);
+        print();
         return;
     }
     // "Print to file": Qt would write straight onto whatever stands at the name.
     records::exportThroughTemporary(file, [&](const QString& temporary) {
         printer->setOutputFileName(temporary);
-        memMain->print(printer);
+        print();
     });
     printer->setOutputFileName(file);
 }
@@ -303,14 +466,7 @@ namespace tools
 
 void showResult(TfrmInfo& window, const Result& result)
 {
-    window.clear();
-    if (result.heading) {
-        window.Nadpis(*result.heading);
-        window.addLine(QString());
-    }
-    for (const QString& line : result.lines)
-        window.addLine(line);
-    window.Arial();
+    window.showResultLines(result);
     window.exec();
 }
 

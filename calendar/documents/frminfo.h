@@ -3,7 +3,9 @@
 // lines, written by the caller) and the information documents (RTF), and saves its text as plain text
 // or RTF and prints it.
 //
-// A caller of a result: clear(), Nadpis(heading), addLine() for each line, Arial(), exec().
+// A caller of a result: clear(), Nadpis(heading), addLine() for each line, Arial(), exec(); or
+// showResultLines(result), exec(). A long result (more than kLongResult lines) is shown in a list that
+// makes and lays out only the lines in sight, so that 720,000 lines open at once.
 // A caller of a document: ShowDocument(slovak, czech) for one the program carries, showRtf(bytes) for
 // RTF bytes from elsewhere (the rules library's documents: calendar/documents/countrydocuments.h). The window
 // reads no file itself.
@@ -13,12 +15,17 @@
 #include <QDialog>
 #include <QTextCharFormat>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QFileDialog;
 class QPrinter;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
+class QLabel;
+class QListView;
+class ResultLinesModel;
 
 class TfrmInfo : public QDialog
 {
@@ -39,8 +46,15 @@ public:
     void Nadpis(const QString& text);
     // Appends a line in the current default format (an empty text gives an empty line).
     void addLine(const QString& text);
-    // The whole text in Arial, the caret at the start.
+    // The whole text in Arial, the caret at the start. The lines of Nadpis and addLine are in Arial
+    // already; only other text is formatted again.
     void Arial();
+    // clear(), then the result's heading, one empty line and its lines in one go, in Arial, the caret at
+    // the start. A long result goes to the list instead of the text view.
+    void showResultLines(const tools::Result& result);
+    static constexpr qsizetype kLongResult = 5000;
+    // Whether the window shows a long result in its list.
+    bool showsLongResult() const;
 
     // --- documents ---
     // Gives the RTF bytes of a document carried by the program, by resource name ("VELKASK"); nothing
@@ -81,6 +95,9 @@ public:
     QTextCharFormat defaultFormat() const { return m_defaultFormat; }
 
     QTextEdit* memMain;
+    // The heading and the list of a long result (hidden otherwise).
+    QLabel* lblNadpis;
+    QListView* lstMain;
     QPushButton* btnOK;
     QPushButton* btnSave;
     QPushButton* btnTlac;
@@ -100,6 +117,10 @@ protected:
 private:
     void FormActivate();
     void setDefaultFormat(const QTextCharFormat& format);
+    // Back to the text view, the list emptied.
+    void leaveLongResult();
+    // The document of a long result, for saving and printing.
+    std::unique_ptr<QTextDocument> longResultDocument() const;
 
     bool m_slovak = true;
     bool m_reset = true;
@@ -108,12 +129,16 @@ private:
     std::function<void()> m_help;
     QString m_saveFolder;
     QFileDialog* m_saveDialog = nullptr;
+    // Whether the text view holds text other than that of Nadpis and addLine.
+    bool m_foreignText = false;
+    ResultLinesModel* m_lines = nullptr;
 };
 
 namespace tools
 {
 
-// Clears the result window, writes the result, sets it in Arial and shows the window modally.
+// Clears the result window, writes the result in Arial (a long one into the list) and shows the window
+// modally.
 void showResult(TfrmInfo& window, const Result& result);
 
 } // namespace tools

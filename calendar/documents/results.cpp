@@ -5,6 +5,27 @@
 namespace tools
 {
 
+QStringList Result::allLines() const
+{
+    QStringList all = lines;
+    if (more) {
+        all.reserve(lineCount());
+        for (qsizetype i = 0, n = more->size(); i < n; ++i)
+            all << more->line(i);
+    }
+    return all;
+}
+
+bool Result::operator==(const Result& other) const
+{
+    if (heading != other.heading || lineCount() != other.lineCount())
+        return false;
+    for (qsizetype i = 0, n = lineCount(); i < n; ++i)
+        if (line(i) != other.line(i))
+            return false;
+    return true;
+}
+
 std::optional<int> parseInteger(const QString& text)
 {
     const QString trimmed = text.trimmed();

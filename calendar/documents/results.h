@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tools
@@ -21,12 +22,33 @@ struct Bilingual {
     }
 };
 
-// A result for the result window: with a heading, the window shows the heading, one empty line and the
-// lines; without one, the lines only.
+// Lines made one by one as they are asked for: a long result (the month-by-month working days of the
+// whole calendar are 720,000 lines) is never built as text all at once. Safe to read from any thread.
+class LineSource
+{
+public:
+    virtual ~LineSource() = default;
+    virtual qsizetype size() const = 0;
+    virtual QString line(qsizetype index) const = 0;
+};
+
+// A result for the result window: with a heading, the window shows the heading, one empty line, the
+// lines and then the lines of `more`; without one, the lines and `more` only.
 struct Result {
     std::optional<QString> heading;
     QStringList lines;
-    bool operator==(const Result&) const = default;
+    std::shared_ptr<const LineSource> more;
+
+    // The lines and the lines of `more`.
+    qsizetype lineCount() const { return lines.size() + (more ? more->size() : 0); }
+    QString line(qsizetype index) const
+    {
+        return index < lines.size() ? lines.at(index) : more->line(index - lines.size());
+    }
+    // Every line as text (for short results and tests).
+    QStringList allLines() const;
+    // Same heading and same lines, wherever they come from.
+    bool operator==(const Result& other) const;
 };
 
 // How a dialog shows its result (the main window gives one that uses its result window).

@@ -62,6 +62,17 @@ foreach(program zorvanik meniny reminder)
     endif()
 endforeach()
 
+# The windows' private library, which zorvanik loads when it opens a window, lies beside the rules
+# library and finds its own libraries there.
+list(FILTER installed INCLUDE REGEX "^lib/.*/libzorvanik_windows\\.so$")
+if(NOT installed)
+    message(FATAL_ERROR "libzorvanik_windows.so is not installed in the suite's library folder")
+endif()
+execute_process(COMMAND ldd ${usr}/${installed} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR out MATCHES "not found" OR NOT out MATCHES "libdorvex\\.so => ${root}/")
+    message(FATAL_ERROR "libzorvanik_windows.so does not find the installed libraries:\n${out}")
+endif()
+
 set(home ${WORK}/home)
 file(MAKE_DIRECTORY ${home}/config ${home}/data ${home}/run)
 file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -3,12 +3,14 @@
 #include "platform/civil.h"
 #include "rules/dorvex.h"
 #include "rules/lawholidays.h"
+#include "rules/workingdays.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -171,6 +173,41 @@ TEST(LawHolidays, WorkingDaysEqualTheWalkOverTheHolidayLists)
             ASSERT_EQ(holidaylaw::workingDays(RuleSet::Law, country, a, b), walked) << a << ".." << b;
             ASSERT_EQ(holidaylaw::isDayOff(RuleSet::Law, country, a), civil::weekday(a) > 5 || off.contains(a));
         }
+    }
+}
+
+// The count from running totals of whole years against the walk over every day of the calendar asking
+// isDayOff, and against the count year by year, on spans anywhere from 1 to 9999 (the law's first table
+// holds before 1993, its last up to 9999).
+TEST(LawHolidays, WorkingDaysFromRunningTotalsEqualTheWalkOverEveryDay)
+{
+    const int32_t first = civil::dayNumber(1, 1, 1), last = civil::dayNumber(9999, 12, 31);
+    for (const Country country : {Country::Slovakia, Country::Czechia}) {
+        SCOPED_TRACE(country == Country::Slovakia ? "Slovakia" : "Czechia");
+        std::vector<int32_t> total(std::size_t(last - first + 2), 0);
+        for (int32_t t = first; t <= last; ++t)
+            total[std::size_t(t - first + 1)] =
+                total[std::size_t(t - first)] + (holidaylaw::isDayOff(RuleSet::Law, country, t) ? 0 : 1);
+        const auto walked = [&](int32_t a, int32_t b) {
+            return total[std::size_t(std::max(a, b) - first + 1)] - total[std::size_t(std::min(a, b) - first)];
+        };
+        const auto yearByYear = [country](int32_t a, int32_t b) {
+            return dorvex::workingDays(a, b, [country](int32_t year) -> const dorvex::HolidayTable& {
+                return holidaylaw::lawTableOfYear(country, year);
+            });
+        };
+        std::mt19937 random(9999);
+        std::uniform_int_distribution<int32_t> anyDay(first, last);
+        const int32_t maxLength[] = {3, 400, 20000, last - first};
+        for (int i = 0; i < 40000; ++i) {
+            const int32_t a = anyDay(random);
+            const int32_t b = std::clamp(a + std::uniform_int_distribution<int32_t>(-maxLength[i % 4], maxLength[i % 4])(random),
+                                         first, last);
+            ASSERT_EQ(holidaylaw::workingDays(RuleSet::Law, country, a, b), walked(a, b)) << a << ".." << b;
+            ASSERT_EQ(yearByYear(a, b), walked(a, b)) << a << ".." << b;
+        }
+        EXPECT_EQ(holidaylaw::workingDays(RuleSet::Law, country, last, first), walked(first, last));
+        EXPECT_EQ(holidaylaw::workingDays(RuleSet::Law, country, last, last), walked(last, last));
     }
 }
 

@@ -297,6 +297,27 @@ TEST(CommandLine, TheProgramPrintsWithoutAWindowOrSettings)
     EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral(".config/zorvanik/zorvanik.ini"))));
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral(".local/share/zorvanik"))).exists());
 }
+
+// The options run with Qt Core alone: the loader brings in none of the window system's libraries (it
+// brought 51 libraries, Qt Widgets, Gui, X11 and the fonts' among them, for a line of text).
+TEST(CommandLine, TheOptionsLoadNoWindowSystemLibrary)
+{
+    for (const QStringList& arguments : {QStringList{"--holidays", "2026"}, QStringList{"--names", "24.12.2026"}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZORVANIK_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QString loaded = QString::fromLocal8Bit(program.readAllStandardError());
+        ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core.so"))) << "the loader's trace is there";
+        for (const char* library : {"libQt6Gui", "libQt6Widgets", "libX11", "libxcb", "libfontconfig",
+                                    "libfreetype", "libzorvanik_windows", "libEGL", "libGL"})
+            EXPECT_FALSE(loaded.contains(QString::fromLatin1(library))) << library;
+    }
+}
 #endif
 
 } // namespace

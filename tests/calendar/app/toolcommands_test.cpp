@@ -106,3 +106,30 @@ TEST_F(ToolCommandsTest, CzechInterfaceWithTheSlovakCalendar)
                                     EXPECT_EQ(d.cbMesiac->currentText(), QStringLiteral("Listopad"));
                                 });
 }
+
+// A menu item triggered while a dialog stands over the window (a screen reader can still reach the
+// menu) raises that dialog and leaves it as it is, instead of opening it a second time inside itself.
+TEST_F(ToolCommandsTest, MenuItemWhileItsDialogIsOpenRaisesIt)
+{
+    TfrmMain& w = open();
+    struct Row {
+        const char* name;
+        MenuItem item;
+    };
+    const Row rows[] = {{"the dialog's own item", MenuItem::mnuStatistickePocetDni},
+                        {"another tool", MenuItem::mnuRozsireneVypocet},
+                        {"an about box", MenuItem::mnuPomocOPrograme},
+                        {"a document", MenuItem::mnuIneStatneSviatkySR}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool kept = false;
+        whileModal<TfrmDMR>([&] { w.mainMenu()->action(MenuItem::mnuStatistickePocetDni)->trigger(); },
+                            [&](TfrmDMR& d) {
+                                d.dtpDo->setDate(QDate(2030, 5, 6));
+                                w.mainMenu()->action(row.item)->trigger();
+                                kept = d.isVisible() && QApplication::activeModalWidget() == &d &&
+                                       d.dtpDo->date() == QDate(2030, 5, 6);
+                            });
+        EXPECT_TRUE(kept);
+    }
+}

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
+#include <functional>
+#include <random>
+
 using tools::MonthTally;
 
 namespace
@@ -28,6 +33,27 @@ Sums sums(const QList<MonthTally>& tallies)
         s.weekend += t.WeekendDays;
     }
     return s;
+}
+
+// CPU time of the calling thread, in seconds: what the count itself costs, whatever else the machine
+// runs at the same time.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The least thread time of a few runs of the action.
+template <typename Action> double leastTime(Action&& action)
+{
+    double least = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double start = threadSeconds();
+        action();
+        least = std::min(least, threadSeconds() - start);
+    }
+    return least;
 }
 
 } // namespace
@@ -114,7 +140,7 @@ TEST(WorkingDays, WholeTextWithBreakdown)
         QStringLiteral("  Celkom dní: 2"),
         QString(),
     };
-    EXPECT_EQ(sk.lines, expectedSk);
+    EXPECT_EQ(sk.allLines(), expectedSk);
 
     const tools::Result cz = tools::workingDayCount(d(2024, 1, 20), d(2024, 3, 10), false, Language::Czech);
     EXPECT_EQ(cz.heading, QStringLiteral("Počet pracovních dnů mezi daty"));
@@ -130,7 +156,7 @@ TEST(WorkingDays, WholeTextWithBreakdown)
     };
     EXPECT_EQ(cz.lines, expectedCz);
     // With the breakdown: three month blocks headed by the Czech month names.
-    const QStringList detailed = tools::workingDayCount(d(2024, 1, 20), d(2024, 3, 10), true, Language::Czech).lines;
+    const QStringList detailed = tools::workingDayCount(d(2024, 1, 20), d(2024, 3, 10), true, Language::Czech).allLines();
     EXPECT_EQ(detailed.size(), expectedCz.size() + 3 * 6);
     EXPECT_EQ(detailed[8], QStringLiteral("Leden 2024"));
     EXPECT_EQ(detailed[14], QStringLiteral("Únor 2024"));
@@ -283,6 +309,152 @@ TEST(WorkingDays, ByTheLawOfTheYearWhenTheOptionIsOn)
     EXPECT_TRUE(tools::workingDayCount(d(2025, 11, 10), d(2025, 11, 18), false, Language::Slovak,
                                        holidaylaw::RuleSet::Law)
                     .lines.contains(QStringLiteral("  Pracovné dni: 7")));
+}
+
+// The month-at-a-time tallies against TallyDay's day-by-day ones, on spans of a day to a few years
+// anywhere in the calendar, for both countries and both rule sets.
+TEST(WorkingDays, MonthTalliesEqualTheDayByDayTallies)
+{
+    std::mt19937 random(2412);
+    const qint64 first = tools::firstKnownDate().toJulianDay(), last = tools::lastKnownDate().toJulianDay();
+    std::uniform_int_distribution<qint64> anyDay(first, last);
+    const qint64 lengths[] = {0, 1, 40, 400, 1500};
+    for (int i = 0; i < 400; ++i) {
+        const QDate from = QDate::fromJulianDay(anyDay(random));
+        const qint64 length = std::uniform_int_distribution<qint64>(0, lengths[i % 5])(random);
+        const QDate to = QDate::fromJulianDay(std::min(last, from.toJulianDay() + length));
+        const Language language = i % 2 ? Language::Slovak : Language::Czech;
+        const auto rules = (i / 2) % 2 ? holidaylaw::RuleSet::Law : holidaylaw::RuleSet::Library;
+        SCOPED_TRACE(testing::Message() << from.toString(Qt::ISODate).toStdString() << ".."
+                                        << to.toString(Qt::ISODate).toStdString() << " language " << int(language)
+                                        << " rules " << int(rules));
+        const QList<MonthTally> byDay = tools::tallyDays(from, to, language, rules);
+        ASSERT_EQ(tools::tallyMonths(from, to, language, rules), byDay);
+        const QStringList lines = tools::workingDayCount(from, to, false, language, rules).lines;
+        const Sums s = sums(byDay);
+        ASSERT_EQ(lines.at(3).section(u' ', -1).toInt(), s.working);
+        ASSERT_EQ(lines.at(4).section(u' ', -1).toInt(), s.holidays);
+        ASSERT_EQ(lines.at(5).section(u' ', -1).toInt(), s.weekend);
+    }
+    // The first and the last days of the calendar, in whole months.
+    EXPECT_EQ(tools::tallyMonths(d(1, 1, 1), d(1, 3, 31), Language::Slovak),
+              tools::tallyDays(d(1, 1, 1), d(1, 3, 31), Language::Slovak));
+    EXPECT_EQ(tools::tallyMonths(d(9999, 11, 1), d(9999, 12, 31), Language::Czech, holidaylaw::RuleSet::Law),
+              tools::tallyDays(d(9999, 11, 1), d(9999, 12, 31), Language::Czech, holidaylaw::RuleSet::Law));
+}
+
+TEST(WorkingDays, ADayOfAnEarlierMonthStillFindsItsTally)
+{
+    QList<MonthTally> tallies;
+    tools::TallyDay(tallies, d(2024, 3, 4), Language::Slovak);
+    tools::TallyDay(tallies, d(2024, 4, 4), Language::Slovak);
+    tools::TallyDay(tallies, d(2024, 3, 5), Language::Slovak);
+    ASSERT_EQ(tallies.size(), 2);
+    EXPECT_EQ(tallies[0], (MonthTally{3, 2024, 2, 0, 0}));
+    EXPECT_EQ(tallies[1], (MonthTally{4, 2024, 1, 0, 0}));
+}
+
+// The whole calendar: 119,988 months, six lines each, made only when asked for.
+TEST(WorkingDays, TheWholeCalendarWithItsBreakdown)
+{
+    const tools::Result r = tools::workingDayCount(d(9999, 12, 31), d(1, 1, 1), true, Language::Slovak);
+    ASSERT_TRUE(r.more);
+    EXPECT_EQ(r.lineCount(), 8 + 119988 * 6);
+    EXPECT_EQ(r.lines.at(0), QStringLiteral("Počet dní medzi dátumami:1.1.1 a 31.12.9999 je 3652059"));
+    EXPECT_EQ(r.line(8), QStringLiteral("Január 1"));
+    EXPECT_EQ(r.line(r.lineCount() - 6), QStringLiteral("December 9999"));
+    EXPECT_EQ(r.line(r.lineCount() - 2), QStringLiteral("  Celkom dní: 31"));
+    EXPECT_EQ(r.line(r.lineCount() - 1), QString());
+    // The totals agree with the month blocks.
+    qint64 working = 0;
+    for (qsizetype i = 9; i < r.lineCount(); i += 6)
+        working += r.line(i).section(u' ', -1).toLongLong();
+    EXPECT_EQ(QString::number(working), r.lines.at(3).section(u' ', -1));
+}
+
+// The count grows with the span no faster than linearly (the tally list was searched from its start for
+// every new month: the whole calendar took 5 to 10 s): 8 times the span within 12 times the time.
+TEST(WorkingDays, CountGrowsLinearlyWithTheSpan)
+{
+    struct Row {
+        const char* name;
+        std::function<void(int years)> count;
+        int years;
+    };
+    const Row rows[] = {
+        {"month by month with the breakdown",
+         [](int years) {
+             const tools::Result r = tools::workingDayCount(d(1000, 1, 1), d(999 + years, 12, 31), true,
+                                                            Language::Slovak, holidaylaw::RuleSet::Law);
+             ASSERT_EQ(r.lineCount(), 8 + years * 12 * 6);
+         },
+         1000},
+        {"TallyDay day by day",
+         [](int years) {
+             ASSERT_EQ(tools::tallyDays(d(1000, 1, 1), d(999 + years, 12, 31), Language::Czech).size(), years * 12);
+         },
+         60},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.count(row.years); // made once: the running totals of the rules
+        const double once = leastTime([&] { row.count(row.years); });
+        const double eight = leastTime([&] { row.count(8 * row.years); });
+        EXPECT_LE(eight, 12 * once) << "span " << row.years << " years: " << once << " s, 8 times: " << eight << " s";
+    }
+}
+
+TEST(WorkingDays, ACancelledCountGivesNothing)
+{
+    tools::CountProgress progress;
+    progress.cancel = true;
+    EXPECT_EQ(tools::workingDayCount(d(1, 1, 1), d(9999, 12, 31), true, Language::Czech,
+                                     holidaylaw::RuleSet::Library, progress),
+              std::nullopt);
+    EXPECT_EQ(progress.total, 119988);
+    EXPECT_LT(progress.done, progress.total);
+
+    tools::CountProgress running;
+    ASSERT_TRUE(tools::workingDayCount(d(1, 1, 1), d(2000, 12, 31), true, Language::Czech,
+                                       holidaylaw::RuleSet::Library, running));
+    EXPECT_EQ(running.done, running.total);
+    EXPECT_EQ(running.total, 24000);
+    // Without the breakdown the totals need no months.
+    tools::CountProgress totals;
+    totals.cancel = true;
+    EXPECT_TRUE(tools::workingDayCount(d(1, 1, 1), d(9999, 12, 31), false, Language::Czech,
+                                       holidaylaw::RuleSet::Library, totals));
+}
+
+// With the option "Sviatky podľa zákona platného v danom roku" the warning says that the count follows
+// the law of each year, not the library's tables of one day.
+TEST(WorkingDays, TheWarningNamesTheRulesOfTheCount)
+{
+    struct Row {
+        const char* name;
+        Language language;
+        holidaylaw::RuleSet rules;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Slovak, by the law", Language::Slovak, holidaylaw::RuleSet::Law,
+         "Výpočet prebehne na základe štátnych sviatkov a dní pracovného pokoja podľa zákona platného v danom "
+         "roku (roky pred rokom 1993 podľa zákona platného v roku 1993). Štátny sviatok, ktorý zákon "
+         "nestanovil ako deň pracovného pokoja, sa počíta ako pracovný deň. Vo vlastnom záujme preto "
+         "používajte najnovšiu verziu programu, aby bol zohľadnený súčasný stav legislatívy!"},
+        {"Czech, by the law", Language::Czech, holidaylaw::RuleSet::Law,
+         "Výpočet proběhne na základě státních svátků a dnů pracovního klidu podle zákona platného v daném "
+         "roce (roky před rokem 1993 podle zákona platného v roce 1993). Státní svátek, který zákon "
+         "nestanovil jako den pracovního klidu, se počítá jako pracovní den. Ve vlastním zájmu proto "
+         "používejte nejnovější verzi programu, aby byl zohledněn současný stav legislativy!"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(tools::holidayTablesWarning(row.language, d(2001, 11, 18), row.rules),
+                  QString::fromUtf8(row.expected));
+    }
+    EXPECT_EQ(tools::holidayTablesWarning(Language::Czech, d(2001, 11, 18), holidaylaw::RuleSet::Library),
+              tools::holidayTablesWarning(Language::Czech, d(2001, 11, 18)));
 }
 
 } // namespace

@@ -129,14 +129,40 @@ TEST_F(ToolDialogTest, DayCountAndWorkingDays)
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Z dôvodu neustálej zmeny dátumov sviatkov\n")));
     ASSERT_EQ(results.size(), 2);
     EXPECT_EQ(results[1].heading, QStringLiteral("Počet pracovných dní medzi dátumami"));
-    EXPECT_TRUE(results[1].lines.contains(QStringLiteral("December 2000")));
-    EXPECT_TRUE(results[1].lines.contains(QStringLiteral("Január 2001")));
+    EXPECT_TRUE(results[1].allLines().contains(QStringLiteral("December 2000")));
+    EXPECT_TRUE(results[1].allLines().contains(QStringLiteral("Január 2001")));
 
     // From 2001 on no box.
     dialog.dtpDo->setDate(QDate(2001, 1, 1));
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_EQ(results.size(), 3);
+}
+
+// The count of the whole calendar with its breakdown runs beside the event loop and arrives whole; with
+// the law of each year the warning says so.
+TEST_F(ToolDialogTest, WorkingDaysOfTheWholeCalendarByTheLaw)
+{
+    TfrmDMR dialog(today, sink());
+    dialog.prepareWorkingDays(Language::Czech, QDate(2001, 11, 18), holidaylaw::RuleSet::Law);
+    EXPECT_TRUE(dialog.Memo1->toPlainText().startsWith(
+        QStringLiteral("Výpočet proběhne na základě státních svátků a dnů pracovního klidu podle zákona platného v daném roce")));
+    EXPECT_FALSE(dialog.Memo1->toPlainText().contains(QStringLiteral("18.11.2001")));
+    dialog.setProgressDelay(0);
+    dialog.dtpOd->setDate(QDate(1, 1, 1));
+    dialog.dtpDo->setDate(QDate(9999, 12, 31));
+    dialog.chkPodrobny->setChecked(true);
+    answerNextBox();
+    QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].lineCount(), 8 + 119988 * 6);
+    EXPECT_EQ(results[0].line(8), QStringLiteral("Leden 1"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.Button1->isEnabled());
+
+    // Back to the library's tables: the warning of the tables' day.
+    dialog.prepareWorkingDays(Language::Czech, QDate(2001, 11, 18));
+    EXPECT_TRUE(dialog.Memo1->toPlainText().contains(QStringLiteral("platných dne 18.11.2001")));
 }
 
 TEST_F(ToolDialogTest, PrepocetReadsTheTextAsTyped)

@@ -1,4 +1,5 @@
 #include "calendar/documents/frminfo.h"
+#include "calendar/documents/results.h"
 #include "platform/ioerror.h"
 #include "platform/records.h"
 #include "platform/rtf.h"
@@ -7,7 +8,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
@@ -391,3 +394,117 @@ TEST(TfrmInfo, F1OpensTheHelp)
     emit f1->activated();
     EXPECT_EQ(opened, 1);
 }
+
+namespace
+{
+
+// Lines made on request, counting how many were asked for.
+class CountedLines final : public tools::LineSource
+{
+public:
+    explicit CountedLines(qsizetype size) : m_size(size) {}
+    qsizetype size() const override { return m_size; }
+    QString line(qsizetype index) const override
+    {
+        ++asked;
+        return QStringLiteral("riadok %1").arg(index);
+    }
+    mutable qsizetype asked = 0;
+
+private:
+    qsizetype m_size;
+};
+
+} // namespace
+
+// A result is written in its formats as it goes in: the whole document is never formatted again after
+// (that laid out 720,000 lines again for 17 s).
+TEST(TfrmInfo, AResultIsWrittenInItsFormatWithoutFormattingTheWholeDocumentAgain)
+{
+    TfrmInfo info;
+    tools::Result result{QStringLiteral("Nadpis"), {QStringLiteral("a"), QStringLiteral("b")}, {}};
+    // A change of formats only is reported as as many characters removed as added.
+    int changes = 0, formatChanges = 0;
+    QObject::connect(info.memMain->document(), &QTextDocument::contentsChange, &info,
+                     [&](int, int removed, int added) {
+                         ++changes;
+                         formatChanges += removed > 0 && removed == added ? 1 : 0;
+                     });
+    info.showResultLines(result);
+    EXPECT_EQ(formatChanges, 0);
+    EXPECT_FALSE(info.showsLongResult());
+    ASSERT_EQ(info.memMain->document()->blockCount(), 4);
+    EXPECT_EQ(formatOfBlock(info, 0).fontPointSize(), 13);
+    EXPECT_EQ(formatOfBlock(info, 0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOfBlock(info, 3).fontPointSize(), 11);
+    EXPECT_EQ(formatOfBlock(info, 3).fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+    EXPECT_EQ(info.memMain->textCursor().position(), 0);
+    // Lines written one by one: Arial() formats nothing.
+    writeResult(info);
+    changes = 0;
+    info.Arial();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(formatChanges, 0);
+    // A document's own text is still set in Arial.
+    info.loadRtf(QByteArray("{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\f0 x}"));
+    info.Arial();
+    EXPECT_EQ(formatOfBlock(info, 0).fontFamilies().toStringList(), QStringList{QStringLiteral("Arial")});
+}
+
+// A long result (the working days of the whole calendar month by month: 720,000 lines) goes to a list
+// that makes only the lines in sight; saved, it gives every line.
+TEST(TfrmInfo, ALongResultShowsOnlyTheLinesInSight)
+{
+    TfrmInfo info;
+    auto lines = std::make_shared<CountedLines>(720000);
+    tools::Result result{QStringLiteral("Počet pracovných dní"), {QStringLiteral("prvý")}, lines};
+    info.showResultLines(result);
+    EXPECT_TRUE(info.showsLongResult());
+    EXPECT_TRUE(info.memMain->isHidden());
+    EXPECT_EQ(info.lblNadpis->text(), QStringLiteral("Počet pracovných dní"));
+    ASSERT_EQ(info.lstMain->model()->rowCount(), 720002);
+    EXPECT_EQ(info.lstMain->model()->index(0, 0).data().toString(), QString());
+    EXPECT_EQ(info.lstMain->model()->index(1, 0).data().toString(), QStringLiteral("prvý"));
+    EXPECT_EQ(info.lstMain->model()->index(720001, 0).data().toString(), QStringLiteral("riadok 719999"));
+    lines->asked = 0;
+    whenShown(info, [&] {
+        QCoreApplication::processEvents();
+        info.lstMain->scrollToBottom();
+        QCoreApplication::processEvents();
+        info.btnOK->click();
+    });
+    info.exec();
+    EXPECT_LT(lines->asked, 2000) << "only the lines in sight are made";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dlhy.txt"));
+    info.saveTo(path, false);
+    const QByteArray saved = records::readWholeFile(path);
+    EXPECT_TRUE(saved.startsWith("Po\xe8" "et pracovn\xfd" "ch dn\xed\r\n\r\nprv\xfd\r\nriadok 0\r\n"));
+    EXPECT_TRUE(saved.endsWith("riadok 719999\r\n"));
+    EXPECT_EQ(saved.count("\r\n"), 720003);
+
+    // The next short result is in the text view again.
+    info.showResultLines(tools::Result{std::nullopt, {QStringLiteral("krátky")}, {}});
+    EXPECT_FALSE(info.showsLongResult());
+    EXPECT_FALSE(info.memMain->isHidden());
+    EXPECT_EQ(info.memMain->toPlainText(), QStringLiteral("krátky"));
+    EXPECT_EQ(info.lstMain->model()->rowCount(), 0);
+}
+
+TEST(TfrmInfo, ALongResultSavedAsRtfKeepsTheHeadingFormat)
+{
+    TfrmInfo info;
+    info.showResultLines(tools::Result{QStringLiteral("Nadpis"), {}, std::make_shared<CountedLines>(6000)});
+    ASSERT_TRUE(info.showsLongResult());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dlhy.rtf"));
+    info.saveTo(path, true);
+    QTextDocument back;
+    rtf::read(records::readWholeFile(path), &back);
+    ASSERT_EQ(back.blockCount(), 6002);
+    EXPECT_EQ(back.firstBlock().text(), QStringLiteral("Nadpis"));
+    EXPECT_EQ(back.firstBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(back.lastBlock().text(), QStringLiteral("riadok 5999"));
+}
+

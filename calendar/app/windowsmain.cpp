@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calendar's windows, in the private library libzorvanik_windows.so that zorvanik loads only when it
+// opens a window: the command line's options run without the window system's libraries.
+#include "calendar/app/bigform.h"
+#include "calendar/app/captions.h"
+#include "calendar/app/mainwindow.h"
+#include "calendar/app/windowsmain.h"
+#include "calendar/model/poznamky.h"
+#include "desktop/programicon.h"
+#include "platform/application.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+
+int zorvanik_windows_main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("zorvanik"));
+    // The title of the error boxes. No application display name: Qt would append it to every window's
+    // title, and the titles are exactly the windows' captions.
+    Application::setProgramTitle(QString::fromUtf16(core::kProgramTitle));
+    app.setDesktopFileName(QStringLiteral("sk.zorvanik.Zorvanik"));
+
+    records::removeSuiteLeftovers();
+    SystemClock clock;
+    TfrmMain window(clock, MainPaths::standard());
+    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
+    // shown one saves the settings and ends the program.
+    TfrmBig big(window, clock, notes::FilePath());
+    big.placeFromSettings();
+    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
+    desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    shown.show();
+    return app.exec();
+}
