@@ -9,7 +9,7 @@ namespace core
 namespace
 {
 
-constexpr std::array<CaptionRow, 64> kSlovak{{
+constexpr std::array<CaptionRow, 65> kSlovak{{
     {MenuItem::mnuSubor, u"Súbor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovať poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovať poznámky"},
@@ -18,6 +18,7 @@ constexpr std::array<CaptionRow, 64> kSlovak{{
     {MenuItem::mnuSuborExportMesiac, u"Exportovať mesiac"},
     {MenuItem::mnuSuborExportRok, u"Exportovať rok"},
     {MenuItem::mnuSuborExportIcs, u"Exportovať do iCalendar (.ics)"},
+    {MenuItem::mnuSuborSynchronizacia, u"Synchronizácia s kalendárom na serveri..."},
     {MenuItem::mnuMoznostiCeskeMena, u"České mená"},
     {MenuItem::mnuMoznostiSlovenskeMena, u"Slovenské mená"},
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovať týždne"},
@@ -76,7 +77,7 @@ constexpr std::array<CaptionRow, 64> kSlovak{{
     {MenuItem::pmiPNaSilvester, u"Prejsť na silvester"},
 }};
 
-constexpr std::array<CaptionRow, 64> kCzech{{
+constexpr std::array<CaptionRow, 65> kCzech{{
     {MenuItem::mnuSubor, u"Soubor"},
     {MenuItem::mnuSuborImportPoznamok, u"Importovat poznámky"},
     {MenuItem::mnuSuborExportPoznamok, u"Exportovat poznámky"},
@@ -85,6 +86,7 @@ constexpr std::array<CaptionRow, 64> kCzech{{
     {MenuItem::mnuSuborExportMesiac, u"Exportovat měsíc"},
     {MenuItem::mnuSuborExportRok, u"Exportovat rok"},
     {MenuItem::mnuSuborExportIcs, u"Exportovat do iCalendar (.ics)"},
+    {MenuItem::mnuSuborSynchronizacia, u"Synchronizace s kalendářem na serveru..."},
     {MenuItem::mnuMoznostiCeskeMena, u"Česká jména"},
     {MenuItem::mnuMoznostiSlovenskeMena, u"Slovenská jména"},
     {MenuItem::mnuMoznostiCislovatTyzdne, u"Číslovat týdny"},

@@ -41,6 +41,7 @@ TMainMenu::TMainMenu(QObject* parent) : QObject(parent)
     add(subor, MenuItem::mnuSuborExportMesiac, Qt::Key_F11);
     add(subor, MenuItem::mnuSuborExportRok, Qt::Key_F12);
     add(subor, MenuItem::mnuSuborExportIcs);
+    add(subor, MenuItem::mnuSuborSynchronizacia);
     subor->addSeparator();
     QAction* ceskeMena = add(subor, MenuItem::mnuMoznostiCeskeMena, Qt::Key_F5);
     QAction* slovenskeMena = add(subor, MenuItem::mnuMoznostiSlovenskeMena, Qt::Key_F6);

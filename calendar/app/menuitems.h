@@ -19,6 +19,7 @@
     X(mnuSuborExportMesiac)                                                                                  \
     X(mnuSuborExportRok)                                                                                     \
     X(mnuSuborExportIcs)                                                                                     \
+    X(mnuSuborSynchronizacia)                                                                                \
     X(mnuMoznostiCeskeMena)                                                                                  \
     X(mnuMoznostiSlovenskeMena)                                                                              \
     X(mnuMoznostiCislovatTyzdne)                                                                             \

@@ -4,6 +4,7 @@
 // opens a window: the command line's options run without the window system's libraries.
 #include "calendar/app/bigform.h"
 #include "calendar/app/captions.h"
+#include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
 #include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
@@ -12,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+
+#include "calendar/sync/syncwiring.h"
 
 int zorvanik_windows_main(int argc, char** argv)
 {
@@ -31,6 +34,17 @@ int zorvanik_windows_main(int argc, char** argv)
     big.placeFromSettings();
     QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
+    // The sync with a calendar server, when the user set one up: in the background, its state in both
+    // status bars; what it brings in is shown at once.
+    calsync::SyncWiring sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia), {window.sbMain, big.sbMainBig},
+                             &shown, [&window] { return window.language() == Language::Slovak; });
+    QObject::connect(&sync, &calsync::SyncWiring::filesChanged, &big, [&big] {
+        if (!big.isVisible())
+            return;
+        (void)big.session().refresh();
+        big.RefreshListBox();
+        big.WriteNotesToMemos();
+    });
     shown.show();
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -123,3 +124,5 @@ struct RunResult {
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options);
 
 } // namespace calsync
+
+Q_DECLARE_METATYPE(calsync::RunResult)

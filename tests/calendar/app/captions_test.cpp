@@ -15,10 +15,10 @@ std::set<MenuItem> keys(Language language)
     return result;
 }
 
-TEST(Captions, BothTablesHoldTheSame64Keys)
+TEST(Captions, BothTablesHoldTheSame65Keys)
 {
     const auto slovak = keys(Language::Slovak);
-    EXPECT_EQ(slovak.size(), 64u);
+    EXPECT_EQ(slovak.size(), 65u);
     EXPECT_EQ(slovak, keys(Language::Czech));
     // The two items with one caption for both languages are in neither table.
     EXPECT_FALSE(slovak.contains(MenuItem::mnuSluzbyKondiciogram));
