@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder's work per timer tick and per list redraw, for a list of 1,000 alerts.
 #include "reminder/alerts/remind.h"
 #include "reminder/alerts/rules.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large view with 20,000 notes (a private and a business note on every day of 27 years): switching
 // the shown month and painting the list, and opening the note editor, must each stay within one screen
 // frame (16 ms). Runs on the platform of QT_QPA_PLATFORM (offscreen by default, xcb under Xvfb).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exports of the calendar tools: a year with every column (at most 50 ms, HTML or CSV, written to a
 // file) and the page of all names by letter (at most 20 ms); and the working-day count's breakdown. Beside them, the bare cost of encoding and
 // writing the same number of bytes, so that the figures read as a ratio on a busy machine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a benchmark that needs a GUI application (fonts, images, windows): offscreen unless the
 // caller chose a platform, and the command line left to Google Benchmark.

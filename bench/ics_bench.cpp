@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar export of ten years (holidays by the law, name days) with a store of 20,000 notes
 // (a private and a business note on every day of 27 years): goal within 200 ms.
 #include "calendar/exports/icsexport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a reminder.dat of N alerts (default 1,000) of every day and time rule to the path given, none
 // of them due in the next hours, for the reminder's start and idle figures.
 #include "reminder/alerts/remind.h"

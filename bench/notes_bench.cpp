@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes store with 20,000 notes (a private and a business note on every day of 27 years): lookups
 // and changes must not grow with the store, and loading, saving and deleting ten years of notes must
 // each stay well inside one screen frame (16 ms).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader on large inputs: its time must grow with the input, not with its square. A paragraph
 // of many format changes, many short paragraphs, and a real document's mix, each at two sizes eight
 // times apart (Google Benchmark's "Complexity" line gives the fitted growth).

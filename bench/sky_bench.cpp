@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the moon picture and the biorhythm chart, each beside a bare copy of an image of the same
 // size painted on the same kind of surface (the floor any painting pays), so that the ratio holds on a
 // busy machine.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Working days by NumberOfDays (running totals of whole years: two look-ups and two partial years) side
 // by side with the count year by year that it replaced, the plain loop over every day (the same exports
 // asked day by day) and, where numpy is installed, numpy.busday_count over the same spans, one call a

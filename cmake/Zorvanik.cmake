@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorvanik_test(NAME <name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
 # A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
 # so that no test depends on the machine it runs on. WINDOWS: the tests drive real windows and run in
@@ -18,9 +20,11 @@ function(zorvanik_test)
 endfunction()
 
 # Hidden visibility for a shared library that exports only its C functions.
+# Installed, it carries no RUNPATH: it needs nothing of the suite's folder (only the programs do).
 function(zorvanik_c_library target)
     set_target_properties(${target} PROPERTIES
-        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+        C_VISIBILITY_PRESET hidden CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+        INSTALL_RPATH "")
 endfunction()
 
 # zorvanik_computation(<target>...): the widget-free computation of a feature folder. Such a library must

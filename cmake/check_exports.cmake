@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DNM=<nm> -DLIBRARY=<shared library> -DEXPECTED=<list of names> -P check_exports.cmake
 # Fails unless `nm -D --defined-only` lists exactly the expected names, all as code: a shared library
 # of the suite exports its C functions and nothing else.

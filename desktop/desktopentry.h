@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Desktop Entry file format (freedesktop.org Desktop Entry Specification 1.5), as far as the suite's
 // start-up entries need it: the value escapes, the quoting of Exec arguments, and a reader of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/greeterentry.h"
 
 namespace greeterentry
@@ -14,6 +16,9 @@ TShortCut Shortcut(const QString& programDir)
     s.Path = programDir + QStringLiteral("/meniny");
     s.WorkingDirectory = programDir;
     s.Description = QStringLiteral("Meniny");
+    s.Comment = QStringLiteral("Today's and tomorrow's name days at log-in; switched on in Zorvanik");
+    s.CommentSk = QStringLiteral("Dnešné a zajtrajšie meniny pri prihlásení; zapína sa v programe Zorvanik");
+    s.CommentCs = QStringLiteral("Dnešní a zítřejší jmeniny při přihlášení; zapíná se v programu Zorvanik");
     s.IconLocation = QStringLiteral("sk.zorvanik.Zorvanik");
     return s;
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The greeter's start-up entry (meniny.desktop in the autostart folder): written and removed by the main
 // program's menu, removed by the greeter itself. Meniny/Link of zorvanik.ini records it while it is on,

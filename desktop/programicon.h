@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window icon of a program of the suite, by its application id ("sk.zorvanik.Zorvanik",
 // "sk.zorvanik.Reminder"): the icon theme's, where the suite is installed, otherwise the PNG sizes the

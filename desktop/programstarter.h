@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Programs the main program starts: the reminder beside it and the desktop's date and time settings.
 // Always a program with an argument list, never a command line through a shell.

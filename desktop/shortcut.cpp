@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/shortcut.h"
 
 #include "desktop/desktopentry.h"
@@ -12,6 +14,8 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace
 {
@@ -79,7 +83,12 @@ QByteArray startupEntryText(const TShortCut& shortcut, const QString& fileName)
 
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\n");
     text += QStringLiteral("Name=") + escapeValue(name) + u'\n';
-    text += QStringLiteral("Comment=") + escapeValue(name) + u'\n';
+    for (const auto& [key, comment] : {std::pair{u"Comment", &shortcut.Comment}, std::pair{u"Comment[sk]", &shortcut.CommentSk},
+                                       std::pair{u"Comment[cs]", &shortcut.CommentCs}})
+        if (!comment->isEmpty())
+            text += QString::fromUtf16(key) + u'=' + escapeValue(*comment) + u'\n';
+    // Once the program is gone (the package removed), the desktop skips the entry without a word.
+    text += QStringLiteral("TryExec=") + escapeValue(shortcut.Path) + u'\n';
     text += QStringLiteral("Exec=") + desktopentry::execLine(command) + u'\n';
     if (!shortcut.WorkingDirectory.isEmpty())
         text += QStringLiteral("Path=") + escapeValue(shortcut.WorkingDirectory) + u'\n';

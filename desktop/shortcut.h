@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up entries: how the greeter and the reminder start with the computer. A start-up entry is a
 // desktop entry file in the XDG autostart folder ($XDG_CONFIG_HOME/autostart), marked as the suite's
@@ -55,7 +57,10 @@ struct TShortCut {
     int32_t ShowCmd = 5;
     QString WorkingDirectory; // written as Path
     QString Path;             // the program, an absolute path
-    QString Description;      // written as Name and Comment
+    QString Description;      // written as Name
+    // What the program does, written as Comment (English) and Comment[sk], Comment[cs]; no Comment key
+    // when empty (a Comment that repeats the Name tells nothing).
+    QString Comment, CommentSk, CommentCs;
     QString IconLocation;     // an icon name of the theme, or an image file; no Icon key when empty
     int32_t IconIndex = 0;
     uint16_t HotKey = 0;

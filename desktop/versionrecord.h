@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The version record that every program of the suite carries in its executable file, and the search
 // for it in the bytes of a file. The record is 28 bytes, stored as they are in the file:

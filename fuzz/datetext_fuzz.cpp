@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A date read from text is a real date; written back in the short format it reads as the same date.
 #include "platform/cp1250.h"
 #include "platform/datevalue.h"

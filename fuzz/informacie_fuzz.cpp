@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // inf.dat read from any bytes and written back.
 #include "calendar/status/informacie.h"
 #include "fuzz/recordfile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file written back unchanged is the file read, byte for byte. Then a sequence of writes of
 // every kind of value (text, integer, yes/no) under sections and keys the input names: each reads back
 // as written at once, every other key keeps its value, and after a save through a real file and a new

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // notes.dat read from any bytes and written back; then a sequence of store operations (set, delete,
 // delete a span of days, save and load, clear) run against a literal model of the store: the ordered
 // list of entries the store's description speaks of, searched from end to end at every step. After each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV import of notes read from any bytes: what it accepts, put into a store through the overwrite
 // rule (answers taken from the input), exported again as CSV, reads back as the same notes.
 #include "calendar/notes/notesexchange.h"

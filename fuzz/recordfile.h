@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one check of every record-file fuzz target: whatever bytes the file holds, a load keeps exactly
 // its whole records (raising IoError only when there is a broken tail), a save of what was loaded keeps

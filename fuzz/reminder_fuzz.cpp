@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // reminder.dat: the reader takes any bytes; what it reads, the writer writes as one record of the
 // fixed size, and reading that back gives the same record (the write is a fixed point). Through the
 // file, a load keeps exactly the whole records and a save of the loaded list writes them back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader takes any bytes without crashing or hanging, and what it read, the writer writes as
 // RTF that reads back to the same writing: write(read(write(read(x)))) == write(read(x)).
 // Reading is linear in the input: its processor time stays under a bound per input byte, so an input

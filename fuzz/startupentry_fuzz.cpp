@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes at the place of a start-up entry are read without harm; an entry counts as ours only with
 // the mark for its own name; and an Exec line written from any program path reads back as that path.
 #include "desktop/desktopentry.h"

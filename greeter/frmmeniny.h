@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The greeter's one window: today's and tomorrow's names in the Slovak and the Czech calendar and,
 // when the user wishes, the status-line informations counted to today. It reads zorvanik.ini and

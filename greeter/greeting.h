@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the greeter shows, as a function of the day, the settings and the informations: the two name-day
 // groups of today and tomorrow in both calendars, the check box, and the informations counted to today.

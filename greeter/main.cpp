@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // meniny: the greeter shown at log-in with today's and tomorrow's names.
+#include "calendar/settings/settings.h"
 #include "desktop/programicon.h"
 #include "greeter/frmmeniny.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/folders.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -31,6 +35,10 @@ public:
 
 int main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("meniny"), [] {
+        return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
+                                                                               : QStringLiteral("cs");
+    });
     Application app(argc, argv);
     // No display name: X11 would append it to the window's title.
     app.setApplicationName(QStringLiteral("meniny"));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two choices every part of the calendar program and the greeter shares: which name-day calendar
 // is shown and which language the interface speaks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slovak and Czech alphabetical order, the same on every machine (the machine's locale plays no part).
 // Letters compare without regard to case; accents count only between texts that are otherwise equal

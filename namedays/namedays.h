@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Slovak and Czech name-day calendars and the weekday and month words of both languages, with
 // the lookups the calendar program and the greeter make. The tables are constant data; no lookup

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name-day calendars and calendar words, as the programs store them. Index [language or calendar]
 // [number - 1]; a calendar is [month - 1][day - 1], days past a month's end are empty.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Civil-date arithmetic on the proleptic Gregorian calendar, free of any toolkit, for the libraries
 // and the programs alike. Day numbers are the suite's shared date value: days since 30 December 1899.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Now" as the programs see it. Whatever depends on the date or the time of day asks an injected clock
 // instead of the system, so that tests can fix the moment. The time is local naive time: the date and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours in the suite's stored encoding, as zorvanik.ini holds them in signed decimal:
 //   0x00BBGGRR  a fixed colour, red in the lowest byte (255 is pure red);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Code page 1250 (Central European) at the file boundary. Every byte decodes to one character and
 // encodes back to itself; the five bytes the code page leaves unassigned (0x81, 0x83, 0x88, 0x90,

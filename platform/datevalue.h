@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared date value (days since 30 December 1899, fraction = time of day) to and from Qt's
 // date types, and the suite's one short date format "d.M.yyyy".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The suite's two per-user folders, shared by all three programs:
 //   settings: $XDG_CONFIG_HOME/zorvanik (default ~/.config/zorvanik) - zorvanik.ini

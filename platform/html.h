@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one writer of the suite's HTML pages (names by letter, month and year exports, notes). A page is
 // built line by line in a textfile::Lines, so it is code page 1250 with CR LF and saved atomically;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // iCalendar files (RFC 5545) of all-day events: UTF-8, every line ended by CR LF and folded at 75 octets
 // (a fold never splits a UTF-8 sequence), text values escaped. The file is built in memory, or written

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one exception type for input and output errors on the suite's files. It carries what went wrong
 // in parts (what was done, the file, the system's reason, a copy of a damaged file kept aside), so that

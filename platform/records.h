@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian field-by-field reading and writing of the suite's fixed-size records, and whole-file
 // loading and atomic saving. Records are never copied as C++ structs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rich text (RTF) reading into a QTextDocument and writing from one. Qt has no RTF support; this covers
 // what the suite's documents use and what the writer writes:

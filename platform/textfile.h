@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files of the suite's exports (HTML pages, CSV, plain text): code page 1250, every line ended by
 // CR LF, the whole file saved at once through records::saveExport (never onto one of the suite's files).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # reminder_ui: the reminder's windows (main window, editor, pop-up), its tray icon and pictures, its
 # desktop notifications and the wake-up watch (Qt D-Bus), and the one-instance guard; the program is a
 # thin main.cpp over it, and the window tests link it as well.
@@ -12,7 +14,8 @@ add_library(reminder_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/sleepwatch.cpp ${CMAKE_CURRENT_LIST_DIR}/sleepwatch.h
     ${CMAKE_CURRENT_LIST_DIR}/trayicon.cpp ${CMAKE_CURRENT_LIST_DIR}/trayicon.h
 )
-target_link_libraries(reminder_ui PUBLIC reminder_core desktop desktop_icon platform_ui help_pages Qt6::Widgets Qt6::Network Qt6::DBus)
+target_include_directories(reminder_ui PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(reminder_ui PUBLIC reminder_core desktop desktop_icon platform_ui help_pages help_window Qt6::Widgets Qt6::Network Qt6::DBus)
 
 add_executable(reminder ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(reminder PRIVATE reminder_ui)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmEvent: the modal editor of one alert (a message, a day rule, a time rule). The main window sets
 // its caption, calls PrepareNewEvent, loads the alert when modifying, shows it and builds the record

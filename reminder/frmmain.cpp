@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/frmmain.h"
 
 #include "calendar/documents/helppages.h"
+#include "calendar/documents/helpwindow.h"
 #include "desktop/fileversion.h"
 #include "desktop/shortcut.h"
 #include "platform/ioerror.h"
@@ -540,7 +543,7 @@ void TfrmMain::lngChange(int tag)
 void TfrmMain::CaptionButton1Click()
 {
     // The help pages are Slovak and Czech; English readers get the Slovak one.
-    docs::openHelpPage(u"reminder", m_language != Language::Czech);
+    docs::showHelpPage(u"reminder", m_language != Language::Czech, this);
 }
 
 void TfrmMain::pnlMainDblClick()
@@ -561,6 +564,9 @@ void TfrmMain::FormClose()
         s.Path = m_paths.programPath;
         s.WorkingDirectory = QFileInfo(m_paths.programPath).absolutePath();
         s.Description = QString::fromUtf16(kWindowCaption);
+        s.Comment = QStringLiteral("Recurring alerts on set days and times, from the notification area");
+        s.CommentSk = QStringLiteral("Opakované upozornenia v zvolené dni a časy, z oblasti oznámení");
+        s.CommentCs = QStringLiteral("Opakovaná upozornění ve zvolené dny a časy, z oznamovací oblasti");
         s.IconLocation = QStringLiteral("sk.zorvanik.Reminder"); // the icon the package installs
         try {
             CreateShortcut(s, m_paths.LinkPath);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmMain: the reminder's main window. It lists the alerts, adds, removes and modifies them through the
 // editor, decides whether the program starts with the computer, hides itself to the tray icon and runs

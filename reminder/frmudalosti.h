@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TfrmUdalosti: the pop-up with the messages that fell due in one pass, one at a time with << and >>,
 // always on top, while the tray icon blinks. Only "Pokračovať..." closes it.

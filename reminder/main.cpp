@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder: one instance per user, its main window on screen, the alerts tested every second.
 #include "desktop/shortcut.h"
 #include "platform/application.h"
@@ -20,6 +22,10 @@
 
 int main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("reminder"), [] {
+        return reminder::StartLanguage(folders::settingsFile()) == reminder::Language::Czech ? QStringLiteral("cs")
+                                                                                             : QStringLiteral("sk");
+    });
     Application app(argc, argv);
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main
@@ -62,10 +68,12 @@ int main(int argc, char** argv)
         auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
         QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
     });
-    // Qt's own texts (the buttons of message boxes) follow the language; read once the window is up.
+    // Qt's own texts (the buttons of message boxes) and its calendars follow the language; read once the
+    // window is up.
     QTimer::singleShot(0, &app, [language] {
-        Application::setToolkitLanguage(language == reminder::Language::Czech ? QStringLiteral("cs")
-                                                                               : QStringLiteral("sk"));
+        Application::setToolkitLanguage(language == reminder::Language::Czech    ? QStringLiteral("cs")
+                                        : language == reminder::Language::English ? QStringLiteral("en")
+                                                                                  : QStringLiteral("sk"));
     });
     return app.exec();
 }

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reminder's own pictures, drawn in code so that they stay sharp at every size: the bell of the
 // tray icon in its three images (0 resting, 1 and 2 the blinking ones) and the five caption buttons.

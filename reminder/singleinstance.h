@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One reminder per data folder. The first to start holds a lock beside reminder.dat (the data itself,
 // whatever runtime folder the session gives) for as long as it runs, listens on a local socket in the

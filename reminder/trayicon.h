@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ctiMain: the reminder's notification-area icon, its three images, its hint and menu, and the cycle
 // that steps through the images every 500 ms while an alert waits. The system tray icon itself is made

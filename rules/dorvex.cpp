@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's fifteen exports: thin wrappers over the rules, in the shared date value.
 #include "rules/dorvex.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef DORVEX_H
 #define DORVEX_H
 /* The calendar rules library libdorvex.so: Easter, the Slovak and Czech holidays, working days, the

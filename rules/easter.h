@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Easter Sunday in the Gregorian calendar (proleptic before 1583), by the anonymous Gregorian algorithm
 // (Meeus/Jones/Butcher). Every quantity uses floored division, so any 32-bit year gives a date

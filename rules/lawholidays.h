@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holidays as the law of each year had them, for Slovakia and the Czech Republic from 1993, beside the
 // library's fixed tables of November 2001 (which libdorvex.so keeps as they are). A "holiday" here is

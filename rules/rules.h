@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calendar rules behind the library's exports, on whole day numbers (days since 30 December 1899).
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Working days between two days counted by whole weeks and by each year's holidays, instead of a walk
 // over every day: year by year (workingDays), or in constant time from running totals of whole years

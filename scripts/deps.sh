@@ -1,24 +1,48 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks to build, test and look at the suite.
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what a fresh Debian 12 machine lacks for the suite, by group:
+#   scripts/deps.sh build run    what building the programs and running them need (scripts/start.sh)
+#   scripts/deps.sh build package  what scripts/package.sh needs besides
+#   scripts/deps.sh              every group: also the tests' tools (scripts/test.sh)
 # As root it uses apt-get; otherwise it prints the exact command to run.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl1-mesa-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+declare -A groups
+# The compilers, CMake and the Qt development files (with the translation tools: the suite's own
+# catalogue of Qt's texts is compiled at build time).
+groups[build]="build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+    qtkeychain-qt6-dev"
+# What the programs use when they run: Qt's texts in Slovak and Czech, the desktop's opener for the
+# exports, a font, Wayland support.
+groups[run]="qt6-translations-l10n xdg-utils fonts-dejavu-core qt6-wayland"
+# The Debian packages, lintian, the installation trial on a display of its own, the reproducibility check.
+groups[package]="dpkg-dev lintian xvfb xauth openbox xdotool wmctrl imagemagick libglib2.0-bin
+    diffoscope-minimal"
+# The tests: frameworks, sanitizers and fuzzers, validators, the browsers, desktops, servers and
+# clients the tests drive.
+groups[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     libical-dev
-    xvfb xauth openbox imagemagick xdotool chromium
-    fonts-dejavu-core fonts-liberation
-    desktop-file-utils appstream dpkg-dev lintian libglib2.0-bin wmctrl librsvg2-bin x11-utils
-    qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-wayland qt6-base-private-dev
-    qtkeychain-qt6-dev libsecret-1-0 libsecret-tools gnome-keyring dbus-daemon
+    chromium fonts-liberation
+    desktop-file-utils appstream librsvg2-bin x11-utils
+    qt6-base-private-dev
+    libsecret-1-0 libsecret-tools gnome-keyring dbus-daemon
     radicale apache2-utils openssl python3-caldav vdirsyncer khal
     weston sway waybar grim dunst libnotify-bin trayer
-    python3-pyatspi at-spi2-core poppler-utils python3-numpy xdg-utils
-    reuse reprotest diffoscope-minimal
-)
+    python3-pyatspi at-spi2-core poppler-utils python3-numpy
+    reuse reprotest"
+
+chosen=("$@")
+((${#chosen[@]})) || chosen=(build run package test)
+packages=()
+for group in "${chosen[@]}"; do
+    [[ -n ${groups[$group]:-} ]] || { echo "deps.sh: no group \"$group\" (build, run, package, test)" >&2; exit 2; }
+    read -r -a listed <<<"$(echo ${groups[$group]})"
+    packages+=("${listed[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

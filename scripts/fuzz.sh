@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang and runs each one.
 #   scripts/fuzz.sh smoke            each target for a few seconds on its seed corpus (the test command does this)
 #   scripts/fuzz.sh long [SECONDS]   every target side by side for SECONDS (default 600), corpora kept in build-fuzz/corpus

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the two application icons from their SVG sources (data/icons/*.svg) into
 # data/icons/NxN/. Run it after changing an SVG and commit the PNGs with it; the build only copies them.
 set -euo pipefail

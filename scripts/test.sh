@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the suite with its tests and runs every test: first a normal build, then the same tests built
-# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target.
+# with AddressSanitizer and UndefinedBehaviorSanitizer, then a short run of every fuzz target, then the
+# Debian packages with lintian.
 # ZORVANIK_QUICK=1 runs the normal build only (for a quick look while developing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,4 +44,9 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 
 echo "== fuzz smoke runs"
 scripts/fuzz.sh smoke
+
+# The Debian packages as a distribution would take them: lintian --pedantic over both (the desktop
+# entries, the AppStream metadata and the licence of every file are checked by the tests above).
+echo "== Debian packages and lintian"
+scripts/package.sh
 summary build-test/ctest.log build-asan/ctest.log

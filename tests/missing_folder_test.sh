@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A source or test folder that is missing stops the configure step (its tests are never dropped without
 # a word). Configures copies of the tree, each without one folder, and expects the step to fail and to
 # name the folder.

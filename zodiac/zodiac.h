@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #ifndef ZORVANIK_ZODIAC_H
 #define ZORVANIK_ZODIAC_H
 /* The zodiac library: the western and the Chinese zodiac sign of a date.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the zodiac library, free of any toolkit.
 #include "zodiac/zodiactables.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data behind the zodiac library, for C++ callers that describe the signs (the sign documents,
 // the tests): the western sign boundaries and the Chinese New Year dates.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the main program's start-up figure: a bare Qt window holding a month calendar, shown
 // and left running.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick: a bare Qt window with one line of text, so the figures show what the first text
 // costs (the font system's start) apart from what a program adds.
 #include <QApplication>

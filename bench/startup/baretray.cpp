@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the reminder's start: a bare Qt window with one default button which, when
 // pressed, hides the window and shows a tray icon, as "Začať..." does. bench/startup/reminder_tray.sh starts
 // both programs the same way and compares the time to the tray icon and the peak memory.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up figures: a bare Qt window, shown and left running.
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The reminder's start and idle figures, side by side with a bare Qt window (bench/startup/baretray.cpp), on
 # the X display in $DISPLAY with a tray host running (e.g. Xvfb, openbox and trayer):
 #   start: from the start of the program to its tray icon docked in the tray, the program driven the same

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time to the first visible window, side by side: starts each program in turn, `runs` times,
 // and measures from the start of the process to the X server mapping its first top-level window (a
 // MapNotify on the root window; run it on an X server without a window manager, e.g. a fresh Xvfb, where

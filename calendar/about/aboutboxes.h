@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three boxes of the Help menu: about the program (with its version drawn into the picture), about
 // the author, and on the internet (two clickable areas that open the authors' mail address and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/about/aboutcontent.h"
 
 #include "desktop/fileversion.h"
@@ -73,10 +75,12 @@ PictureTexts Texts(Box box, Language language)
         t.title = QStringLiteral("O autorovi");
         t.lines = sk ? QStringList{QStringLiteral("Program napísali vývojári programu Zorvanik"),
                                    QStringLiteral("pre slovenských a českých používateľov."),
-                                   QStringLiteral("Napísaný v C++ s knižnicou Qt.")}
+                                   QStringLiteral("Napísaný v C++ s knižnicou Qt."),
+                                   QStringLiteral("Slobodný softvér: GNU GPL verzie 3 alebo novšej.")}
                      : QStringList{QStringLiteral("Program napsali vývojáři programu Zorvanik"),
                                    QStringLiteral("pro slovenské a české uživatele."),
-                                   QStringLiteral("Napsaný v C++ s knihovnou Qt.")};
+                                   QStringLiteral("Napsaný v C++ s knihovnou Qt."),
+                                   QStringLiteral("Svobodný software: GNU GPL verze 3 nebo novější.")};
         break;
     case Box::Internet:
         t.title = sk ? QStringLiteral("Zorvanik na internete") : QStringLiteral("Zorvanik na internetu");
@@ -165,7 +169,8 @@ QImage Picture(Box box, Language language)
     case Box::Author:
         drawCentred(p, QRect(0, 70, 300, 18), t.lines.at(0), font(12), ink);
         drawCentred(p, QRect(0, 90, 300, 18), t.lines.at(1), font(12), ink);
-        drawCentred(p, QRect(0, 118, 300, 18), t.lines.at(2), font(12, false), grey);
+        drawCentred(p, QRect(0, 114, 300, 18), t.lines.at(2), font(12, false), grey);
+        drawCentred(p, QRect(0, 136, 300, 16), t.lines.at(3), font(11), grey);
         break;
     case Box::Internet:
         drawCentred(p, QRect(0, 62, 300, 18), t.lines.at(0), font(12), ink);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the three boxes of the Help menu (about the program, about the author, on the internet) show and
 // where, without widgets: the version text and its place, the two clickable areas of the box on the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The large view: the second face of the program. A resizable window lists every day of one month in
 // rows (note symbol, weekday, date, names; colours for odd and even days, bold weekends, the holiday

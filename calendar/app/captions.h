@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The caption tables of the main window's menus: one per interface language, the same 62 items in
 // both, captions without accelerator marks. Besides them, the

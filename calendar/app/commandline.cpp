@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/app/commandline.h"
 
 #include "calendar/exports/icsexport.h"
@@ -8,6 +10,8 @@
 #include "platform/datevalue.h"
 #include "platform/ioerror.h"
 #include "platform/paths.h"
+#include "platform/records.h"
+#include "platform/terminaltext.h"
 #include "rules/lawholidays.h"
 
 #include <QDateTime>
@@ -33,6 +37,11 @@ struct Texts {
     const char16_t* oneCommand;
     const char16_t* tryHelp;
     const char16_t* written;        // %1 the file
+    const char16_t* notAnOption;    // %1 the argument
+    const char16_t* repeated;       // %1 the option
+    const char16_t* onlyWithIcs;    // %1 the option
+    const char16_t* nothingToExport;
+    const char16_t* noEvents;       // %1 the file
     const char16_t* outputFailed;   // %1 the reason
     const char16_t* outputClosed;
     const char16_t* notesPartly;    // after the damaged notes file's message
@@ -55,13 +64,19 @@ constexpr Texts kSlovak = {
     u"  -h, --help                   tento text\n"
     u"      --version                verzia programu\n"
     u"\n"
-    u"Dátum ako 24.12.2025 alebo 2025-12-24. Návratový kód: 0 hotovo, 1 chyba súboru, 2 zlá voľba.\n",
+    u"Dátum ako 24.12.2025 alebo 2025-12-24, rok vždy štyrmi číslicami (17.3.2026, nie 17.3.26; rok 26 ako\n"
+    u"0026). Každá voľba najviac raz. Návratový kód: 0 hotovo, 1 chyba súboru alebo nič na vývoz, 2 zlá voľba.\n",
     u"zorvanik: neznáma voľba „%1“",
     u"zorvanik: voľbe „%1“ chýba hodnota",
     u"zorvanik: voľba „%1“: neplatná hodnota „%2“",
     u"zorvanik: zadajte len jednu z volieb --names, --holidays, --working-days, --ics",
     u"Skúste „zorvanik --help“.",
     u"Zapísaný súbor %1",
+    u"zorvanik: „%1“ nie je voľba",
+    u"zorvanik: voľba „%1“ je zadaná viackrát",
+    u"zorvanik: voľba „%1“ patrí len k voľbe --ics",
+    u"zorvanik: voľby --no-holidays, --no-names a --no-notes spolu nenechajú nič na vývoz",
+    u"zorvanik: v zvolených rokoch nie je žiadna udalosť na vývoz; súbor %1 sa nezapísal",
     u"zorvanik: výstup sa nepodarilo zapísať: %1.",
     u"zorvanik: výstup je zatvorený, nič sa nevypísalo.",
     u"Do súboru iCalendar sa zapísali poznámky, ktoré sa dali prečítať.",
@@ -84,13 +99,20 @@ constexpr Texts kCzech = {
     u"  -h, --help                   tento text\n"
     u"      --version                verze programu\n"
     u"\n"
-    u"Datum jako 24.12.2025 nebo 2025-12-24. Návratový kód: 0 hotovo, 1 chyba souboru, 2 chybná volba.\n",
+    u"Datum jako 24.12.2025 nebo 2025-12-24, rok vždy čtyřmi číslicemi (17.3.2026, ne 17.3.26; rok 26 jako\n"
+    u"0026). Každá volba nejvýše jednou. Návratový kód: 0 hotovo, 1 chyba souboru nebo nic k vývozu, 2 chybná\n"
+    u"volba.\n",
     u"zorvanik: neznámá volba „%1“",
     u"zorvanik: volbě „%1“ chybí hodnota",
     u"zorvanik: volba „%1“: neplatná hodnota „%2“",
     u"zorvanik: zadejte jen jednu z voleb --names, --holidays, --working-days, --ics",
     u"Zkuste „zorvanik --help“.",
     u"Zapsán soubor %1",
+    u"zorvanik: „%1“ není volba",
+    u"zorvanik: volba „%1“ je zadána vícekrát",
+    u"zorvanik: volba „%1“ patří jen k volbě --ics",
+    u"zorvanik: volby --no-holidays, --no-names a --no-notes spolu nenechají nic k vývozu",
+    u"zorvanik: ve zvolených letech není žádná událost k vývozu; soubor %1 se nezapsal",
     u"zorvanik: výstup se nepodařilo zapsat: %1.",
     u"zorvanik: výstup je zavřený, nic se nevypsalo.",
     u"Do souboru iCalendar se zapsaly poznámky, které se daly přečíst.",
@@ -101,23 +123,32 @@ QString text(const char16_t* t)
     return QString::fromUtf16(t);
 }
 
+// A date as 24.12.2025 or 2025-12-24. The year always has four digits: "17.3.26" is refused rather than
+// read as the year 26 (which is written 17.3.0026).
 std::optional<QDate> parseDate(const QString& value)
 {
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
-    const auto m = iso.match(value);
-    if (m.hasMatch()) {
-        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        return d.isValid() ? std::optional(d) : std::nullopt;
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})$"));
+    auto m = iso.match(value);
+    int year = 1, month = 2, day = 3;
+    if (!m.hasMatch()) {
+        m = dotted.match(value);
+        if (!m.hasMatch())
+            return std::nullopt;
+        std::swap(year, day);
     }
-    const auto d = datevalue::parseShort(value);
-    return d && d->year() >= 1 && d->year() <= 9999 ? d : std::nullopt;
+    const QDate d(m.captured(year).toInt(), m.captured(month).toInt(), m.captured(day).toInt());
+    return d.isValid() && d.year() >= 1 ? std::optional(d) : std::nullopt;
 }
 
+// A year of four digits, 0001 to 9999.
 std::optional<int> parseYear(const QString& value)
 {
-    bool ok = false;
-    const int year = value.toInt(&ok);
-    return ok && year >= 1 && year <= 9999 ? std::optional(year) : std::nullopt;
+    static const QRegularExpression fourDigits(QStringLiteral("^\\d{4}$"));
+    if (!fourDigits.match(value).hasMatch())
+        return std::nullopt;
+    const int year = value.toInt();
+    return year >= 1 ? std::optional(year) : std::nullopt;
 }
 
 int32_t dayOf(const QDate& date)
@@ -146,12 +177,29 @@ struct Request {
 
 Language languageFromEnvironment()
 {
+    QByteArrayView locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value)
-            return QByteArrayView(value).startsWith("cs") ? Language::Czech : Language::Slovak;
+        if (value && *value) {
+            locale = value;
+            break;
+        }
     }
-    return Language::Slovak;
+    const auto languageOf = [](QByteArrayView name) -> std::optional<Language> {
+        if (name.startsWith("cs"))
+            return Language::Czech;
+        if (name.startsWith("sk"))
+            return Language::Slovak;
+        return std::nullopt;
+    };
+    // As gettext: LANGUAGE, a list of languages by preference, counts unless the locale is C; its first
+    // language the program speaks wins.
+    const bool cLocale = locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+    if (const char* list = std::getenv("LANGUAGE"); list && *list && !cLocale)
+        for (const QByteArray& name : QByteArray(list).split(':'))
+            if (const auto language = languageOf(name))
+                return *language;
+    return languageOf(locale).value_or(Language::Slovak);
 }
 
 int run(const QStringList& arguments, Streams streams, const Clock& clock, Language language, const QString& notesFile)
@@ -163,6 +211,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         return kUsage;
     };
     Request request;
+    QStringList given; // the options met so far, to refuse one given twice
     const auto setCommand = [&](Request::Command command) {
         if (request.command != Request::Command::Window && request.command != command)
             return false;
@@ -183,6 +232,11 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
                 return false;
             return std::nullopt;
         };
+        if (!a.startsWith(u'-') || a == u"-")
+            return usage(text(t.notAnOption).arg(a));
+        if (given.contains(a))
+            return usage(text(t.repeated).arg(a));
+        given << a;
         if (a == u"-h" || a == u"--help") {
             request.command = Request::Command::Help;
             break;
@@ -241,6 +295,12 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         }
     }
 
+    if (request.command != Request::Command::Ics && request.command != Request::Command::Help &&
+        request.command != Request::Command::Version)
+        for (const char16_t* option : {u"--from", u"--to", u"--no-holidays", u"--no-names", u"--no-notes"})
+            if (given.contains(QStringView(option)))
+                return usage(text(t.onlyWithIcs).arg(QString::fromUtf16(option)));
+
     QTextStream& out = streams.out;
     switch (request.command) {
     case Request::Command::Window:
@@ -261,8 +321,12 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
                 return usage(text(t.badValue).arg(u"--names"_qs, request.values.front()));
             days << *d;
         }
-        for (const QDate& d : days)
-            out << datevalue::formatShort(d) << ' ' << namedays::NameDayEntry(request.calendar, d.month(), d.day()) << '\n';
+        for (const QDate& d : days) {
+            // A day without names (29 February of the Slovak calendar in a common year...) is the date
+            // alone, with no blank after it.
+            const QString names = namedays::NameDayEntry(request.calendar, d.month(), d.day());
+            out << datevalue::formatShort(d) << (names.isEmpty() ? QString() : u' ' + names) << '\n';
+        }
         return kOk;
     }
     case Request::Command::Holidays: {
@@ -296,6 +360,8 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         options.nameCalendar = request.calendar;
         options.notes = request.notes;
         options.language = language;
+        if (!options.holidays && !options.nameDays && !options.notes)
+            return usage(text(t.nothingToExport));
         const bool slovak = language == Language::Slovak;
         // A notes file that ends inside a record gives the whole records before it, as the large view
         // shows them; the export goes on with those and says so once.
@@ -314,6 +380,11 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             }
             const QString stamp =
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+            // Nothing to write (no kind chosen, no note in the years) is said, and no empty calendar written.
+            if (!icsexport::hasEvents(options, store.Items())) {
+                streams.err << text(t.noEvents).arg(paths::display(request.values.front())) << '\n';
+                return kFailure;
+            }
             changed = icsexport::save(request.values.front(), options, store.Items(), stamp).changed;
         } catch (const IoError& error) {
             streams.err << "zorvanik: " << error.text(slovak) << '\n';
@@ -337,9 +408,14 @@ int runOnDescriptors(int outFd, int errFd, const QStringList& arguments, const C
 {
     const Texts& t = language == Language::Slovak ? kSlovak : kCzech;
     console::OutputDevice outDevice(outFd), errDevice(errFd);
-    QTextStream out(&outDevice), err(&errDevice);
+    // The texts go out in the locale's character set (transliterated where it lacks a letter), so
+    // they are gathered first and converted whole.
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
     int code = run(arguments, {out, err}, clock, language, notesFile);
     out.flush();
+    const QByteArray codeset = terminaltext::localeCodeset();
+    outDevice.write(terminaltext::encode(outText, codeset));
     if (const int error = outDevice.finish()) {
         if (error == EBADF)
             err << text(t.outputClosed) << '\n';
@@ -349,6 +425,7 @@ int runOnDescriptors(int outFd, int errFd, const QStringList& arguments, const C
         code = kFailure;
     }
     err.flush();
+    errDevice.write(terminaltext::encode(errText, codeset));
     // A failed error stream leaves nothing to tell it on; a run that was a success is not one then.
     if (errDevice.finish() != 0 && code == kOk)
         code = kFailure;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zorvanik's command line: options that print (names of a day, holidays of a year, working days between
 // two dates) or write an iCalendar file, then end the program without a window and without reading or

@@ -11,7 +11,7 @@
 #include "calendar/app/monthcalendar.h"
 #include "calendar/dialogs/command.h"
 #include "calendar/documents/frminfo.h"
-#include "calendar/documents/helppages.h"
+#include "calendar/documents/helpwindow.h"
 #include "calendar/status/stavovy.h"
 #include "desktop/greeterentry.h"
 #include "desktop/programstarter.h"
@@ -87,7 +87,7 @@ void TfrmMain::mnuSuborZmenaSysCasuClick()
 
 void TfrmMain::mnuPomocPomocClick()
 {
-    if (!docs::openHelpPage(u"zorvanik", m_language == Language::Slovak))
+    if (!docs::showHelpPage(u"zorvanik", m_language == Language::Slovak, this))
         QMessageBox::warning(this, windowTitle(), core::windowText(m_language, core::WindowText::HelpNotOpened));
 }
 

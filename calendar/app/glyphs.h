@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The images of the move buttons of the main window and the large view, drawn rather than loaded:
 // arrow heads pointing left or right, a dot for today and a large window for the switch of views, and

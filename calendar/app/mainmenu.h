@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The actions of the main window's menus and of the calendar's pop-up menu, created once. Every window
 // that shows the main menu (the main window, the large view) puts the same menus into its menu bar

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the toolbar of moves, the month calendar, the names of the selected day and the
 // next, the status bar with the name calendar and the rotating status line, the main menu and the

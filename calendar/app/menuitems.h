@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The items of the main menu and of the calendar's pop-up menu, by name. The compiler checks every name:
 // a window asks the menu for MenuItem::mnuSuborFarby, never for the string "mnuSuborFarby".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's month calendar: weeks begin on Monday, optional ISO week numbers, an optional line
 // "Dnes: d.M.yyyy" under the grid, an optional circle around today, and the five colours of the month

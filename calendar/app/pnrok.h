@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The go-to-year dialog of the calendar's pop-up menu: a year from 1900 to 5000; "&OK" moves the
 // selected day to that year (29 February becoming 28 February in a common year), "&Storno" changes

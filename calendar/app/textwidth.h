@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widest of many texts in a font, without measuring every one of them: each text is first estimated
 // from the advances of its letters (one measurement per distinct letter), and only the texts whose

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the calculators, the name tools and the month and year export, for the main window:
 // each dialog is made on first use and kept, and each handler is the menu item's few steps. The main

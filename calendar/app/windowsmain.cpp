@@ -8,9 +8,11 @@
 #include "calendar/app/mainwindow.h"
 #include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
+#include "calendar/settings/settings.h"
 #include "desktop/programicon.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 
@@ -18,6 +20,10 @@
 
 int zorvanik_windows_main(int argc, char** argv)
 {
+    Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {
+        return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
+                                                                               : QStringLiteral("cs");
+    });
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date calculators' answers as texts, without widgets: days and working days between two dates
 // (with the month-by-month tally), days as years, weeks and days, the date a number of days after

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day-count dialog in its two modes: calendar days between two dates, or working days with the
 // holiday tables' warning, the totals and, on request, the month-by-month breakdown. The counts come

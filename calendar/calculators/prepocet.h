@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Days as years, weeks and days (TfrmPrepocet) and the Easter holidays of a year (TfrmRok). A field
 // whose text is no integer is reported and the dialog stays open.

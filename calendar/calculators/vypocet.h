@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The n-th day from a date: two pickers linked by a count, the second date kept equal to the first plus
 // the count. A change that would take a date past the known dates leaves both dates as they are and

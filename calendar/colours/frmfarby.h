@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour dialog: the five colours of the main month calendar and the five of the large view's day
 // list. It takes the current colours and returns the chosen ones; the caller applies them.

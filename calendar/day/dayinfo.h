@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the selected-day window says about one day: its names in both name-day calendars, its weekday
 // in both languages, the kind of day, its place in the year and its signs. No widgets.

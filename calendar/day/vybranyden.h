@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selected-day window: everything the program knows about one day, with a button that makes the
 // day the main window's selected date.

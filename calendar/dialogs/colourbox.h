@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A colour box: a drop-down list of colour swatches with their names, holding colours in the stored
 // encoding (see colours.h). It offers the 16 standard and the 4 extended colours and, when asked, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edge of every command: a menu item, button or dialog key that reads or writes files runs its work
 // through runCommand, so that no exception is thrown through Qt's signal machinery (which leaves it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small pieces the program's dialogs share: object names given as a widget is made, and the date
 // picker with its drop-down calendar. Where a dialog opens is platform/placement.h's.

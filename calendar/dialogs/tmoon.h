@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moon picture control: the full moon of its size with the unlit part of its date blacked out.
 // Its picture is computed from the date; there is no way to set another one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the tool dialogs share: a modal dialog without caption buttons, centred on its parent's screen
 // each time it is shown; a spin box that remembers the text as the user left it; and the desktop's file

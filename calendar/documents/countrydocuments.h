@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four documents of the rules library: the state holidays and the memorial days of Slovakia and of
 // the Czech Republic. The library's ExtractResourceFile(kind) writes the chosen one as "pamstat.rtf"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result window: shows the results of the calculators and lookups (a bold heading followed by plain
 // lines, written by the caller) and the information documents (RTF), and saves its text as plain text

@@ -1,10 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/documents/helppages.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace docs
 {
@@ -22,12 +22,6 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
             return QDir::cleanPath(file.absoluteFilePath());
     }
     return {};
-}
-
-bool openHelpPage(QStringView program, bool slovak)
-{
-    const QString path = helpPagePath(program, slovak);
-    return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace docs

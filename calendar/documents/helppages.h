@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages of the main program and of the reminder: HTML pages in Slovak and in Czech, shipped
 // in share/zorvanik/help/ beside bin/ once installed and in bin/help/ of the build tree.
@@ -12,9 +14,5 @@ namespace docs
 // when that is empty, the running program's folder. Empty when the program has no page or the page
 // is not there.
 QString helpPagePath(QStringView program, bool slovak, const QString& programDir = {});
-
-// Opens that page in the user's browser (QDesktopServices); false when there is no page or it could
-// not be opened.
-bool openHelpPage(QStringView program, bool slovak);
 
 } // namespace docs

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information documents that the main program carries (articles about the calendar, the months,
 // time zones, the Moon, Easter, Christmas, the zodiac signs and the biorhythms), each an RTF file in

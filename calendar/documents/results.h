@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the calculators and the name tools hand to the result window, and the pieces of text they share.
 #include "namedays/calendarkinds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month (F11) and year (F12) export dialog: period, output file and format (the filter chosen in the
 // save dialog: CSV or HTML), the columns with their order, the heading form, the colours and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The iCalendar export dialog: the years, the kinds of event (holidays, name days, notes) and the output
 // file; the name calendar, the holidays' country and their rule set come from the main window. OK

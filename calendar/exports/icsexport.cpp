@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/exports/icsexport.h"
 
 #include "namedays/namedays.h"
@@ -6,6 +8,7 @@
 #include "platform/records.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +39,26 @@ Words words(Language language)
 QByteArray escaped(const QString& text)
 {
     return icalendar::escapeText(text).toUtf8();
+}
+
+// The notes of the years as the large view shows them: of a day and kind the last entry (a file may hold
+// several), unless its text is empty; an entry of another kind byte shows nowhere. Flags in store order.
+std::vector<bool> shownNotes(const QList<Poznamka>& notes, int32_t first, int32_t last)
+{
+    std::vector<bool> shown(size_t(notes.size()), false);
+    QSet<qint64> seen;
+    for (qsizetype i = notes.size() - 1; i >= 0; --i) {
+        const Poznamka& note = notes[i];
+        if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || !std::isfinite(note.Datum) ||
+            note.Datum < first || note.Datum >= double(last) + 1)
+            continue;
+        const qint64 key = qint64(civil::wholeDay(note.Datum)) * 2 + note.Sukromna;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            shown[size_t(i)] = !note.Text.isEmpty();
+        }
+    }
+    return shown;
 }
 
 // An export stopped through its progress.
@@ -96,22 +119,7 @@ void writeEvents(icalendar::Writer& out, const Options& options, const QList<Poz
         }
     }
     if (options.notes) {
-        // The notes as the large view shows them: of a day and kind the last entry (a file may hold
-        // several), each under its one UID, unless its text is empty; an entry of another kind byte shows
-        // nowhere.
-        std::vector<bool> shown(size_t(notes.size()), false);
-        QSet<qint64> seen;
-        for (qsizetype i = notes.size() - 1; i >= 0; --i) {
-            const Poznamka& note = notes[i];
-            if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || !std::isfinite(note.Datum) ||
-                note.Datum < first || note.Datum >= double(last) + 1)
-                continue;
-            const qint64 key = qint64(civil::wholeDay(note.Datum)) * 2 + note.Sukromna;
-            if (!seen.contains(key)) {
-                seen.insert(key);
-                shown[size_t(i)] = !note.Text.isEmpty();
-            }
-        }
+        const std::vector<bool> shown = shownNotes(notes, first, last);
         const QByteArray privateCategory = escaped(w.privateNote), businessCategory = escaped(w.businessNote);
         for (qsizetype i = 0; i < notes.size(); ++i) {
             const Poznamka& note = notes[i];
@@ -133,6 +141,20 @@ void writeEvents(icalendar::Writer& out, const Options& options, const QList<Poz
 }
 
 } // namespace
+
+bool hasEvents(const Options& options, const QList<Poznamka>& notes)
+{
+    if (options.lastYear < options.firstYear)
+        return false;
+    // Every year has holidays and name days.
+    if (options.holidays || options.nameDays)
+        return true;
+    if (!options.notes)
+        return false;
+    const std::vector<bool> shown = shownNotes(notes, civil::dayNumber(options.firstYear, 1, 1),
+                                               civil::dayNumber(options.lastYear, 12, 31));
+    return std::find(shown.begin(), shown.end(), true) != shown.end();
+}
 
 QByteArray build(const Options& options, const QList<Poznamka>& notes, const QString& stamp,
                  QList<notes::ChangedNote>* changed)

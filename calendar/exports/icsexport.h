@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The iCalendar export: holidays (the library's tables or the law of each year), the name days of
 // either calendar and the user's notes for a span of years, as all-day events of one .ics file that a
@@ -40,6 +42,9 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 // added to *changed.
 QByteArray build(const Options& options, const QList<Poznamka>& notes, const QString& stamp,
                  QList<notes::ChangedNote>* changed = nullptr);
+
+// True when the file would hold at least one event.
+bool hasEvents(const Options& options, const QList<Poznamka>& notes);
 
 struct Written {
     bool cancelled = false;  // the progress asked to stop: the old file is as it was

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month and year export without widgets: the column items and their headings, the heading forms,
 // the background picture's style and copy, and the HTML page and CSV text of one month or of twelve

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background picture options of the month and year export: repeat, position, attachment, copy or
 // refer, the file with a preview. The choices are put in place when the dialog is opened (prepare), not

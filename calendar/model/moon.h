@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Moon for the moon pictures and the moon-phase window: the instants of the four principal phases
 // and the signed phase angle of a date, after J. Meeus, "Astronomical Algorithms" (mean lunation with

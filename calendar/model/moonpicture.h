@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moon pictures: a full-moon disc on black, 64 x 64 and 32 x 32, with the unlit part of a given
 // phase blacked out row by row. No widgets; TMoon shows what this paints.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notes store: at most one private and one business note per calendar day, kept in memory in the
 // order in which they were loaded or added (the order of the file and of every export), and on disk in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the zodiac signs and the professions texts of the Chinese signs, in Slovak and in Czech.
 // A sign is numbered as the zodiac library numbers it: western 1 Aries ... 12 Pisces, Chinese 1 Rat ...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Export of all names by letter: the output file, the two colours and the sort order; the page is
 // tools::namesPage (nametools.h), written through the platform's text file and opened on request.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Find a name: the dialog asks for the text; the search is tools::findName (nametools.h), and its
 // lines go to the result sink. The text typed stays in the field between uses.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of a month (TfrmMesiac) and the names of a letter (TfrmPismeno): each dialog asks for its
 // choice and sends the listing of nametools.h to the result sink.

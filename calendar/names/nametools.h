@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name tools' answers without widgets: the days of a name, the names of a month, the names of a
 // letter, and the page of all names by letter. The chosen name calendar gives the names; the interface

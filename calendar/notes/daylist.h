@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the large view's day list: one row a day of the shown month, with what the row shows
 // (weekday, date, the day's names, the note symbol) and how (background and text colour, bold for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import, export and deletion dialogs of notes. Each chooses a span of days (both included) and
 // the kinds; the import and the export also a file and its format. Each works on the program's notes

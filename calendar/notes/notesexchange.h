@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exchange of notes with files, without widgets: which notes a span of days and two kinds select,
 // the four export formats, the two import formats and the import's overwrite rule. The import, export

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one notes store together with its file, and the rules that keep every note:
 // - every change starts from notes.dat as it is on the disk at that moment: under the file's change

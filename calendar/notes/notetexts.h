@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the note windows in the two interface languages: the editor, the overwrite question,
 // the import, export and deletion dialogs and the large view's context menu. Windows take their texts

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The overwrite question of the CSV import: an imported note meets a stored note of the same day and
 // kind. Four answers, or the window's close box (Escape too); the import applies them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The note editor: the private and the business note of one day, opened from the large view's list.
 // "&Uložiť zmeny" accepts, "&Neuložiť zmeny" (and Escape) cancels, "&Vymazať poznámky" empties both

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five colours of the main month calendar and how a calendar pop-up takes them.
 #include "platform/colours.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zorvanik.ini of the calendar program: the keys with their types and defaults in one table, and the
 // store that alone reads and writes the file. Every key other programs share keeps the name and

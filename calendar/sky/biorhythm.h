@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The biorhythm chart: the physical, psychical and mental cycles of a birth date over one month, as
 // the chart window draws, saves and prints it. The geometry is plain arithmetic; the painting needs a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The biorhythm chart window ("Kondiciogram"): the three cycles of a birth date over one month, which
 // the user can save as a BMP file and print with a legend.

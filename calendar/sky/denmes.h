@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The birth-date window: picks a date and writes its western and Chinese signs and the professions of
 // the Chinese sign into the result window.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moon-phase window: the moon of one day, and the new moons, quarters and full moons before and
 // after another day.

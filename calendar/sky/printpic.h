@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print layout of the biorhythm chart: a white 474 x 310 page with the chart and its legend,
 // printed scaled to fit the page.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the moon-phase window, the biorhythm chart window and the birth-date window, in Slovak
 // and in Czech, and the result lines each of them shows, as functions of the date and the language.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's status-line informations: countdowns to, or counts since, a chosen day, in calendar or in
 // working days. The main window rotates them in its status line and the greeter lists them. On disk

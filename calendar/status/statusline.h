@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the status line shows: the day-of-year text of the selected date and the user's informations in
 // turn, counted in calendar or working days with NumberOfDays of the rules library. The main window and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status-line dialog: the user's informations (countdowns to, or counts since, a day) with the
 // period of the rotation and whether the greeter shows them too. Nothing reaches the files before

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the reminder's three windows in Slovak, Czech and English (LoadSKLanguage,
 // LoadCZLanguage, LoadENLanguage put one language's set into the windows), the texts that stay the same

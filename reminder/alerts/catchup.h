@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The timer's evaluation passes over every minute since the previous pass. A pass that comes late (the
 // pop-up was open, the timer was held up, the machine slept) also considers the minutes it missed, at

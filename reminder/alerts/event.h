@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One alert: the record TEvent of reminder.dat (282 bytes, little-endian, no padding) and the record
 // operations that keep its fields consistent.

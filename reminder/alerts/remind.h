@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TReminder: the alerts in list order (the order they were added, gaps closed on deletion) and their
 // file reminder.dat, a plain sequence of 282-byte records with no header.

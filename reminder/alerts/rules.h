@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When an alert is due: the day rule, the time rule, and the evaluation pass that collects the due
 // messages and lets each alert fire only once per run of the program.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that describe an alert's day rule and time rule in the main window's list, and the day
 // names of the three interface languages (the editor's day-of-week list shows the same names).

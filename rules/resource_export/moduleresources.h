@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resources of the running module: byte arrays compiled into a program or a shared library and
 // found by type and name, as a Windows module finds its own resources.

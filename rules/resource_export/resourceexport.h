@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TResourceExport copies a resource of the running module (see moduleresources.h) into a file. The
 // library and the main program each use it for their own documents; it needs no toolkit.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # cmake -DBUILD_DIR=<build tree> -DWORK=<scratch folder> "-DSTARTED=<programs>" -P install_test.cmake
 # Installs the build into a staging folder (DESTDIR) with the prefix /usr, checks the layout, and starts

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # cmake -DTOOL=<validator> [-DARGS=<arguments>] -DFILE=<file> -P validate.cmake
 # Runs the validator on the file; fails on any error or warning it prints, skips (77) without it.

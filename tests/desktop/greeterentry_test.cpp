@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The greeter's start-up entry as the main program's menu switches it, and the programs the main program
 // starts, over a fresh home folder.
 #include "desktop/greeterentry.h"

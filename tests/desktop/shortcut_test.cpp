@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up entries: special folders, the desktop entry that CreateShortcut writes (quoting, mark,
 // UTF-8), the reader that tells ours from another program's and a switched-off entry, and deleting.
 #include "desktop/desktopentry.h"
@@ -44,6 +46,8 @@ TShortCut reminderShortcut(const QString& program)
     s.Path = program;
     s.WorkingDirectory = QFileInfo(program).absolutePath();
     s.Description = QStringLiteral("Reminder");
+    s.Comment = QStringLiteral("Recurring alerts");
+    s.CommentSk = QStringLiteral("Opakované upozornenia");
     s.IconLocation = QStringLiteral("zorvanik-reminder");
     return s;
 }
@@ -67,7 +71,9 @@ TEST_F(FreshHome, CreateShortcutMakesTheFolderAndAnEntryThatReadsBackAsOn)
     EXPECT_EQ(text, QByteArray("[Desktop Entry]\n"
                                "Type=Application\n"
                                "Name=Reminder\n"
-                               "Comment=Reminder\n"
+                               "Comment=Recurring alerts\n"
+                               "Comment[sk]=Opakovan\xc3\xa9 upozornenia\n"
+                               "TryExec=/opt/Zorvan\xc3\xadk Pro/bin/reminder\n"
                                "Exec=\"/opt/Zorvan\xc3\xadk Pro/bin/reminder\"\n"
                                "Path=/opt/Zorvan\xc3\xadk Pro/bin\n"
                                "Icon=zorvanik-reminder\n"

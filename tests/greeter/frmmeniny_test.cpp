@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The greeter's window over a fresh home folder: what it shows for the settings and inf.dat, and what
 // "Od teraz nezobrazovať" removes (only the greeter's own start-up entry, then Meniny/Link).
 #include "greeter/frmmeniny.h"

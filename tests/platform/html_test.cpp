@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML page writer and the text files under it, against hand-made pages in golden/ (code page 1250
 // bytes, CR LF).
 #include "platform/html.h"

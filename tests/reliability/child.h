@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A forked child process for a test: it runs one function and ends with _exit, and what it reports
 // comes back through a pipe. The child must use only QtCore (no windows, no event loop), since it is a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that runs out of room throws IoError with the system's message and leaves the old file whole,
 // for each of the user's four files: under a file size limit that stops the write part-way, and on a
 // tmpfs that is really full. Afterwards, with room again, the same save writes everything the user had.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input or output error of a save made in an event handler ends that handler only: the application
 // object shows the system's message in its error box, the event loop goes on with the next event, and
 // the notes are still in memory for the next save.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C library calls of a save (fchmod, write, fdatasync, fsync, linkat, rename, renameat, renameat2,
 // close),

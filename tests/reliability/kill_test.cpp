@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any instant leaves the old file or the new one, whole, for each of the user's four
 // files and the program's own saver. Two ways to kill: at measured delays after the save starts, from
 // the parent; and at each C library call of the save, from inside the child (see hooks.h). Last, each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A data folder holding one of the four files in a known state, the bytes of its old and its new
 // version, and what a test looks at after a save was interrupted: which version the file holds and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves where the platform is less kind than a local disk: two programs saving one file beside each
 // other on a file system without unnamed temporary files (NFS, FUSE), a system without /proc (some
 // containers), and a mode change that fails.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four files whose loss the user would feel, each behind its own saver and loader: notes.dat
 // (Poznamky), reminder.dat (TReminder), inf.dat (TInformacie) and zorvanik.ini (IniFile). A subject

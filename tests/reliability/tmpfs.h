@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disk that is really full: a tiny tmpfs mounted in a mount namespace of the test's own, so that
 // nothing it mounts is seen outside the process.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reminder's windows driven as a user would: adding, changing and removing alerts in each language,
 // the editor's round trip of every rule (unchanged records stay the same byte for byte, odd ones too),
 // the pop-up's paging and plain text, the guarded closings, the start-up entry at closing, the saves

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day classification and working-day counts, through the library's exports.
 #include "platform/civil.h"
 #include "rules/dorvex.h"

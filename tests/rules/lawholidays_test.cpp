@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The law history of the days off, year by year: each change in its first and its last year, the
 // working-day count against a walk over the year's holiday lists, and the library's rule set beside it.
 #include "platform/civil.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TResourceExport on the resources of this test program, a module of its own beside libdorvex.so.
 #include "rules/dorvex.h"
 #include "rules/resource_export/moduleresources.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads back the paragraphs of a document with the suite's RTF reader, as the programs show it: their
 // text (code page 1250 escapes decoded, \tab as a tab) with the font size and weight in force at the

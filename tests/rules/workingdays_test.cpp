@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working-day count of NumberOfDays against the walk over every day of the span (the oracle kept
 // here): a day counts when it is not a weekend day, not a holiday of the chosen table and not an Easter
 // holiday, each asked of the library's own exports.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures a test can hold a program to on a busy machine: the processor time of the calling thread
 // (other programs' work does not count), and whether this is a sanitizer build (whose times and sizes

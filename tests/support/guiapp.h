@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One QGuiApplication for a test binary that needs fonts (RTF, documents) but shows no windows; the
 // tests of the binary share it. Offscreen unless the environment names a platform.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a step on the modal window a call is about to open, as soon as its own event loop runs.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readable failure messages for Qt strings in GoogleTest (otherwise printed as bytes).
 #include <QString>

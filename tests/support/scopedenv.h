@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets (or, with std::nullopt, unsets) an environment variable for the life of the object and puts the
 // old value back afterwards, so that a test that points HOME or XDG_* elsewhere leaves no trace.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests run in one application object, as the programs do, on the offscreen platform.
 #include "platform/application.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The library's header is plain C: this file only has to compile as C and link. */
 #include "zodiac/zodiac.h"
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zorvanik_embed_documents(TARGET <target> NAMESPACE <ns> [TYPE <type>] DOCUMENTS <NAME>=<file> ...)
 #
 # Runs docgen at build time on each markup file (a path relative to the calling folder) and compiles

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // docgen: turns a document written in a small UTF-8 markup into an RTF file in code page 1250 and into
 // a C++ source that embeds the RTF's bytes as a resource of the module (see moduleresources.h). It runs
 // at build time (CMake function zorvanik_embed_documents); nothing it writes is committed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document markup of docgen (described in main.cpp) turned into RTF in code page 1250.
 #include <QByteArray>

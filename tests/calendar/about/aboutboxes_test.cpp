@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/about/aboutboxes.h"
 
 #include "desktop/fileversion.h"
@@ -136,6 +138,8 @@ TEST(AboutBoxes, PictureTextsAreGivenToScreenReaders)
         {Box::Program, Language::Slovak, u"Zorvanik Pro 2.0", u"Kalendár s menami, sviatkami a poznámkami"},
         {Box::Program, Language::Czech, u"Zorvanik Pro 2.0", u"Kalendář se jmény, svátky a poznámkami"},
         {Box::Author, Language::Slovak, u"O autorovi", u"pre slovenských a českých používateľov."},
+        {Box::Author, Language::Slovak, u"O autorovi", u"GNU GPL verzie 3 alebo novšej"},
+        {Box::Author, Language::Czech, u"O autorovi", u"GNU GPL verze 3 nebo novější"},
         {Box::Internet, Language::Slovak, u"Zorvanik na internete", u"Napíšte nám"},
         {Box::Internet, Language::Czech, u"Zorvanik na internetu", u"Napište nám"},
     };

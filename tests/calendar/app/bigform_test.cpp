@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The large view and the note windows driven as a user would, offscreen, over files in a temporary
 // folder on a fixed day.
 #include "tests/calendar/app/window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zorvanik's command line: output, messages and exit codes of each option, with a fixed clock; and the
 // program itself, run without a display and with an empty home folder, prints and leaves no settings.
 #include "calendar/app/commandline.h"
@@ -8,6 +10,7 @@
 #include "calendar/model/poznamky.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,6 +49,8 @@ TEST(CommandLine, PrintsAndExitsWithTheRightCode)
         {"today's and tomorrow's names", {"--names"}, 0, u"16.3.2025 Boleslav\n17.3.2025 Ľubica\n"_qs, true},
         {"a given day, Czech calendar", {"--names", "26.12.2025", "--calendar", "cz"}, 0, u"26.12.2025 Štěpán\n"_qs, true},
         {"an ISO date", {"--names", "2024-02-29"}, 0, u"29.2.2024 Radomír\n"_qs, true},
+        {"a day without names", {"--names", "1.1.2026"}, 0, u"1.1.2026\n"_qs, true},
+        {"the year 26 in four digits", {"--names", "17.3.0026"}, 0, u"17.3.26 Ľubica\n"_qs, true},
         {"holidays of the library's table", {"--holidays", "2025"}, 0, u"1.9.2025 Deň Ústavy Slovenskej republiky\n"_qs, false},
         {"Czech holidays by the law", {"--holidays", "2016", "--country", "cz", "--law"}, 0, u"25.3.2016 Velký pátek\n"_qs, false},
         {"working days, library", {"--working-days", "1.1.2025", "31.12.2025"}, 0, u"248\n"_qs, true},
@@ -86,6 +91,22 @@ TEST(CommandLine, WrongInputIsAUsageErrorInTheLanguage)
         {"bad country", {"--country", "at", "--holidays", "2025"}, Language::Slovak, u"„at“"_qs},
         {"two commands", {"--names", "--holidays", "2025"}, Language::Slovak, u"len jednu z volieb"_qs},
         {"no command", {"--law"}, Language::Slovak, u"len jednu z volieb"_qs},
+        {"not an option", {"foo"}, Language::Slovak, u"zorvanik: „foo“ nie je voľba"_qs},
+        {"not an option after one", {"--holidays", "2025", "foo"}, Language::Czech, u"„foo“ není volba"_qs},
+        {"a short option", {"-v"}, Language::Slovak, u"neznáma voľba „-v“"_qs},
+        {"another short option", {"-x"}, Language::Czech, u"neznámá volba „-x“"_qs},
+        {"an option twice", {"--names", "--calendar", "sk", "--calendar", "cz"}, Language::Slovak,
+         u"voľba „--calendar“ je zadaná viackrát"_qs},
+        {"a flag twice", {"--holidays", "2025", "--law", "--law"}, Language::Czech, u"„--law“ je zadána vícekrát"_qs},
+        {"a command twice", {"--names", "--names"}, Language::Slovak, u"„--names“ je zadaná viackrát"_qs},
+        {"--from without --ics", {"--holidays", "2025", "--from", "2025"}, Language::Slovak,
+         u"voľba „--from“ patrí len k voľbe --ics"_qs},
+        {"--no-names without --ics", {"--names", "--no-names"}, Language::Czech, u"„--no-names“ patří jen k volbě --ics"_qs},
+        {"two-digit year in a date", {"--names", "17.3.26"}, Language::Slovak, u"neplatná hodnota „17.3.26“"_qs},
+        {"two-digit year", {"--holidays", "26"}, Language::Slovak, u"neplatná hodnota „26“"_qs},
+        {"two-digit year of an export", {"--ics", "x.ics", "--from", "25"}, Language::Slovak, u"„25“"_qs},
+        {"an export of nothing", {"--ics", "x.ics", "--no-holidays", "--no-names", "--no-notes"}, Language::Slovak,
+         u"nenechajú nič na vývoz"_qs},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -119,6 +140,52 @@ TEST(CommandLine, IcsExportWritesAFileLibicalReads)
     const Result failed = run({"--ics", dir.filePath(QStringLiteral("plain/z.ics")), "--no-notes"});
     EXPECT_EQ(failed.code, commandline::kFailure);
     EXPECT_TRUE(failed.err.startsWith(u"zorvanik: "));
+}
+
+// An export whose choices leave no event in the years says so and writes no file.
+TEST(CommandLine, AnExportWithoutEventsSaysSoAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.ics"));
+    const Result got = run({"--ics", path, "--no-holidays", "--no-names", "--from", "2025"}, Language::Czech,
+                           dir.filePath(QStringLiteral("no-notes.dat")));
+    EXPECT_EQ(got.code, commandline::kFailure);
+    EXPECT_TRUE(got.out.isEmpty());
+    EXPECT_TRUE(got.err.contains(u"není žádná událost k vývozu")) << got.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// The messages' language as gettext programs choose theirs: LANGUAGE first, unless the locale is C.
+TEST(CommandLine, TheMessagesFollowLanguageAsGettextDoes)
+{
+    const struct {
+        const char* name;
+        const char* lcAll;
+        const char* lang;
+        const char* language;
+        Language expected;
+    } rows[] = {
+        {"LANG Czech", "", "cs_CZ.UTF-8", "", Language::Czech},
+        {"LANGUAGE over LANG", "", "sk_SK.UTF-8", "cs", Language::Czech},
+        {"LANGUAGE's first known language", "", "en_US.UTF-8", "en_GB:cs_CZ:sk", Language::Czech},
+        {"LANGUAGE Slovak over a Czech locale", "", "cs_CZ.UTF-8", "sk", Language::Slovak},
+        {"LANGUAGE is ignored in the C locale", "", "C", "cs", Language::Slovak},
+        {"LC_ALL over LANG", "cs_CZ.UTF-8", "sk_SK.UTF-8", "", Language::Czech},
+        {"nothing known: Slovak", "", "de_DE.UTF-8", "fr", Language::Slovak},
+    };
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        qputenv("LC_ALL", r.lcAll);
+        qunsetenv("LC_MESSAGES");
+        qputenv("LANG", r.lang);
+        qputenv("LANGUAGE", r.language);
+        EXPECT_EQ(commandline::languageFromEnvironment(), r.expected);
+    }
+    qputenv("LC_ALL", saved[0]);
+    qputenv("LC_MESSAGES", saved[1]);
+    qputenv("LANG", saved[2]);
+    qputenv("LANGUAGE", saved[3]);
 }
 
 // Every input or output error is told in the interface language, the system's reason included.
@@ -298,6 +365,41 @@ TEST(CommandLine, TheProgramPrintsWithoutAWindowOrSettings)
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral(".local/share/zorvanik"))).exists());
 }
 
+// Under the C locale the output is ASCII, the letters without their accents; arguments that are not
+// options are refused instead of starting the window.
+TEST(CommandLine, TheProgramWritesInTheLocalesCharacterSet)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_CTYPE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    const struct {
+        const char* lang;
+        QStringList arguments;
+        int code;
+        QByteArray out, err;
+    } rows[] = {
+        {"C", {"--holidays", "2025", "--country", "cz"}, 0, "24.12.2025 Stedry den\n", ""},
+        {"C.UTF-8", {"--holidays", "2025", "--country", "cz"}, 0, "24.12.2025 Štědrý den\n", ""},
+        {"C", {"foo"}, 2, "", "zorvanik: \"foo\" nie je volba\n"},
+        {"C", {"-v"}, 2, "", "neznama volba \"-v\""},
+        {"C.UTF-8", {"-x"}, 2, "", "neznáma voľba „-x“"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.lang + (u' ' + r.arguments.join(u' ')).toStdString());
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(r.lang));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZORVANIK_PROGRAM), r.arguments);
+        ASSERT_TRUE(program.waitForFinished(60000));
+        const QByteArray out = program.readAllStandardOutput(), err = program.readAllStandardError();
+        EXPECT_EQ(program.exitCode(), r.code) << err.toStdString();
+        EXPECT_TRUE(out.contains(r.out)) << out.toStdString();
+        EXPECT_TRUE(err.contains(r.err)) << err.toStdString();
+    }
+}
+
 // The options run with Qt Core alone: the loader brings in none of the window system's libraries (it
 // brought 51 libraries, Qt Widgets, Gui, X11 and the fonts' among them, for a line of text).
 TEST(CommandLine, TheOptionsLoadNoWindowSystemLibrary)
@@ -319,5 +421,66 @@ TEST(CommandLine, TheOptionsLoadNoWindowSystemLibrary)
     }
 }
 #endif
+
+// Each program started where no display can be reached: one line in the interface language and status
+// 1, not Qt's abort (134) with its lines about platform plugins.
+TEST(CommandLine, TheProgramsWithoutADisplaySayItInOneLine)
+{
+    const QString programs[] = {
+#ifdef ZORVANIK_PROGRAM
+        QStringLiteral(ZORVANIK_PROGRAM),
+#endif
+#ifdef MENINY_PROGRAM
+        QStringLiteral(MENINY_PROGRAM),
+#endif
+#ifdef REMINDER_PROGRAM
+        QStringLiteral(REMINDER_PROGRAM),
+#endif
+    };
+    if (std::size(programs) == 0)
+        GTEST_SKIP() << "the programs are not built";
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral(".config/zorvanik"));
+    QFile settings(home.filePath(QStringLiteral(".config/zorvanik/zorvanik.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[Moznosti]\r\nPSlovencina=0\r\n");
+    settings.close();
+    const struct {
+        const char* name;
+        const char* display; // nullptr: not set
+        const char* lang;
+        const char* slovakLine;
+        const char* czechLine;
+    } rows[] = {
+        {"no display named", nullptr, "C.UTF-8", "nie je dostupné grafické prostredie", "není dostupné grafické prostředí"},
+        {"a display that does not answer", ":97", "C.UTF-8", "grafický displej „:97“ nie je dostupný",
+         "grafický displej „:97“ není dostupný"},
+        {"the C locale", nullptr, "C", "nie je dostupne graficke prostredie", "neni dostupne graficke prostredi"},
+    };
+    for (const QString& path : programs)
+        for (const bool czech : {false, true})
+            for (const auto& r : rows) {
+                SCOPED_TRACE(QFileInfo(path).fileName().toStdString() + ' ' + r.name + (czech ? " cs" : " sk"));
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_CONFIG_HOME", "LC_ALL",
+                                         "XDG_RUNTIME_DIR", "XDG_DATA_HOME"})
+                    env.remove(QString::fromLatin1(name));
+                if (r.display)
+                    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(r.display));
+                env.insert(QStringLiteral("LANG"), QString::fromLatin1(r.lang));
+                env.insert(QStringLiteral("HOME"), czech ? home.path() : home.filePath(QStringLiteral("none")));
+                QProcess program;
+                program.setProcessEnvironment(env);
+                program.start(path, QStringList());
+                ASSERT_TRUE(program.waitForFinished(60000));
+                const QByteArray err = program.readAllStandardError();
+                EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+                EXPECT_EQ(program.exitCode(), 1) << err.toStdString();
+                const QByteArray line = QFileInfo(path).fileName().toUtf8() + ": ";
+                EXPECT_TRUE(err.startsWith(line)) << err.toStdString();
+                EXPECT_TRUE(err.contains(czech ? r.czechLine : r.slovakLine)) << err.toStdString();
+                EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+            }
+}
 
 } // namespace

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that reach the desktop: the greeter's start-up toggle over a fresh home
 // folder, starting the reminder and the date and time settings, and the three boxes of the Help menu.
 #include "tests/calendar/app/window_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's document items, used as a user would: each shows its document in the result
 // window, in the interface language.
 #include "calendar/app/mainmenu.h"

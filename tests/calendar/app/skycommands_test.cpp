@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moon, chart, sign and selected-day commands of the main window.
 #include "tests/calendar/app/window_fixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widest of the day lines' texts, measured only where it can be, equals measuring every text.
 #include "calendar/app/navigation.h"
 #include "calendar/app/textwidth.h"

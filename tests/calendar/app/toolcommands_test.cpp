@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculators, the name tools and the exports from the main window's menu: the shortcut opens the
 // dialog in the interface language, and its result comes up in the result window.
 #include "tests/calendar/app/window_fixture.h"

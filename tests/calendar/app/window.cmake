@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 find_package(Qt6 REQUIRED COMPONENTS Test)
 # The moves and caption tables (no widgets), and the main window, its menus and dialogs driven as a user
 # would (offscreen).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window over files in a temporary folder, on a fixed day, with the error box replaced by a list
 // of the messages the user would have been shown. The temporary folder is also the home folder, so that

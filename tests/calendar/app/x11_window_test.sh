@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main program under a real X server and window manager (Xvfb and openbox on a free display), as a
 # user starts and closes it:
 # - five start and close cycles leave the window where it was, from a fresh settings file and from a

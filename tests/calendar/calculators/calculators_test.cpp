@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculators' answers, word for word, in both interface languages.
 #include "calendar/calculators/calculators.h"
 #include "tests/support/qtprint.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculators', name tools' and exports' dialogs driven as a user would (offscreen): typed fields,
 // clicked buttons, the file dialog and the browser stood in for by the test.
 #include "calendar/calculators/dmr.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules library's four documents as bytes: the export runs in a folder of its own, and neither the
 // current folder nor the temporary folders keep anything of it.
 #include "calendar/documents/countrydocuments.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A month export as a browser reads it: Chromium's DOM of the page must hold the Slovak and Czech letters
 // (the page declares its code page) and the cells in their order. Skipped where Chromium is missing.
 #include "calendar/exports/monthexport.h"

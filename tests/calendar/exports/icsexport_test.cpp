@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The iCalendar export read back through libical, the distribution's iCalendar library: every event
 // where it belongs, the Slovak and Czech letters whole, the lines folded at 75 octets, stable UIDs.
 #include "calendar/exports/icsexport.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month and year export against hand-made pages (golden/), and the pieces they are built from.
 #include "calendar/exports/monthexport.h"
 #include "platform/cp1250.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name tools' listings and the names-by-letter page.
 #include "calendar/names/nametools.h"
 #include "platform/cp1250.h"

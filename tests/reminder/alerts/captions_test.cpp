@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three language tables as written (the odd ones too), the texts built from them, and the start
 // language from the settings file.
 #include "desktop/fileversion.h"

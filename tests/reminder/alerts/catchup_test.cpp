@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanik developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer's passes over the minutes since the previous one: a late timer, a sleeping machine or an
 // open pop-up skip no alert; each alert still fires once per run; at most one day is looked back.
 #include "reminder/alerts/catchup.h"
