@@ -114,6 +114,8 @@ void TfrmMain::buildCentral()
     auto line = [&](const char* name, int pixels) {
         auto* label = new QLabel(central);
         label->setObjectName(QString::fromLatin1(name));
+        // Names, never markup: no rich-text check or layout on each day.
+        label->setTextFormat(Qt::PlainText);
         QFont font(QStringLiteral("Verdana"));
         font.setPixelSize(pixels);
         label->setFont(font);
@@ -139,11 +141,14 @@ void TfrmMain::buildCentral()
     sbMain->setSizeGripEnabled(false);
     sbMainPanel0 = new QLabel(sbMain);
     sbMainPanel0->setObjectName(QStringLiteral("sbMainPanel0"));
+    sbMainPanel0->setTextFormat(Qt::PlainText);
     sbMainPanel0->setAlignment(Qt::AlignCenter);
     sbMainPanel0->setMinimumWidth(
         std::max(25, sbMainPanel0->fontMetrics().horizontalAdvance(QStringLiteral("CZ")) + 10));
     sbMainPanel1 = new QLabel(sbMain);
     sbMainPanel1->setObjectName(QStringLiteral("sbMainPanel1"));
+    // The user's own countdown texts: shown as typed, a "<b>" in one included.
+    sbMainPanel1->setTextFormat(Qt::PlainText);
     sbMainPanel1->setAlignment(Qt::AlignCenter);
     // A long information is cut at the window's edge rather than widening the fixed window; its whole
     // text is the tooltip.

@@ -23,6 +23,7 @@ TMonthCalendar::TMonthCalendar(QWidget* parent) : QCalendarWidget(parent)
 
     m_todayLine = new QLabel(this);
     m_todayLine->setObjectName(QStringLiteral("lblDnes"));
+    m_todayLine->setTextFormat(Qt::PlainText);
     m_todayLine->setAlignment(Qt::AlignCenter);
     if (auto* box = qobject_cast<QVBoxLayout*>(layout()))
         box->addWidget(m_todayLine);

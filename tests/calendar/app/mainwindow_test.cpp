@@ -385,6 +385,19 @@ TEST_F(WindowTest, StatusLineRotation)
                                   QStringLiteral("41 dní do Vianoc")}));
 }
 
+// A countdown's own text is shown as typed: a "<b>" in it is no markup.
+TEST_F(WindowTest, StatusLineShowsTheTextAsTyped)
+{
+    TInformacie list;
+    list.AddItem({1, 0, datevalue::fromDate(QDate(2024, 12, 24)), QStringLiteral("<b>Vianoc</b>")});
+    list.SaveToFile(paths().infFile);
+    TfrmMain& w = open();
+    w.tmrStavovyTimer();
+    EXPECT_EQ(w.statusText(), QStringLiteral("41 dní do <b>Vianoc</b>"));
+    EXPECT_EQ(w.sbMainPanel1->textFormat(), Qt::PlainText) << "the tags are drawn as characters";
+    EXPECT_EQ(w.stMain->textFormat(), Qt::PlainText);
+}
+
 TEST_F(WindowTest, StatusLineSpeaksTheNewLanguageAtOnceWithoutLosingItsPlace)
 {
     TInformacie list;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <functional>
 #include <random>
+#include <utility>
 
 using tools::MonthTally;
 
@@ -46,14 +47,18 @@ double threadSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// The least thread time of a few runs of the action.
-template <typename Action> double leastTime(Action&& action)
+// The least thread time of each of two actions over a few runs, taken in turns so that both meet the
+// same machine (a busy machine slows both alike).
+template <typename First, typename Second> std::pair<double, double> leastTimes(First&& first, Second&& second)
 {
-    double least = 1e9;
-    for (int run = 0; run < 5; ++run) {
-        const double start = threadSeconds();
-        action();
-        least = std::min(least, threadSeconds() - start);
+    std::pair<double, double> least{1e9, 1e9};
+    for (int run = 0; run < 7; ++run) {
+        double start = threadSeconds();
+        first();
+        least.first = std::min(least.first, threadSeconds() - start);
+        start = threadSeconds();
+        second();
+        least.second = std::min(least.second, threadSeconds() - start);
     }
     return least;
 }
@@ -400,8 +405,7 @@ TEST(WorkingDays, CountGrowsLinearlyWithTheSpan)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         row.count(row.years); // made once: the running totals of the rules
-        const double once = leastTime([&] { row.count(row.years); });
-        const double eight = leastTime([&] { row.count(8 * row.years); });
+        const auto [once, eight] = leastTimes([&] { row.count(row.years); }, [&] { row.count(8 * row.years); });
         EXPECT_LE(eight, 12 * once) << "span " << row.years << " years: " << once << " s, 8 times: " << eight << " s";
     }
 }
