@@ -6,7 +6,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Network DBus)
 add_library(reminder_ui STATIC
     ${CMAKE_CURRENT_LIST_DIR}/frmevent.cpp ${CMAKE_CURRENT_LIST_DIR}/frmevent.h
-    ${CMAKE_CURRENT_LIST_DIR}/frmmain.cpp ${CMAKE_CURRENT_LIST_DIR}/frmmain.h
+    ${CMAKE_CURRENT_LIST_DIR}/frmmain.cpp ${CMAKE_CURRENT_LIST_DIR}/frmmain.h ${CMAKE_CURRENT_LIST_DIR}/frmmainlayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.cpp ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.h
     ${CMAKE_CURRENT_LIST_DIR}/notifier.cpp ${CMAKE_CURRENT_LIST_DIR}/notifier.h
     ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp ${CMAKE_CURRENT_LIST_DIR}/pictures.h

@@ -103,6 +103,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The widgets and menus (frmmainlayout.cpp).
+    void buildWindow();
     void FormCreate();
     void FormClose();
     // After add, remove or modify: the file is written; a failure is told once for this change.

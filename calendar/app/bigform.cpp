@@ -7,7 +7,6 @@
 #include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
 #include "calendar/dialogs/command.h"
-#include "calendar/notes/noteicons.h"
 #include "calendar/notes/notesdialogs.h"
 #include "calendar/notes/notetexts.h"
 #include "calendar/notes/prepisat.h"
@@ -20,172 +19,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QActionEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QHBoxLayout>
-
-namespace notes
-{
-
-void DayListDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    const bool selected = option.state & QStyle::State_Selected;
-    const QColor back = selected ? option.palette.color(QPalette::Highlight)
-                                 : index.data(Qt::BackgroundRole).value<QColor>();
-    const QColor ink = selected ? option.palette.color(QPalette::HighlightedText)
-                                : index.data(Qt::ForegroundRole).value<QColor>();
-    const QRect r = option.rect;
-    p->save();
-    p->fillRect(r, back);
-    const auto symbol = NoteSymbol(index.data(DayListModel::SymbolRole).toInt());
-    if (symbol != NoteSymbol::None)
-        p->drawPixmap(QPoint(r.left() + 2, r.top()), noteSymbolPixmap(symbol));
-    p->setFont(index.data(Qt::FontRole).value<QFont>());
-    p->setPen(ink);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-    p->drawText(QRect(r.left() + 25, r.top(), 75, r.height()), flags,
-                index.data(DayListModel::WeekdayRole).toString());
-    p->drawText(QRect(r.left() + 100, r.top(), 120, r.height()), flags,
-                index.data(DayListModel::DateTextRole).toString());
-    p->drawText(QRect(r.left() + 220, r.top(), std::max(0, r.width() - 220), r.height()), flags,
-                index.data(DayListModel::NamesRole).toString());
-    if (option.state & QStyle::State_HasFocus && selected) {
-        p->setPen(QPen(ink, 1, Qt::DotLine));
-        p->drawRect(r.adjusted(0, 0, -1, -1));
-    }
-    p->restore();
-}
-
-QSize DayListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
-{
-    return {option.rect.width(), kRowHeight};
-}
-
-void TDayList::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        event->ignore();
-        return;
-    }
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && (mods & Qt::ShiftModifier))) {
-        const QModelIndex current = currentIndex();
-        const QRect row = current.isValid() ? visualRect(current) : QRect(0, 0, width(), 0);
-        emit customContextMenuRequested(row.center());
-        event->accept();
-        return;
-    }
-    std::optional<core::Move> move;
-    switch (key) {
-    case Qt::Key_Up: move = core::Move::PrevDay; break;
-    case Qt::Key_Down: move = core::Move::NextDay; break;
-    case Qt::Key_PageUp: move = core::Move::PrevWeek; break;
-    case Qt::Key_PageDown: move = core::Move::NextWeek; break;
-    case Qt::Key_Left: move = core::Move::PrevMonth; break;
-    case Qt::Key_Right: move = core::Move::NextMonth; break;
-    case Qt::Key_Home: move = core::Move::Today; break;
-    case Qt::Key_Minus:
-        if (mods & Qt::KeypadModifier)
-            move = core::Move::PrevYear;
-        break;
-    case Qt::Key_Plus:
-        if (mods & Qt::KeypadModifier)
-            move = core::Move::NextYear;
-        break;
-    default: break;
-    }
-    if (move)
-        emit moveRequested(*move);
-    // Every other key is consumed too: the list has no typing search and no other moves.
-    event->accept();
-}
-
-void TDayList::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex at = indexAt(event->position().toPoint());
-    if (!at.isValid()) {
-        clearSelection();
-        event->accept();
-        return;
-    }
-    QListView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        emit rowClicked(at.row());
-}
-
-} // namespace notes
-
-namespace
-{
-
-struct NavEntry {
-    const char* name;
-    core::Glyph glyph;
-    QToolButton* TfrmBig::*member;
-    core::Move move;
-};
-
-// The command buttons: each carries out a main menu item, with its caption and enabled state, and a
-// picture of its own.
-struct CommandEntry {
-    const char* name;
-    MenuItem item;
-    core::Glyph glyph;
-};
-
-// A button that carries out its action and keeps its own picture (a button's default action would put
-// the action's icon, or none, back at each change of the action).
-class CommandButton : public QToolButton
-{
-public:
-    CommandButton(QToolBar* bar, QAction* action, const QIcon& picture) : QToolButton(bar), m_picture(picture)
-    {
-        setAutoRaise(true);
-        setFocusPolicy(Qt::TabFocus);
-        setDefaultAction(action);
-        setIcon(m_picture);
-    }
-
-protected:
-    void actionEvent(QActionEvent* event) override
-    {
-        QToolButton::actionEvent(event);
-        setIcon(m_picture);
-    }
-
-private:
-    QIcon m_picture;
-};
-constexpr CommandEntry kCommands[] = {
-    {"tbSuborExportMesiac", MenuItem::mnuSuborExportMesiac, core::Glyph::ExportMonth},
-    {"tbSuborExportRok", MenuItem::mnuSuborExportRok, core::Glyph::ExportYear},
-    {"tbSuborExportMena", MenuItem::mnuSuborExportovatMena, core::Glyph::ExportNames},
-    {"tbPrepnut", MenuItem::mnuRozsireneVelkyRezim, core::Glyph::Switch},
-    {"tbHladajMeno", MenuItem::mnuIneHladajMeno, core::Glyph::FindName},
-    {"tbHladajZnamenie", MenuItem::mnuIneHladajZnamenie, core::Glyph::FindSign},
-    {"tbFazyMesiaca", MenuItem::mnuRozsireneFazy, core::Glyph::MoonPhases},
-    {"tbKondiciogram", MenuItem::mnuSluzbyKondiciogram, core::Glyph::Biorhythm},
-    {"tbStavovy", MenuItem::mnuRozsireneIVStavovomR, core::Glyph::StatusLine},
-    {"tbFarby", MenuItem::mnuSuborFarby, core::Glyph::Colours},
-    {"tbUpozornovac", MenuItem::mnuSluzbyUpozornit, core::Glyph::Reminder},
-    {"tbAutor", MenuItem::mnuPomocOAutorovi, core::Glyph::Author},
-    {"tbProgram", MenuItem::mnuPomocOPrograme, core::Glyph::Program},
-    {"tbNaNete", MenuItem::mnuPomocNaInternete, core::Glyph::Web},
-    {"tbHelp", MenuItem::mnuPomocPomoc, core::Glyph::Help},
-};
-
-} // namespace
 
 TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget* parent)
     : QMainWindow(parent), m_main(main), m_clock(clock), m_session(std::move(notesFile)),
@@ -228,75 +71,6 @@ TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget*
 }
 
 TfrmBig::~TfrmBig() = default;
-
-void TfrmBig::buildToolbar()
-{
-    tbMain = core::addMainToolBar(this);
-
-    static const NavEntry nav[] = {
-        {"tbPrevYear", core::Glyph::PrevYear, &TfrmBig::tbPrevYear, core::Move::PrevYear},
-        {"tbPrevMonth", core::Glyph::PrevMonth, &TfrmBig::tbPrevMonth, core::Move::PrevMonth},
-        {"tbPrevWeek", core::Glyph::PrevWeek, &TfrmBig::tbPrevWeek, core::Move::PrevWeek},
-        {"tbPrevDay", core::Glyph::PrevDay, &TfrmBig::tbPrevDay, core::Move::PrevDay},
-        {"tbDnes", core::Glyph::Today, &TfrmBig::tbDnes, core::Move::Today},
-        {"tbNextDay", core::Glyph::NextDay, &TfrmBig::tbNextDay, core::Move::NextDay},
-        {"tbNextWeek", core::Glyph::NextWeek, &TfrmBig::tbNextWeek, core::Move::NextWeek},
-        {"tbNextMonth", core::Glyph::NextMonth, &TfrmBig::tbNextMonth, core::Move::NextMonth},
-        {"tbNextYear", core::Glyph::NextYear, &TfrmBig::tbNextYear, core::Move::NextYear},
-    };
-    for (const NavEntry& entry : nav) {
-        QToolButton* button = core::addGlyphButton(tbMain, entry.name, entry.glyph);
-        this->*entry.member = button;
-        const core::Move move = entry.move;
-        connect(button, &QToolButton::clicked, this, [this, move] { moveCurrent(move); });
-    }
-    tbMain->addSeparator();
-    // The switch of views shows its window image in the menu and on the buttons of both windows.
-    QAction* switchViews = m_main.mainMenu()->action(MenuItem::mnuRozsireneVelkyRezim);
-    switchViews->setIcon(core::glyphIcon(core::Glyph::Switch, palette().color(QPalette::WindowText)));
-    const QColor ink = palette().color(QPalette::WindowText);
-    for (const CommandEntry& entry : kCommands) {
-        auto* button = new CommandButton(tbMain, m_main.mainMenu()->action(entry.item), core::glyphIcon(entry.glyph, ink));
-        button->setObjectName(QString::fromLatin1(entry.name));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        tbMain->addWidget(button);
-        m_commandButtons.append(button);
-        if (entry.item == MenuItem::mnuRozsireneVelkyRezim)
-            tbPrepnut = button;
-    }
-    fitCommandButtons();
-}
-
-void TfrmBig::fitCommandButtons()
-{
-    // The captions beside the pictures where the window is wide enough for all of them; else the
-    // pictures alone (the captions as tooltips), and the window never narrower than the bar of pictures,
-    // so that no button hides behind the bar's overflow arrow. Measured once the bar is laid out.
-    if (!tbMain->isVisible())
-        return;
-    if (m_widthWithCaptions == 0) {
-        for (QToolButton* b : m_commandButtons)
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        tbMain->layout()->activate();
-        int extra = 0;
-        for (QToolButton* b : m_commandButtons) {
-            const int pictureOnly = b->sizeHint().width();
-            b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            extra += b->sizeHint().width() - pictureOnly;
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        }
-        const int leastWidth = tbMain->sizeHint().width();
-        m_widthWithCaptions = leastWidth + extra;
-        if (minimumWidth() != leastWidth)
-            setMinimumWidth(leastWidth);
-    }
-    const Qt::ToolButtonStyle style =
-        width() >= m_widthWithCaptions ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
-    for (QToolButton* b : m_commandButtons) {
-        if (b->toolButtonStyle() != style)
-            b->setToolButtonStyle(style);
-    }
-}
 
 void TfrmBig::buildCentral()
 {
@@ -496,77 +270,6 @@ void TfrmBig::popupListMenu(const QPoint& at)
 void TfrmBig::showError(const std::exception& error)
 {
     core::showError(this, m_main.language(), error);
-}
-
-void TfrmBig::ppmiUpravitClick()
-{
-    // The editor opens on the notes as they are on the disk now (another instance may have written).
-    if (const std::optional<IoError> error = m_session.refresh())
-        showError(*error);
-    RefreshListBox();
-    const int row = m_model->rowOf(m_current);
-    if (row < 0)
-        return;
-    if (!m_setNote)
-        m_setNote = new TfrmSetNote(this);
-    const notes::DayRow& day = m_model->row(row);
-    const QString privateBefore = day.privateNote;
-    const QString businessBefore = day.businessNote;
-    m_setNote->prepare(m_main.language(), m_current, privateBefore, businessBefore);
-    if (m_setNote->exec() != QDialog::Accepted)
-        return;
-    const double date = datevalue::fromDate(m_current);
-    std::optional<IoError> unreported;
-    core::runCommand(this, m_main.language(), [&] {
-        // Only a note the user changed is written: the other kind stays as the file holds it then.
-        unreported = m_session.change([&](Poznamky& store) {
-            if (m_setNote->privateText() != privateBefore)
-                store.SetNote({date, notes::kPrivate, m_setNote->privateText()});
-            if (m_setNote->businessText() != businessBefore)
-                store.SetNote({date, notes::kBusiness, m_setNote->businessText()});
-        });
-    });
-    // Also after a failed write: the store keeps the change for the next one, and shows it.
-    RefreshListBox();
-    lbCal->viewport()->update();
-    if (unreported)
-        showError(*unreported);
-}
-
-template <class Dialog> void TfrmBig::runSpanDialog(Dialog*& dialog)
-{
-    QWidget* over = isVisible() ? static_cast<QWidget*>(this) : static_cast<QWidget*>(&m_main);
-    if (!dialog)
-        dialog = new Dialog(m_session, m_clock.today(), over);
-    const core::Settings s = m_main.currentSettings();
-    dialog->prepare(m_main.language(), s.monthColours());
-    dialog->exec();
-    RefreshListBox();
-    lbCal->viewport()->update();
-}
-
-void TfrmBig::mnuSuborImportPoznamokClick()
-{
-    if (!m_impNotes) {
-        QWidget* over = isVisible() ? static_cast<QWidget*>(this) : static_cast<QWidget*>(&m_main);
-        m_impNotes = new TfrmImpNotes(m_session, m_clock.today(), over);
-        m_impNotes->setAskOverwrite([this](const QDate& day, const QString& stored, const QString& imported) {
-            if (!m_prepisat)
-                m_prepisat = new TfrmPrepisat(m_impNotes);
-            return m_prepisat->ask(m_main.language(), day, stored, imported);
-        });
-    }
-    runSpanDialog(m_impNotes);
-}
-
-void TfrmBig::mnuSuborExportPoznamokClick()
-{
-    runSpanDialog(m_expNotes);
-}
-
-void TfrmBig::mnuSuborZmazatPoznamkyClick()
-{
-    runSpanDialog(m_delNotes);
 }
 
 void TfrmBig::mnuRozsireneVelkyRezimClick()

@@ -11,6 +11,7 @@
 // other's), the language, the name calendar, the list colours, the status texts and the settings. It
 // owns the program's notes session: notes.dat is read when the view becomes active and before any
 // notes command, and written after every change.
+#include "calendar/app/daylistview.h"
 #include "calendar/app/navigation.h"
 #include "calendar/notes/daylist.h"
 #include "calendar/notes/notessession.h"
@@ -37,42 +38,6 @@ class TfrmImpNotes;
 class TfrmMain;
 class TfrmPrepisat;
 class TfrmSetNote;
-
-namespace notes
-{
-
-// Draws one row of the day list from the model's roles: the row's colours (the system's highlight for
-// the selected row), the symbol at the left + 2, the weekday at + 25, the date at + 100 and the names at
-// + 220; every row 16 pixels high.
-class DayListDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    static constexpr int kRowHeight = 16;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-};
-
-// The list of days. It moves the day with its keys and consumes every other key, but lets Tab and
-// Backtab move the focus and the context-menu key and Shift+F10 open the context menu (the keyboard's
-// way to the editor). A click below the last row clears the selection.
-class TDayList : public QListView
-{
-    Q_OBJECT
-public:
-    using QListView::QListView;
-
-signals:
-    void moveRequested(core::Move move);
-    void rowClicked(int row);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-};
-
-} // namespace notes
 
 class TfrmBig : public QMainWindow
 {
