@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/placement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -50,9 +51,12 @@ protected:
             // and the window may still grow to its contents: both are watched until the frame is known,
             // half a minute at most. Other platforms know the frame from the start, or have none.
             m_checks = 0;
+            m_shown.start();
             if (QGuiApplication::platformName() == QLatin1String("xcb"))
                 m_frameWatch.start();
-        } else if (event->type() == QEvent::Resize && m_frameWatch.isActive() && window->size() != m_size) {
+        } else if (event->type() == QEvent::Resize && m_shown.isValid() && m_shown.elapsed() < kSettleMs &&
+                   window->size() != m_size) {
+            // Grown to its contents after the showing (the frame may be known by then already).
             m_size = window->size();
             m_estimate = centreNow(window);
         }
@@ -73,8 +77,11 @@ private:
         }
     }
 
+    // How long after its showing a window that changes its size is still centred again.
+    static constexpr qint64 kSettleMs = 3000;
     bool m_firstShowOnly;
     bool m_done = false;
+    QElapsedTimer m_shown;
     QTimer m_frameWatch;
     int m_checks = 0;
     QMargins m_estimate;
