@@ -3,10 +3,13 @@
 #include "desktop/fileversion.h"
 
 #include "desktop/versionrecord.h"
+#include "platform/paths.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 void TrsFileVersion::Clear()
 {
@@ -17,12 +20,18 @@ void TrsFileVersion::Clear()
 bool TrsFileVersion::Load(const QString& fileName)
 {
     Clear();
-    // Only a regular file: a device or a pipe could block or never end.
-    if (!QFileInfo(fileName).isFile())
+    // Only a regular file: a device or a pipe could block or never end. Opened under the name's own
+    // bytes (a program installed in a folder whose name is not UTF-8).
+    if (paths::kindOf(fileName) != paths::Kind::File)
         return false;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = ::open(paths::encode(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
 
     // The file is read in pieces; each piece starts with the last bytes of the one before, so that
     // a record that straddles two pieces is found whole.

@@ -103,6 +103,10 @@ TfrmMeniny::TfrmMeniny(const Clock& clock, GreeterPaths paths, QWidget* parent)
                           margins.right());
     adjustSize();
     placement::centreNow(this);
+    // Where Qt draws the title bar itself (Wayland), its title font and buttons set the width.
+    placement::keepTitleWhole(this, [this, margins](int width) {
+        gbSK->setMinimumWidth(width - margins.left() - margins.right());
+    });
 }
 
 void TfrmMeniny::FormCreate()

@@ -4,6 +4,9 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QTimer>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QTimer>
@@ -130,11 +133,69 @@ QMargins centreNow(QWidget* window)
 
 namespace
 {
+
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Whether Qt has been seen drawing a title bar of its own; one window tells for all.
+bool& ownTitleBars()
+{
+    static bool seen = false;
+    return seen;
+}
+
+// Qt's Wayland title bar: the title in a 14-pixel font centred over the whole width, clipped on the right
+// by its three buttons (18 pixels each, 5 apart, 8 from the edge) and the gap before them.
+constexpr int kTitlePixelSize = 14;
+constexpr int kButtonsReserve = 3 * 18 + 3 * 5 + 8 + 3;
+
+class TitleKeeper : public QObject
+{
+public:
+    TitleKeeper(QWidget* window, std::function<void(int)> widen) : QObject(window), m_widen(std::move(widen)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
+            // After the show itself: the title bar comes with the native window.
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [this, window] {
+                const int needed = titleBarWidth(window);
+                if (needed > window->width())
+                    m_widen(needed);
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(int)> m_widen;
+};
+
 } // namespace
 
 bool windowsCanBePlaced() { return !onWayland(); }
 
 bool windowsStayOnTop() { return !onWayland(); }
+
+int titleBarWidth(const QWidget* window)
+{
+    if (!onWayland())
+        return 0;
+    if (const QWindow* native = window->windowHandle(); native && native->isVisible() && native->frameMargins().top() > 0)
+        ownTitleBars() = true;
+    if (!ownTitleBars())
+        return 0;
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(kTitlePixelSize);
+    return QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 2 * kButtonsReserve;
+}
+
+void keepTitleWhole(QWidget* window, std::function<void(int width)> widen)
+{
+    if (!onWayland())
+        return;
+    window->installEventFilter(new TitleKeeper(window, std::move(widen)));
+}
 
 } // namespace placement

@@ -11,6 +11,8 @@
 #include <QMargins>
 #include <Qt>
 
+#include <functional>
+
 class QWidget;
 
 namespace placement
@@ -35,5 +37,15 @@ QMargins centreNow(QWidget* window);
 bool windowsCanBePlaced();
 // Whether "always on top" is granted to a window (not on Wayland, where only the compositor decides).
 bool windowsStayOnTop();
+
+// The client width a window needs for its whole title where Qt draws the title bar itself (Wayland with
+// decorations left to the program: weston, GNOME): the title in the title bar's font, centred between
+// the buttons on the right and as much room on the left. 0 where the window system draws the title
+// (X11, KDE, sway), and until a window of the program has been shown with Qt's title bar.
+int titleBarWidth(const QWidget* window);
+
+// Once the window is shown, and each time its title changes, calls `widen` with titleBarWidth() when
+// the window is narrower than that (a fixed-size window widens its contents, as only it knows how).
+void keepTitleWhole(QWidget* window, std::function<void(int width)> widen);
 
 } // namespace placement

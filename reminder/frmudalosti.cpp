@@ -25,6 +25,7 @@ TfrmUdalosti::TfrmUdalosti(TTrayIcon* tray, QWidget* parent)
     setObjectName(QStringLiteral("frmUdalosti"));
     setModal(true);
     placement::centreOnScreen(this);
+    placement::keepTitleWhole(this, [this](int width) { memMain->setFixedWidth(memMain->width() + width - this->width()); });
     gbMain = new QGroupBox;
     gbMain->setObjectName(QStringLiteral("gbMain"));
     memMain = new QPlainTextEdit; // plain text: a message is never read as markup

@@ -141,9 +141,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     trap "kill $wm 2>/dev/null; wait $wm 2>/dev/null" EXIT
     for i in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
     gio launch /usr/share/applications/sk.zorvanik.Zorvanik.desktop &
-    for i in $(seq 300); do window=$(xdotool search --name "^Zorvanik" 2>/dev/null | head -1); [[ -n $window ]] && break; sleep 0.2; done
-    [[ -n ${window:-} ]] || { echo "zorvanik did not show its window" >&2; exit 1; }
-    pid=$(xdotool getwindowpid "$window")
+    # The main window is the one of that name that carries its process id (_NET_WM_PID).
+    window= pid=
+    for i in $(seq 300); do
+        for w in $(xdotool search --onlyvisible --name "^Zorvanik" 2>/dev/null); do
+            if p=$(xdotool getwindowpid "$w" 2>/dev/null) && [[ -n $p ]]; then window=$w pid=$p; break; fi
+        done
+        [[ -n $pid ]] && break; sleep 0.2
+    done
+    [[ -n $pid ]] || { echo "zorvanik did not show its window" >&2; exit 1; }
     sleep 1; import -window root "$SHOT"
     wmctrl -i -c "$window"
     for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -17,8 +17,9 @@ for copy in "${copies[@]}"; do
         | while IFS= read -r -d '' f; do [[ -e $f ]] && printf '%s\0' "$f"; done \
         | xargs -0 cp --parents -t "$copy"
 done
-# Different file times in the second copy: only the changelog's date may reach the packages.
-find "${copies[1]}" -exec touch --no-dereference --date="2030-06-15 08:30" {} +
+# Other file times in the second copy (older ones: build tools take files from the future for unfinished
+# work): only the changelog's date may reach the packages.
+find "${copies[1]}" -exec touch --no-dereference --date="2021-06-15 08:30" {} +
 for copy in "${copies[@]}"; do
     echo "== building in $copy"
     (cd "$copy" && umask 0077 && scripts/package.sh >"$copy/../package.log" 2>&1) \

@@ -3,6 +3,7 @@
 #include "calendar/about/aboutboxes.h"
 
 #include "desktop/fileversion.h"
+#include "platform/paths.h"
 #include "platform/placement.h"
 
 #include <QCoreApplication>
@@ -120,7 +121,7 @@ TfrmProg::TfrmProg(QWidget* parent, QString executable)
 void TfrmProg::FormActivate()
 {
     TrsFileVersion version;
-    version.Load(m_executable.isEmpty() ? QCoreApplication::applicationFilePath() : m_executable);
+    version.Load(m_executable.isEmpty() ? paths::programFile() : m_executable);
     m_versionText = VersionCaption(version);
 
     // A fresh copy of the picture each time, so that every activation draws the same.

@@ -14,6 +14,7 @@
 #include "platform/application.h"
 #include "platform/datevalue.h"
 #include "platform/ioerror.h"
+#include "platform/placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,7 +184,8 @@ void TfrmBig::placeFromSettings()
     const bool onScreen =
         QGuiApplication::screenAt(place + QPoint(16, 16)) || QGuiApplication::screens().isEmpty();
     const core::Settings defaults = core::defaultSettings();
-    move(onScreen ? place : QPoint(defaults.bigLeft, defaults.bigTop));
+    if (placement::windowsCanBePlaced())
+        move(onScreen ? place : QPoint(defaults.bigLeft, defaults.bigTop));
     resize(std::max(200, s.bigWidth), std::max(150, s.bigHeight));
 }
 

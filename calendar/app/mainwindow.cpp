@@ -16,6 +16,7 @@
 #include "platform/datevalue.h"
 #include "platform/folders.h"
 #include "platform/ioerror.h"
+#include "platform/placement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +76,7 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     const core::Settings& start = m_settings.load();
     m_largeMode = start.formType;
     placeFrame(start);
+    placement::keepTitleWhole(this, [this](int) { fitToContent(); });
 
     // The result window lives from the start, hidden, for every command that shows a result or a document.
     m_info = new TfrmInfo(this);
@@ -301,7 +303,10 @@ void TfrmMain::fitToContent()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (QLayout* l = layout())
         l->activate();
-    setFixedSize(sizeHint());
+    // Where Qt draws the title bar itself, wide enough for the whole title.
+    QSize size = sizeHint();
+    size.setWidth(std::max(size.width(), placement::titleBarWidth(this)));
+    setFixedSize(size);
 }
 
 void TfrmMain::placeFrame(const core::Settings& s)
@@ -312,6 +317,9 @@ void TfrmMain::placeFrame(const core::Settings& s)
     // start would move the window up and left by the title bar and the border. The constructor has
     // placed the frame for that first showing.
     if (const QWindow* native = windowHandle(); native && !native->isVisible())
+        return;
+    // Where the compositor places the windows (Wayland) the stored place is not the window's to take.
+    if (!placement::windowsCanBePlaced())
         return;
     // A place saved on a screen that is no longer there would hide the window.
     QPoint place(s.left, s.top);

@@ -11,6 +11,7 @@
 #include "calendar/sky/biorytmy.h"
 #include "desktop/greeterentry.h"
 #include "platform/application.h"
+#include "platform/placement.h"
 
 #include <QAction>
 #include <QLabel>
@@ -155,8 +156,12 @@ core::Settings TfrmMain::currentSettings() const
     s.slovencina = m_nameCalendar == NameCalendar::Slovak;
     s.pSlovencina = m_language == Language::Slovak;
     // The greeter's start-up entry is made and removed by its own command; its path is kept as read.
-    s.left = pos().x();
-    s.top = pos().y();
+    // Where the window system cannot tell the place (Wayland reports a made-up one), the stored place
+    // stays as read, so that an X11 session finds it again.
+    if (placement::windowsCanBePlaced()) {
+        s.left = pos().x();
+        s.top = pos().y();
+    }
     s.setMonthColours(mcMain->colours());
     s.setListColours(m_listColours);
     s.formType = m_largeMode;
@@ -168,8 +173,10 @@ core::Settings TfrmMain::currentSettings() const
         s.dus = checks[biorhythm::Mental];
     }
     if (m_largeViewPlace.isValid()) {
-        s.bigLeft = m_largeViewPlace.x();
-        s.bigTop = m_largeViewPlace.y();
+        if (placement::windowsCanBePlaced()) {
+            s.bigLeft = m_largeViewPlace.x();
+            s.bigTop = m_largeViewPlace.y();
+        }
         s.bigWidth = m_largeViewPlace.width();
         s.bigHeight = m_largeViewPlace.height();
     }

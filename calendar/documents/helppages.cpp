@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/documents/helppages.h"
 
-#include <QCoreApplication>
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,11 +16,12 @@ QString helpPagePath(QStringView program, bool slovak, const QString& programDir
         return {};
     const QString page =
         program.toString() + (slovak ? QStringLiteral("-sk.html") : QStringLiteral("-cz.html"));
-    const QDir bin(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir);
+    // The program's folder with its bytes (QCoreApplication's is empty for a folder that is not UTF-8).
+    const QString bin = programDir.isEmpty() ? paths::programFolder() : programDir;
     for (const QString& folder : {QStringLiteral("../share/zorvanik/help"), QStringLiteral("help")}) {
-        const QFileInfo file(bin.filePath(folder + u'/' + page));
-        if (file.isFile())
-            return QDir::cleanPath(file.absoluteFilePath());
+        const QString file = QDir::cleanPath(bin + u'/' + folder + u'/' + page);
+        if (paths::kindOf(file) == paths::Kind::File)
+            return file;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/fileversion.h"
 #include "desktop/versionrecord.h"
+#include "platform/paths.h"
 #include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -141,6 +145,22 @@ TEST_F(FileVersionFiles, ReadsOnlyWholeValidRecords)
             EXPECT_EQ(v.Release, 0) << c.name;
         }
     }
+}
+
+// The about box reads the program's own file: under a folder whose name is not UTF-8 too.
+TEST_F(FileVersionFiles, AProgramInAFolderThatIsNotUtf8HasItsVersion)
+{
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvan\xedk";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray program = folder + "/zorvanik";
+    const QByteArray bytes = QByteArray(100, 'x') + recordOf(2, 0, 6, 55);
+    const int fd = ::open(program.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+    TrsFileVersion v;
+    EXPECT_TRUE(v.Load(paths::decode(program)));
+    EXPECT_EQ(v.VersionText, QStringLiteral("2.0.6"));
 }
 
 TEST_F(FileVersionFiles, MissingFileDirectoryAndDeviceGiveNoVersion)

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
 #include <functional>
+#include <sys/prctl.h>
 #include <memory>
 #include <vector>
 
@@ -73,6 +75,7 @@ public:
             return false;
         QByteArray out;
         if (!waitFor([&] {
+                bus->waitForReadyRead(20); // also before the application object exists
                 out += bus->readAllStandardOutput();
                 return out.contains('\n') || bus->state() == QProcess::NotRunning;
             }) || !out.contains('\n'))
@@ -116,6 +119,30 @@ public:
         return true;
     }
 
+    // Weston headless (the reference Wayland compositor, drawn in software) with its own runtime folder;
+    // the socket's name in waylandDisplay(), the folder in runtimeDir(). --debug lets
+    // weston-screenshooter take pictures of the screen.
+    bool startWeston(const QString& size = QStringLiteral("1280x800"))
+    {
+        m_runtime = m_dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(m_runtime);
+        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_wayland = QStringLiteral("wayland-test");
+        setEnv(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        const QStringList wh = size.split(u'x');
+        if (!start(QStringLiteral("weston"),
+                   {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                    QStringLiteral("--socket=") + m_wayland, QStringLiteral("--width=") + wh.value(0),
+                    QStringLiteral("--height=") + wh.value(1), QStringLiteral("--idle-time=0"), QStringLiteral("--debug")}))
+            return false;
+        if (!waitFor([&] { return QFile::exists(m_runtime + u'/' + m_wayland + QStringLiteral(".lock")) && QFile::exists(m_runtime + u'/' + m_wayland); }))
+            return fail(QStringLiteral("weston did not start"));
+        setEnv(QStringLiteral("WAYLAND_DISPLAY"), m_wayland);
+        return true;
+    }
+    const QString& waylandDisplay() const { return m_wayland; }
+    const QString& runtimeDir() const { return m_runtime; }
+
     struct Result {
         bool ok = false;
         QString out;
@@ -125,6 +152,7 @@ public:
     {
         QProcess p;
         p.setProcessEnvironment(environment());
+        p.setWorkingDirectory(m_dir.path());
         p.start(program, arguments);
         if (!p.waitForFinished(kDeadline))
             return {};
@@ -156,6 +184,8 @@ public:
             return nullptr;
         }
         auto child = std::make_unique<QProcess>();
+        // A test that is killed (a timeout) takes its session with it.
+        child->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         child->setProcessEnvironment(environment());
         child->setWorkingDirectory(m_dir.path());
         child->start(program, arguments);
@@ -175,7 +205,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QString m_bus, m_display, m_error;
+    QString m_bus, m_display, m_error, m_wayland, m_runtime;
     std::vector<std::pair<QString, QString>> m_extra;
     std::vector<std::unique_ptr<QProcess>> m_children;
 };

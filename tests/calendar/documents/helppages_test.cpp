@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/documents/helppages.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,10 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -120,3 +124,17 @@ TEST(HelpPages, InstalledPagesComeFirstAndMissingOnesAreEmpty)
 }
 
 } // namespace
+
+// A suite installed under a folder whose name is not UTF-8 finds its pages under that folder's bytes.
+TEST(HelpPages, AProgramFolderThatIsNotUtf8FindsItsPages)
+{
+    QTemporaryDir root;
+    const QByteArray bin = QFile::encodeName(root.path()) + "/Zorvan\xedk/bin";
+    for (const QByteArray& folder : {QFile::encodeName(root.path()) + "/Zorvan\xedk", bin, bin + "/help"})
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const int fd = ::open((bin + "/help/zorvanik-sk.html").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const QString page = docs::helpPagePath(u"zorvanik", true, paths::decode(bin));
+    EXPECT_EQ(paths::encode(page), bin + "/help/zorvanik-sk.html");
+}
