@@ -331,7 +331,7 @@ void checkNotOwned(const QString& shown, const SaveTarget& target)
             throwSystemError(shown, ioerror::kOwnedFile);
 }
 
-void save(const QString& path, const QByteArray& data, bool isExport)
+void save(const QString& path, const Producer& produce, bool isExport)
 {
     const SaveTarget resolved = saveTarget(path, paths::encode(path));
     const QString target = QDir::cleanPath(paths::decode(resolved.path));
@@ -397,17 +397,29 @@ void save(const QString& path, const QByteArray& data, bool isExport)
             fail(error);
     }
 
-    // A write may take only part of the bytes (a full disk shows first as a short write).
-    const char* bytes = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(file.fd, bytes, size_t(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : ENOSPC);
-        bytes += n;
-        left -= n;
+    // The contents go in as they come. A write may take only part of the bytes (a full disk shows first
+    // as a short write).
+    const WriteBytes write = [&](QByteArrayView piece) {
+        const char* bytes = piece.data();
+        qsizetype left = piece.size();
+        while (left > 0) {
+            const ssize_t n = ::write(file.fd, bytes, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throwSystemError(target, n < 0 ? errno : ENOSPC);
+            bytes += n;
+            left -= n;
+        }
+    };
+    // Whatever stops the contents (a failed write, an export the user cancelled) drops the new file; the
+    // old one has not been touched.
+    try {
+        produce(write);
+    } catch (...) {
+        if (named)
+            ::unlink(temporaryName.constData());
+        throw;
     }
     if (::fdatasync(file.fd) != 0)
         fail(errno);
@@ -460,12 +472,22 @@ bool sameFile(const QString& a, const QString& b)
 
 void saveAtomically(const QString& path, const QByteArray& data)
 {
-    save(path, data, false);
+    save(path, [&](const WriteBytes& write) { write(data); }, false);
 }
 
 void saveExport(const QString& path, const QByteArray& data)
 {
-    save(path, data, true);
+    save(path, [&](const WriteBytes& write) { write(data); }, true);
+}
+
+void saveAtomically(const QString& path, const Producer& produce)
+{
+    save(path, produce, false);
+}
+
+void saveExport(const QString& path, const Producer& produce)
+{
+    save(path, produce, true);
 }
 
 void exportThroughTemporary(const QString& path, const std::function<void(const QString& temporary)>& write)

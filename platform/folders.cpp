@@ -65,6 +65,7 @@ QStringList ownedFiles()
     };
     static constexpr Owned kOwned[] = {
         {Settings, "zorvanik.ini"},
+        {Settings, "reminder.ini"}, // the reminder's own options
         {Data, "notes.dat"},
         {Data, "reminder.dat"},
         {Data, "inf.dat"},

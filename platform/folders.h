@@ -32,8 +32,8 @@ QString settingsFile();
 // Full path of a data file such as "notes.dat".
 QString dataFile(const QString& name);
 
-// The files the suite keeps for itself, as their paths now: zorvanik.ini, notes.dat, reminder.dat,
-// inf.dat and the calendar sync's sync.json. No export or "save as" writes onto one of them under any
+// The files the suite keeps for itself, as their paths now: zorvanik.ini, reminder.ini, notes.dat,
+// reminder.dat, inf.dat and the calendar sync's sync.json. No export or "save as" writes onto one of them under any
 // name (records::saveExport). A new file of the suite's joins the table in folders.cpp.
 QStringList ownedFiles();
 

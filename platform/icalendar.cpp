@@ -3,9 +3,9 @@
 #include "platform/icalendar.h"
 
 #include "platform/civil.h"
-#include "platform/records.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace icalendar
 {
@@ -20,17 +20,23 @@ bool startsCharacter(char c)
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
 }
 
+// The DATE value's digits into `text` (at least 16 bytes); their count.
+int dateDigits(int32_t day, char* text)
+{
+    const civil::Ymd d = civil::fromDayNumber(day);
+    return std::snprintf(text, 16, "%04d%02d%02d", d.year, d.month, d.day);
+}
+
 } // namespace
 
 QByteArray dateValue(int32_t day)
 {
-    const civil::Ymd d = civil::fromDayNumber(day);
     char text[16];
-    const int n = std::snprintf(text, sizeof text, "%04d%02d%02d", d.year, d.month, d.day);
+    const int n = dateDigits(day, text);
     return QByteArray(text, n);
 }
 
-QString escapeText(QStringView text)
+QString escapeText(QStringView text, bool* replaced)
 {
     QString out;
     out.reserve(text.size() + 8);
@@ -46,7 +52,15 @@ QString escapeText(QStringView text)
             out += u"\\n";
             break;
         case u'\n': out += u"\\n"; break;
-        default: out += c;
+        case u'\t': out += c; break;
+        default:
+            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+                out += u' ';
+                if (replaced)
+                    *replaced = true;
+            } else {
+                out += c;
+            }
         }
     }
     return out;
@@ -70,9 +84,20 @@ void appendFolded(QByteArray& out, QByteArrayView line)
     out.append("\r\n");
 }
 
+// The pieces handed to a sink: large enough that the writes cost little, small enough that memory does
+// not grow with the file.
+constexpr qsizetype kPiece = qsizetype(1) << 20;
+
 Writer::Writer(QStringView productId, QStringView stamp, QStringView calendarName)
-    : m_stamp(stamp.toUtf8())
+    : Writer(Sink(), productId, stamp, calendarName)
 {
+}
+
+Writer::Writer(Sink sink, QStringView productId, QStringView stamp, QStringView calendarName)
+    : m_stamp(stamp.toUtf8()), m_sink(std::move(sink))
+{
+    if (m_sink)
+        m_bytes.reserve(kPiece + 4096);
     line(u"BEGIN:VCALENDAR");
     line(u"VERSION:2.0");
     line(QStringLiteral("PRODID:") + productId.toString());
@@ -86,30 +111,60 @@ void Writer::line(QStringView text)
     appendFolded(m_bytes, text.toUtf8());
 }
 
-void Writer::allDayEvent(const AllDayEvent& event)
+void Writer::flushIfFull()
 {
-    appendFolded(m_bytes, "BEGIN:VEVENT");
-    appendFolded(m_bytes, "UID:" + escapeText(event.uid).toUtf8());
-    appendFolded(m_bytes, "DTSTAMP:" + m_stamp);
-    appendFolded(m_bytes, "DTSTART;VALUE=DATE:" + dateValue(event.day));
-    appendFolded(m_bytes, "DTEND;VALUE=DATE:" + dateValue(event.day + 1));
-    appendFolded(m_bytes, "SUMMARY:" + escapeText(event.summary).toUtf8());
-    if (!event.category.isEmpty())
-        appendFolded(m_bytes, "CATEGORIES:" + escapeText(event.category).toUtf8());
-    appendFolded(m_bytes, event.transparent ? QByteArrayView("TRANSP:TRANSPARENT") : QByteArrayView("TRANSP:OPAQUE"));
-    appendFolded(m_bytes, "END:VEVENT");
+    if (m_sink && m_bytes.size() >= kPiece) {
+        m_sink(m_bytes);
+        m_bytes.resize(0); // keeps the room
+    }
 }
 
-QByteArray Writer::finish() const
+bool Writer::allDayEvent(const AllDayEvent& event)
 {
-    QByteArray all = m_bytes;
-    all.append("END:VCALENDAR\r\n");
-    return all;
+    bool replaced = false;
+    const QByteArray uid = escapeText(event.uid, &replaced).toUtf8();
+    const QByteArray summary = escapeText(event.summary, &replaced).toUtf8();
+    const QByteArray category = escapeText(event.category, &replaced).toUtf8();
+    allDayEvent(uid, event.day, summary, category, event.transparent);
+    return replaced;
 }
 
-void Writer::save(const QString& path) const
+void Writer::allDayEvent(QByteArrayView uid, int32_t day, QByteArrayView summary, QByteArrayView category,
+                         bool transparent)
 {
-    records::saveExport(path, finish());
+    const auto property = [this](QByteArrayView name, QByteArrayView value) {
+        // Most lines are short: put together in place, folded only when they need it.
+        if (name.size() + value.size() <= kMaxOctets) {
+            m_bytes.append(name).append(value).append("\r\n");
+            return;
+        }
+        QByteArray whole;
+        whole.reserve(name.size() + value.size());
+        whole.append(name).append(value);
+        appendFolded(m_bytes, whole);
+    };
+    m_bytes.append("BEGIN:VEVENT\r\n");
+    property("UID:", uid);
+    property("DTSTAMP:", m_stamp);
+    char date[16];
+    property("DTSTART;VALUE=DATE:", QByteArrayView(date, dateDigits(day, date)));
+    property("DTEND;VALUE=DATE:", QByteArrayView(date, dateDigits(day + 1, date)));
+    property("SUMMARY:", summary);
+    if (!category.isEmpty())
+        property("CATEGORIES:", category);
+    m_bytes.append(transparent ? "TRANSP:TRANSPARENT\r\n" : "TRANSP:OPAQUE\r\n");
+    m_bytes.append("END:VEVENT\r\n");
+    flushIfFull();
+}
+
+QByteArray Writer::finish()
+{
+    m_bytes.append("END:VCALENDAR\r\n");
+    if (!m_sink)
+        return std::exchange(m_bytes, {});
+    m_sink(m_bytes);
+    m_bytes.clear();
+    return {};
 }
 
 } // namespace icalendar

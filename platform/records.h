@@ -114,6 +114,16 @@ void saveAtomically(const QString& path, const QByteArray& data);
 // export and "save as" of the suite goes through here.
 void saveExport(const QString& path, const QByteArray& data);
 
+// The same two saves with the contents given piece by piece, for a file too large to be held in memory
+// whole (an iCalendar export of thousands of years): `produce` is called once with a function that
+// writes each piece into the new file as it comes (and throws IoError when the disk refuses it). When
+// `produce` throws, whatever it throws (a failed write, an export the user cancelled), the new file is
+// dropped, the old one stays as it was, and the exception goes on to the caller.
+using WriteBytes = std::function<void(QByteArrayView piece)>;
+using Producer = std::function<void(const WriteBytes& write)>;
+void saveAtomically(const QString& path, const Producer& produce);
+void saveExport(const QString& path, const Producer& produce);
+
 // An export that a library writes itself, to a name (a printout to a PDF file): `write` writes it to
 // the temporary file it is given, in a folder of the user's own, and the bytes are then saved to `path`
 // through saveExport, under the same refusals. Throws IoError.

@@ -10,9 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFragment>
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 

@@ -366,6 +366,7 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
         // A notes file that ends inside a record gives the whole records before it, as the large view
         // shows them; the export goes on with those and says so once.
         std::optional<IoError> damaged;
+        QList<notes::ChangedNote> changed;
         try {
             Poznamky store;
             if (request.notes) {
@@ -379,17 +380,19 @@ int run(const QStringList& arguments, Streams streams, const Clock& clock, Langu
             }
             const QString stamp =
                 QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-            const QByteArray calendar = icsexport::build(options, store.Items(), stamp);
-            if (!calendar.contains("BEGIN:VEVENT")) {
+            // Nothing to write (no kind chosen, no note in the years) is said, and no empty calendar written.
+            if (!icsexport::hasEvents(options, store.Items())) {
                 streams.err << text(t.noEvents).arg(paths::display(request.values.front())) << '\n';
                 return kFailure;
             }
-            records::saveExport(request.values.front(), calendar);
+            changed = icsexport::save(request.values.front(), options, store.Items(), stamp).changed;
         } catch (const IoError& error) {
             streams.err << "zorvanik: " << error.text(slovak) << '\n';
             return kFailure;
         }
         out << text(t.written).arg(paths::display(request.values.front())) << '\n';
+        if (!changed.isEmpty())
+            streams.err << "zorvanik: " << notes::exportChangesNotice(changed, language) << '\n';
         if (damaged) {
             streams.err << "zorvanik: " << damaged->text(slovak) << ' ' << text(t.notesPartly) << '\n';
             return kFailure;

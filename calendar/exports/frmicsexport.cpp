@@ -4,6 +4,8 @@
 
 #include "calendar/dialogs/command.h"
 #include "calendar/documents/results.h"
+#include "platform/application.h"
+#include "platform/ioerror.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -149,12 +152,15 @@ void TfrmIcsExport::btnOKClick()
         ediSubor->setFocus();
         return;
     }
-    if (core::runCommand(this, l, [this] { exportFile(); }))
+    bool written = false;
+    if (core::runCommand(this, l, [&] { written = exportFile(); }) && written)
         accept();
 }
 
-void TfrmIcsExport::exportFile()
+bool TfrmIcsExport::exportFile()
 {
+    using tools::Bilingual;
+    const Language l = m_base.language;
     icsexport::Options options = m_base;
     options.firstYear = seOd->value();
     options.lastYear = seDo->value();
@@ -162,9 +168,46 @@ void TfrmIcsExport::exportFile()
     options.nameDays = chkMeniny->isChecked();
     options.notes = chkPoznamky->isChecked();
     Poznamky store;
-    // The notes file is only read: a missing file has no notes, one that cannot be read stops the export.
-    if (options.notes && !m_notesFile.isEmpty())
-        store.LoadFromFile(m_notesFile);
-    icsexport::save(ediSubor->text().trimmed(), options, store.Items(),
-                    QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")));
+    // The notes file is only read: a missing file has no notes, and one that ends inside a record gives
+    // the whole records before it, as the large view shows them; any other failure stops the export.
+    std::optional<IoError> damaged;
+    if (options.notes && !m_notesFile.isEmpty()) {
+        try {
+            store.LoadFromFile(m_notesFile);
+        } catch (const IoError& e) {
+            if (e.action() != IoError::Damaged)
+                throw;
+            damaged = e;
+        }
+    }
+
+    // A long export (many years of name days) shows how far it is and can be stopped; the old file then
+    // stays as it was and the dialog stays open.
+    QProgressDialog progress(Bilingual{u"Zapisuje sa súbor iCalendar...", u"Zapisuje se soubor iCalendar..."}(l),
+                             QStringLiteral("Storno"), 0, kProgressSteps, this);
+    progress.setObjectName(QStringLiteral("pdExport"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    const icsexport::Written written = icsexport::save(
+        ediSubor->text().trimmed(), options, store.Items(),
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")),
+        [&](qint64 done, qint64 total) {
+            progress.setValue(total > 0 ? int(done * kProgressSteps / total) : kProgressSteps);
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (written.cancelled)
+        return false;
+    if (damaged)
+        Application::showError(core::errorText(*damaged, l) + u' ' +
+                                   Bilingual{u"Do súboru iCalendar sa zapísali poznámky, ktoré sa dali prečítať.",
+                                             u"Do souboru iCalendar se zapsaly poznámky, které se daly přečíst."}(l),
+                               this);
+    if (!written.changed.isEmpty())
+        Application::showInformation(notes::exportChangesNotice(written.changed, l), this);
+    return true;
 }

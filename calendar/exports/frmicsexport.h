@@ -3,7 +3,8 @@
 #pragma once
 // The iCalendar export dialog: the years, the kinds of event (holidays, name days, notes) and the output
 // file; the name calendar, the holidays' country and their rule set come from the main window. OK
-// writes the file through icsexport::save and closes the dialog.
+// writes the file through icsexport::save and closes the dialog; a long export shows its progress, and
+// stopping it leaves the old file as it was and the dialog open.
 #include "calendar/dialogs/tooldialog.h"
 #include "calendar/exports/icsexport.h"
 #include "namedays/calendarkinds.h"
@@ -42,7 +43,10 @@ public:
 private:
     void btnNalistovatClick();
     void btnOKClick();
-    void exportFile();
+    // False when the user stopped it: nothing was written then.
+    bool exportFile();
+    // The progress bar's steps.
+    static constexpr int kProgressSteps = 1000;
 
     tools::FileChooser m_chooser;
     icsexport::Options m_base;

@@ -177,15 +177,15 @@ void TfrmImpNotes::btnOkClick()
     loadFirst();
     const notes::Selection chosen = selection();
     std::optional<IoError> unreported;
+    // The CSV lines without a date are told in one box once the import is done, not one box a line.
+    QList<notes::CsvError> badLines;
     try {
         if (cmbFormat->currentIndex() == int(notes::Format::Own)) {
             unreported = m_session.change([&](Poznamky& store) { notes::importOwn(store, name, chosen); });
         } else {
             const notes::CsvContents contents = notes::readCsv(records::readWholeFile(name));
-            unreported = m_session.change([&](Poznamky& store) {
-                notes::importCsv(store, contents, chosen, m_ask,
-                                 [this](const notes::CsvError& e) { showMessage(notes::csvDateError(e)); });
-            });
+            badLines = contents.errors;
+            unreported = m_session.change([&](Poznamky& store) { notes::importCsv(store, contents.notes, chosen, m_ask); });
         }
     } catch (const IoError& e) {
         // The notes set before a failed write stay in the store, which keeps them for the next write.
@@ -194,6 +194,8 @@ void TfrmImpNotes::btnOkClick()
     }
     if (unreported)
         core::showError(this, m_language, *unreported);
+    if (!badLines.isEmpty())
+        showMessage(notes::csvDateErrors(badLines));
     accept();
 }
 
@@ -218,15 +220,19 @@ void TfrmExpNotes::btnOkClick()
         return;
     }
     loadFirst();
+    QList<notes::ChangedNote> changed;
     try {
         // Never onto notes.dat or another of the suite's files, whatever the name's spelling: the save
         // refuses it, in the interface language.
-        notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()), m_language,
-                           name);
+        changed = notes::exportNotes(m_session.store(), selection(), notes::Format(cmbFormat->currentIndex()),
+                                     m_language, name);
     } catch (const IoError& e) {
         core::showError(this, m_language, e);
         return;
     }
+    // What the format could not carry as it is, the user is told once.
+    if (!changed.isEmpty())
+        Application::showInformation(notes::exportChangesNotice(changed, m_language), this);
     accept();
 }
 

@@ -10,8 +10,8 @@
 #include "platform/textfile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace notes
 {
@@ -90,6 +90,25 @@ QStringList splitCsvFields(QStringView line)
     return fields;
 }
 
+namespace
+{
+
+// What the import reads of one line (without its line end): a note, an error, or nothing for a line
+// with fewer than three fields.
+void readCsvLine(QStringView line, int number, CsvContents& out)
+{
+    const QStringList fields = splitCsvFields(line);
+    if (fields.size() < 3)
+        return;
+    if (const std::optional<QDate> day = datevalue::parseShort(fields[0]))
+        out.notes.append(CsvNote{number, *day, fields[1].startsWith(u'0') ? kBusiness : kPrivate,
+                                 fields[2].left(kTextCapacity)});
+    else
+        out.errors.append(CsvError{number, fields[0]});
+}
+
+} // namespace
+
 CsvContents readCsv(QByteArrayView bytes)
 {
     CsvContents out;
@@ -103,15 +122,7 @@ CsvContents readCsv(QByteArrayView bytes)
             end = text.size();
         if (end > start && text[end - 1] == u'\r')
             --end;
-        const QStringList fields = splitCsvFields(QStringView(text).mid(start, end - start));
-        if (fields.size() >= 3) {
-            if (const std::optional<QDate> day = datevalue::parseShort(fields[0])) {
-                out.notes.append(CsvNote{number, *day, fields[1].startsWith(u'0') ? kBusiness : kPrivate,
-                                         fields[2].left(kTextCapacity)});
-            } else {
-                out.errors.append(CsvError{number, fields[0]});
-            }
-        }
+        readCsvLine(QStringView(text).mid(start, end - start), number, out);
         ++number;
         start = next;
     }
@@ -126,28 +137,42 @@ QString csvDateError(const CsvError& error)
         .arg(QString::number(error.line), error.field);
 }
 
+QString csvDateErrors(const QList<CsvError>& errors)
+{
+    if (errors.isEmpty())
+        return {};
+    if (errors.size() == 1)
+        return csvDateError(errors.front());
+    // A field may be a whole long line: it is shown cut.
+    const auto field = [](const QString& text) {
+        constexpr qsizetype kShown = 60;
+        return text.size() > kShown ? text.left(kShown) + u'…' : text;
+    };
+    const qsizetype listed = std::min<qsizetype>(errors.size(), kMaxListedCsvErrors);
+    QString slovak = QStringLiteral("Na %1 riadkoch nastala chyba:\n").arg(errors.size());
+    QString czech = QStringLiteral("Na %1 řádcích nastala chyba:\n").arg(errors.size());
+    for (qsizetype i = 0; i < listed; ++i) {
+        const QString number = QString::number(errors[i].line), text = field(errors[i].field);
+        // One multi-argument arg(): a field holding "%2" stays as it is.
+        slovak += QStringLiteral("riadok %1: Reťazec %2 nie je platný dátum !\n").arg(number, text);
+        czech += QStringLiteral("řádek %1: Řetězec %2 není platné datum !\n").arg(number, text);
+    }
+    if (errors.size() > listed) {
+        slovak += QStringLiteral("a ďalšie riadky: %1\n").arg(errors.size() - listed);
+        czech += QStringLiteral("a další řádky: %1\n").arg(errors.size() - listed);
+    }
+    czech.chop(1);
+    return slovak + u'\n' + czech;
+}
+
 int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
               const AskOverwrite& ask)
 {
-    return importCsv(store, CsvContents{notes, {}}, selection, ask, {});
-}
-
-int importCsv(Poznamky& store, const CsvContents& contents, const Selection& selection, const AskOverwrite& ask,
-              const std::function<void(const CsvError&)>& reportError)
-{
-    qsizetype nextError = 0;
-    auto reportUpTo = [&](int line) {
-        for (; nextError < contents.errors.size() && contents.errors[nextError].line < line; ++nextError) {
-            if (reportError)
-                reportError(contents.errors[nextError]);
-        }
-    };
     enum class Rule { Ask, Always, Never };
     Rule rule = Rule::Ask;
     Answer lastYesNo = Answer::No;
     int set = 0;
-    for (const CsvNote& note : contents.notes) {
-        reportUpTo(note.line);
+    for (const CsvNote& note : notes) {
         const double date = datevalue::fromDate(note.day);
         if (!selection.contains(note.kind, date))
             continue;
@@ -175,7 +200,6 @@ int importCsv(Poznamky& store, const CsvContents& contents, const Selection& sel
         store.SetNote(Poznamka{date, note.kind, note.text});
         ++set;
     }
-    reportUpTo(std::numeric_limits<int>::max());
     return set;
 }
 
@@ -211,16 +235,59 @@ QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection)
     return chosen;
 }
 
-QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language)
+namespace
+{
+
+// A text as one line of a file: each line break (CR LF, CR or LF) a blank.
+QString oneLine(const QString& text, bool* changed)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    *changed = true;
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            line += u' ';
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
+} // namespace
+
+
+QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language, QList<ChangedNote>* changed)
 {
     textfile::Lines out;
     switch (format) {
     case Format::Own:
         break;
     case Format::Csv:
-        for (const Poznamka& note : notes)
-            out.add(dateText(note.Datum) + u';' + QString::number(note.Sukromna == kPrivate ? 1 : 0) + u';' +
-                    note.Text);
+        for (const Poznamka& note : notes) {
+            bool broken = false;
+            const QString text = oneLine(note.Text, &broken);
+            const QString line =
+                dateText(note.Datum) + u';' + QString::number(note.Sukromna == kPrivate ? 1 : 0) + u';' + text;
+            out.add(line);
+            if (!changed)
+                continue;
+            if (broken)
+                changed->append({note.Datum, note.Sukromna, ChangedNote::Change::LineBreaks});
+            // The line as the import reads it: the same day, kind and text, or the user is told.
+            CsvContents back;
+            readCsvLine(line, 0, back);
+            const bool whole = back.notes.size() == 1 && back.notes[0].day == datevalue::toDate(note.Datum) &&
+                               back.notes[0].kind == (note.Sukromna == kPrivate ? kPrivate : kBusiness) &&
+                               back.notes[0].text == text;
+            if (!whole)
+                changed->append({note.Datum, note.Sukromna, ChangedNote::Change::NotReadBackWhole});
+        }
         break;
     case Format::Text:
         for (const Poznamka& note : notes) {
@@ -266,8 +333,8 @@ QByteArray exportText(const QList<Poznamka>& notes, Format format, Language lang
     return out.bytes();
 }
 
-void exportNotes(const Poznamky& store, const Selection& selection, Format format, Language language,
-                 const QString& path)
+QList<ChangedNote> exportNotes(const Poznamky& store, const Selection& selection, Format format,
+                               Language language, const QString& path)
 {
     const QList<Poznamka> chosen = selectedNotes(store, selection);
     if (format == Format::Own) {
@@ -275,9 +342,11 @@ void exportNotes(const Poznamky& store, const Selection& selection, Format forma
         for (const Poznamka& note : chosen)
             file.SetNote(note);
         records::saveExport(path, file.FileBytes());
-        return;
+        return {};
     }
-    records::saveExport(path, exportText(chosen, format, language));
+    QList<ChangedNote> changed;
+    records::saveExport(path, exportText(chosen, format, language, &changed));
+    return changed;
 }
 
 QString missingExportFolder(const QString& folder)

@@ -13,6 +13,7 @@
 //   Html  a page in the program's colours (export only); texts are escaped, the page names its encoding,
 //         the footer links the product's web page
 // Every writer saves atomically: a failed export leaves the old file whole.
+#include "calendar/model/notechanges.h"
 #include "calendar/model/poznamky.h"
 #include "namedays/calendarkinds.h"
 
@@ -71,6 +72,10 @@ struct CsvContents {
 CsvContents readCsv(QByteArrayView bytes);
 // The message of a CSV line that has no date, in both languages at once.
 QString csvDateError(const CsvError& error);
+// The one message of every CSV line that had no date, in both languages at once: csvDateError for one
+// line; for more, the first kMaxListedCsvErrors lines and how many more there were.
+inline constexpr int kMaxListedCsvErrors = 10;
+QString csvDateErrors(const QList<CsvError>& errors);
 
 // ---- import ----------------------------------------------------------------------------------------
 
@@ -86,10 +91,6 @@ using AskOverwrite = std::function<Answer(const QDate& day, const QString& store
 // set.
 int importCsv(Poznamky& store, const QList<CsvNote>& notes, const Selection& selection,
               const AskOverwrite& ask);
-// The same for a whole file's contents; the lines without a date are reported through the callback in
-// their place among the notes (the file's order), and the import goes on.
-int importCsv(Poznamky& store, const CsvContents& contents, const Selection& selection, const AskOverwrite& ask,
-              const std::function<void(const CsvError&)>& reportError);
 // Reads an own-format file and sets its selected notes into the store in file order, overwriting stored
 // notes without asking. Throws IoError; a file that cannot be read whole changes nothing.
 int importOwn(Poznamky& store, const QString& path, const Selection& selection);
@@ -102,11 +103,17 @@ QString missingImportFile(const QString& path);
 // The selected notes of the store, in store order.
 QList<Poznamka> selectedNotes(const Poznamky& store, const Selection& selection);
 
+
 // The bytes of a text export (Csv, Text, Html) of these notes, in the interface language's wording.
-QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language);
-// Writes the selected notes to the file in the format, straight and atomically. Throws IoError.
-void exportNotes(const Poznamky& store, const Selection& selection, Format format, Language language,
-                 const QString& path);
+// The CSV export writes each line break of a text as a blank, so that every note stays one line and no
+// line reads back as a note that never was; it checks every line as the import reads it, and adds to
+// *changed each note written otherwise or not read back whole.
+QByteArray exportText(const QList<Poznamka>& notes, Format format, Language language,
+                      QList<ChangedNote>* changed = nullptr);
+// Writes the selected notes to the file in the format, straight and atomically, and gives the notes
+// written otherwise than they are (CSV). Throws IoError.
+QList<ChangedNote> exportNotes(const Poznamky& store, const Selection& selection, Format format,
+                               Language language, const QString& path);
 
 // The message of an export whose folder does not exist, in both languages at once.
 QString missingExportFolder(const QString& folder);

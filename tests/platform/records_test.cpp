@@ -13,6 +13,8 @@
 #include "tests/support/testfiles.h"
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -387,6 +389,67 @@ TEST(Records, AtomicSaveKeepsGroupModeAndExtendedAttributes)
         EXPECT_EQ(::getxattr(name.constData(), "user.zorvanik.test", value, sizeof value), 3);
         EXPECT_STREQ(value, "tag");
     }
+}
+
+// A file given piece by piece (a large export): the pieces go into the new file as they come; whatever
+// stops them (the producer's own exception, a disk that refuses a piece) leaves the old file whole and no
+// temporary file behind.
+TEST(Records, AStreamedSaveIsAtomicToo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.ics"));
+    writeFile(path, "old");
+    const auto onlyTheFile = [&] {
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList{QStringLiteral("export.ics")});
+    };
+
+    records::saveExport(path, [](const records::WriteBytes& write) {
+        for (int i = 0; i < 1000; ++i)
+            write(QByteArray(1000, char('a' + i % 26)));
+    });
+    const QByteArray written = readFile(path);
+    ASSERT_EQ(written.size(), 1000 * 1000);
+    EXPECT_EQ(written.mid(999 * 1000), QByteArray(1000, char('a' + 999 % 26)));
+    onlyTheFile();
+
+    struct Stopped {
+    };
+    EXPECT_THROW(records::saveExport(path,
+                                     [](const records::WriteBytes& write) {
+                                         write("half of");
+                                         throw Stopped{};
+                                     }),
+                 Stopped);
+    EXPECT_EQ(readFile(path), written);
+    onlyTheFile();
+
+    // A piece the disk does not take: the write's error, and the old file as it was.
+    struct FileSizeLimit {
+        rlimit saved{};
+        FileSizeLimit()
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
+    };
+    try {
+        const FileSizeLimit limit;
+        records::saveAtomically(path, [](const records::WriteBytes& write) {
+            for (int i = 0; i < 100; ++i)
+                write(QByteArray(1000, 'x'));
+        });
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.systemError(), EFBIG);
+        EXPECT_EQ(e.action(), IoError::Write);
+    }
+    EXPECT_EQ(readFile(path), written);
+    onlyTheFile();
 }
 
 // A save reads a link itself to replace the file at its end; in a folder that everyone may write to and

@@ -137,9 +137,11 @@ struct HostilePaths {
         writeFile(data + QStringLiteral("/inf.dat"), QByteArray(40, 'i'));
         writeFile(data + QStringLiteral("/sync.json"), "{}");
         writeFile(settings + QStringLiteral("/zorvanik.ini"), "[Moznosti]\r\nPSlovencina=1\r\n");
+        writeFile(settings + QStringLiteral("/reminder.ini"), "[Moznosti]\r\nOznamenia=1\r\n");
         for (const char* name : {"notes.dat", "reminder.dat", "inf.dat", "sync.json"})
             owned << bytesOf(data + u'/' + QLatin1String(name));
         owned << bytesOf(settings + QStringLiteral("/zorvanik.ini"));
+        owned << bytesOf(settings + QStringLiteral("/reminder.ini"));
         Application::setErrorSink([this](const QString& message, QWidget*) { errors << message; });
     }
     ~HostilePaths()
@@ -488,6 +490,12 @@ const Target kTargets[] = {
      [](HostilePaths& t) {
          const QString link = t.work + QStringLiteral("/state.txt");
          ::symlink(bytesOf(t.data + QStringLiteral("/sync.json")).constData(), bytesOf(link).constData());
+         return link;
+     }},
+    {"reminder.ini through a link", Outcome::Refused,
+     [](HostilePaths& t) {
+         const QString link = t.work + QStringLiteral("/options.txt");
+         ::symlink(bytesOf(t.settings + QStringLiteral("/reminder.ini")).constData(), bytesOf(link).constData());
          return link;
      }},
     {"zorvanik.ini under another spelling", Outcome::Refused,

@@ -381,6 +381,46 @@ TEST_F(BigTest, TwoInstancesNeverUndoEachOthersNotes)
     mainA.reset();
 }
 
+// Five lines without a date give one box that lists them, after the import of the good lines; not five
+// boxes in a row that nothing can cancel.
+TEST_F(BigTest, CsvLinesWithoutADateAreToldInOneBox)
+{
+    writeFile(dir.filePath("in.csv"),
+              cp1250::encode(u"a;1;x\r\n2.1.2024;0;dobrá\r\nb;1;x\r\nc;1;x\r\nd;1;x\r\ne;1;x\r\n"));
+    TfrmBig& b = openBig();
+    whileModal<TfrmImpNotes>([&] { b.ppmiImportovat->trigger(); }, [&](TfrmImpNotes& d) {
+        d.lbledFileName->setText(dir.filePath("in.csv"));
+        d.cmbFormat->setCurrentIndex(1);
+        d.btnOk->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Na 5 riadkoch nastala chyba:\nriadok 0: Reťazec a nie je")))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("řádek 5: Řetězec e není platné datum !")));
+    EXPECT_EQ(fileNotes().GetNote(notes::kBusiness, day(2024, 1, 2)), QStringLiteral("dobrá"));
+}
+
+// A CSV export of a note with line breaks: one line a note, and the user is told what was written so.
+TEST_F(BigTest, CsvExportTellsWhatItCouldNotWriteAsItIs)
+{
+    writeNotes({{day(2024, 3, 5), notes::kPrivate, QStringLiteral("nákup\n24.12.2024;1;podvrh")},
+                {day(2024, 3, 6), notes::kPrivate, QStringLiteral("bežná")}});
+    TfrmBig& b = openBig();
+    whileModal<TfrmExpNotes>([&] { b.ppmiExportovat->trigger(); }, [&](TfrmExpNotes& d) {
+        d.lbledFileName->setText(dir.filePath("out.csv"));
+        d.cmbFormat->setCurrentIndex(int(notes::Format::Csv));
+        d.btnOk->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(readFile(dir.filePath("out.csv")), cp1250::encode(u"5.3.2024;1;nákup 24.12.2024;1;podvrh\r\n"
+                                                               u"6.3.2024;1;bežná\r\n"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Niektoré poznámky sa do súboru nedali zapísať presne tak, ako "
+                                                    "sú:\n5.3.2024, súkromná: zalomenia riadkov")))
+        << errors[0].toStdString();
+}
+
 TEST_F(BigTest, AMissingImportFileIsReportedAndTheDialogStaysOpen)
 {
     TfrmBig& b = openBig();

@@ -37,6 +37,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProgressDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -373,6 +374,81 @@ TEST_F(ToolDialogTest, IcsExportWritesTheChosenYearsAndKinds)
     EXPECT_FALSE(file.contains("UID:names-"));
     EXPECT_FALSE(file.contains("holiday-sk-20260508")) << "8 May 2026 is no day off by the law";
     EXPECT_TRUE(errors.isEmpty());
+}
+
+// A long export (years 1 to 9999) shows its progress; stopping it keeps the old file and the dialog open.
+TEST_F(ToolDialogTest, ALongIcsExportShowsItsProgressAndCanBeStopped)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kalendár.ics"));
+    writeFile(path, "the old calendar");
+    TfrmIcsExport dialog([&](QWidget*, const tools::FileRequest&, int*) { return path; });
+    dialog.prepare(icsexport::Options{}, 2026, QString());
+    dialog.show();
+    dialog.ediSubor->setText(path);
+    dialog.seOd->setValue(1);
+    dialog.seDo->setValue(9999);
+    QString label;
+    QTimer stop;
+    stop.setInterval(10);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        auto* progress = dialog.findChild<QProgressDialog*>(QStringLiteral("pdExport"));
+        if (!progress || !progress->isVisible())
+            return;
+        stop.stop();
+        label = progress->labelText();
+        auto* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Storno"));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    stop.start();
+    QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+    stop.stop();
+    EXPECT_EQ(label, QStringLiteral("Zapisuje sa súbor iCalendar..."));
+    EXPECT_TRUE(dialog.isVisible()) << "stopped: the dialog stays open";
+    EXPECT_EQ(readFile(path), QByteArray("the old calendar"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kalendár.ics")});
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A notes file that ends inside a record: the records before it are exported, as the large view shows
+// them, and the user is told once.
+TEST_F(ToolDialogTest, IcsExportOfADamagedNotesFileWritesTheRecordsReadAndSaysSoOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kalendár.ics"));
+    const QString notesFile = dir.filePath(QStringLiteral("notes.dat"));
+    Poznamky notes;
+    notes.SetNote({datevalue::fromDate(QDate(2026, 12, 24)), notes::kPrivate, QStringLiteral("Kúpiť kapra")});
+    notes.SetNote({datevalue::fromDate(QDate(2026, 12, 25)), notes::kPrivate, QStringLiteral("zvonec\a")});
+    notes.SaveToFile(notesFile);
+    writeFile(notesFile, readFile(notesFile) + QByteArray(10, 'x'));
+    for (const Language language : {Language::Slovak, Language::Czech}) {
+        SCOPED_TRACE(language == Language::Slovak ? "Slovak" : "Czech");
+        errors.clear();
+        QFile::remove(path);
+        TfrmIcsExport dialog([&](QWidget*, const tools::FileRequest&, int*) { return path; });
+        icsexport::Options base;
+        base.language = language;
+        dialog.prepare(base, 2026, notesFile);
+        dialog.ediSubor->setText(path);
+        QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        const QByteArray file = readFile(path);
+        EXPECT_TRUE(file.contains("SUMMARY:Kúpiť kapra"));
+        EXPECT_TRUE(file.contains("SUMMARY:zvonec "));
+        ASSERT_EQ(errors.size(), 2) << "the damage, then the note written with a blank";
+        EXPECT_TRUE(errors[0].contains(language == Language::Slovak ? QStringLiteral("je poškodený")
+                                                                    : QStringLiteral("je poškozený")))
+            << errors[0].toStdString();
+        EXPECT_TRUE(errors[0].endsWith(language == Language::Slovak
+                                           ? QStringLiteral("sa zapísali poznámky, ktoré sa dali prečítať.")
+                                           : QStringLiteral("se zapsaly poznámky, které se daly přečíst.")));
+        EXPECT_TRUE(errors[1].contains(language == Language::Slovak ? QStringLiteral("25.12.2026, súkromná: riadiace")
+                                                                    : QStringLiteral("25.12.2026, soukromá: řídicí")))
+            << errors[1].toStdString();
+    }
 }
 
 TEST_F(ToolDialogTest, NamesExportWritesChoosesAndOpens)

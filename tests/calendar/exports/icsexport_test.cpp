@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 #include <libical/ical.h>
 
+#include <QDir>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -184,14 +188,143 @@ TEST(IcsExport, NothingChosenOrAnEmptySpanIsAnEmptyCalendar)
 TEST(ICalendar, EscapesTextValues)
 {
     const struct {
+        const char* name;
         QString text, escaped;
+        bool replaced; // a character the format cannot carry was written as a blank
     } rows[] = {
-        {u"a,b;c\\d"_qs, u"a\\,b\\;c\\\\d"_qs},
-        {u"1\n2\r\n3"_qs, u"1\\n2\\n3"_qs},
-        {u"Ľubica"_qs, u"Ľubica"_qs},
+        {"the escaped four", u"a,b;c\\d"_qs, u"a\\,b\\;c\\\\d"_qs, false},
+        {"line breaks of every kind", u"1\n2\r\n3\r4"_qs, u"1\\n2\\n3\\n4"_qs, false},
+        {"letters and a tab", u"Ľubica\tx"_qs, u"Ľubica\tx"_qs, false},
+        {"a NUL", u"a"_qs + QChar(0) + u"b"_qs, u"a b"_qs, true},
+        {"other control characters", u"\x01x\x1by\x7f\x0b"_qs, u" x y  "_qs, true},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(icalendar::escapeText(r.text), r.escaped) << r.text.toStdString();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        bool replaced = false;
+        EXPECT_EQ(icalendar::escapeText(r.text, &replaced), r.escaped);
+        EXPECT_EQ(replaced, r.replaced);
+    }
+}
+
+// A note with control characters (a NUL makes libical refuse the whole file): the file stays readable,
+// every event is in it, the note's text comes back with blanks for what the format cannot carry, and the
+// export says which notes it wrote so.
+TEST(IcsExport, ControlCharactersInANoteDoNotSpoilTheFile)
+{
+    icsexport::Options options = span(2025, 2025);
+    options.nameDays = false;
+    const QString withNul = u"pred"_qs + QChar(0) + u"po"_qs;
+    const QList<Poznamka> notes = {note(2025, 5, 1, notes::kPrivate, withNul),
+                                   note(2025, 5, 2, notes::kBusiness, u"zvonček\a\x1b[1m tučne"_qs),
+                                   note(2025, 5, 3, notes::kPrivate, u"bežná, s čiarkou"_qs)};
+    QList<notes::ChangedNote> changed;
+    const QList<Event> events = parse(icsexport::build(options, notes, kStamp, &changed));
+    std::map<QString, Event> byUid;
+    for (const Event& e : events)
+        byUid.emplace(e.uid, e);
+    EXPECT_EQ(byUid.at(u"note-private-20250501@zorvanik"_qs).summary, u"pred po"_qs);
+    EXPECT_EQ(byUid.at(u"note-business-20250502@zorvanik"_qs).summary, u"zvonček  [1m tučne"_qs);
+    EXPECT_EQ(byUid.at(u"note-private-20250503@zorvanik"_qs).summary, u"bežná, s čiarkou"_qs);
+    EXPECT_EQ(byUid.count(u"holiday-sk-20250101@zorvanik"_qs), 1u) << "the rest of the file is read too";
+    using Change = notes::ChangedNote::Change;
+    EXPECT_EQ(changed, (QList<notes::ChangedNote>{{notes[0].Datum, notes::kPrivate, Change::ControlCharacters},
+                                                  {notes[1].Datum, notes::kBusiness, Change::ControlCharacters}}));
+    EXPECT_EQ(notes::exportChangesNotice(changed, Language::Slovak),
+              u"Niektoré poznámky sa do súboru nedali zapísať presne tak, ako sú:\n"
+              u"1.5.2025, súkromná: riadiace znaky sú zapísané ako medzery\n"
+              u"2.5.2025, služobná: riadiace znaky sú zapísané ako medzery"_qs);
+    EXPECT_EQ(notes::exportChangesNotice(changed, Language::Czech),
+              u"Některé poznámky se do souboru nedaly zapsat přesně tak, jak jsou:\n"
+              u"1.5.2025, soukromá: řídicí znaky jsou zapsány jako mezery\n"
+              u"2.5.2025, služební: řídicí znaky jsou zapsány jako mezery"_qs);
+}
+
+// The notes as the large view shows them: of several entries of one day and kind (a file may hold them)
+// the last, so that no UID stands twice in the file; an entry of another kind byte shows nowhere.
+TEST(IcsExport, EachDayAndKindIsOneEventWithTheTextTheLargeViewShows)
+{
+    icsexport::Options options = span(2025, 2025);
+    options.nameDays = options.holidays = false;
+    const QList<Poznamka> notes = {note(2025, 4, 1, notes::kPrivate, u"prvá"_qs),
+                                   note(2025, 4, 1, notes::kBusiness, u"služobná"_qs),
+                                   note(2025, 4, 1, notes::kPrivate, u"druhá"_qs),
+                                   note(2025, 4, 2, 7, u"iný druh"_qs)};
+    const QList<Event> events = parse(icsexport::build(options, notes, kStamp));
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events[0].uid, u"note-business-20250401@zorvanik"_qs);
+    EXPECT_EQ(events[1].uid, u"note-private-20250401@zorvanik"_qs);
+    EXPECT_EQ(events[1].summary, u"druhá"_qs);
+}
+
+// The file is written as it is made: the writer hands out pieces of about a mebibyte, never the whole
+// file, and the pieces make the same file as the one built in memory.
+TEST(IcsExport, TheFileIsWrittenInPiecesAsItIsMade)
+{
+    const icsexport::Options options = span(1900, 2100);
+    const QByteArray whole = icsexport::build(options, {}, kStamp);
+    ASSERT_GT(whole.size(), 8 << 20);
+    QByteArray joined;
+    qsizetype largest = 0, pieces = 0;
+    icalendar::Writer out(
+        [&](QByteArrayView piece) {
+            joined.append(piece);
+            largest = std::max(largest, piece.size());
+            ++pieces;
+        },
+        u"-//Zorvanik//Zorvanik 2.0//SK", kStamp, u"Zorvanik");
+    for (int32_t day = civil::dayNumber(1900, 1, 1); day <= civil::dayNumber(2100, 12, 31); ++day)
+        out.allDayEvent({u"names-sk-%1@zorvanik"_qs.arg(day), day, u"Meniny"_qs, u"Meniny"_qs, true});
+    EXPECT_TRUE(out.finish().isEmpty());
+    EXPECT_LE(largest, (1 << 20) + 4096);
+    EXPECT_GT(pieces, 8);
+    EXPECT_TRUE(joined.startsWith("BEGIN:VCALENDAR\r\n") && joined.endsWith("END:VCALENDAR\r\n"));
+
+    // The export's own save gives the bytes of build().
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"rok.ics"_qs);
+    const icsexport::Written written = icsexport::save(path, options, {}, kStamp);
+    EXPECT_FALSE(written.cancelled);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == whole);
+}
+
+// A long export asks its progress now and then; told to stop, it leaves the old file as it was and no
+// temporary file behind.
+TEST(IcsExport, AStoppedExportKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kalendár.ics"_qs);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old calendar");
+    old.close();
+    qint64 lastDone = 0, lastTotal = 0;
+    int asked = 0;
+    const icsexport::Written written =
+        icsexport::save(path, span(1, 9999), {}, kStamp, [&](qint64 done, qint64 total) {
+            EXPECT_GT(done, lastDone);
+            lastDone = done;
+            lastTotal = total;
+            return ++asked < 20;
+        });
+    EXPECT_TRUE(written.cancelled);
+    EXPECT_EQ(asked, 20);
+    EXPECT_LT(lastDone, lastTotal);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old calendar"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"kalendár.ics"_qs});
+
+    // Let run, it ends with all steps done.
+    const icsexport::Written whole = icsexport::save(path, span(2025, 2026), {note(2025, 1, 1, notes::kPrivate, u"x"_qs)},
+                                                     kStamp, [&](qint64 done, qint64 total) {
+                                                         lastDone = done;
+                                                         lastTotal = total;
+                                                         return true;
+                                                     });
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(lastDone, lastTotal);
+    EXPECT_EQ(lastTotal, 2 + 730 + 1) << "two years of holidays, their days of names, one note";
 }
 
 } // namespace

@@ -110,6 +110,30 @@ TEST(CsvRead, DateErrorMessageFilledInOneStep)
                              "Adresář /x neexistuje, nemůžu exportovat !"));
 }
 
+// Every line without a date in one message: the lines themselves up to ten, then how many more.
+TEST(CsvRead, DateErrorsOfAWholeFileInOneMessage)
+{
+    EXPECT_EQ(notes::csvDateErrors({}), QString());
+    EXPECT_EQ(notes::csvDateErrors({{4, QStringLiteral("zlé")}}), notes::csvDateError({4, QStringLiteral("zlé")}));
+    EXPECT_EQ(notes::csvDateErrors({{1, QStringLiteral("%2")}, {3, QStringLiteral("x;y")}}),
+              QStringLiteral("Na 2 riadkoch nastala chyba:\n"
+                             "riadok 1: Reťazec %2 nie je platný dátum !\n"
+                             "riadok 3: Reťazec x;y nie je platný dátum !\n\n"
+                             "Na 2 řádcích nastala chyba:\n"
+                             "řádek 1: Řetězec %2 není platné datum !\n"
+                             "řádek 3: Řetězec x;y není platné datum !"));
+    QList<CsvError> many;
+    for (int line = 0; line < 25; ++line)
+        many.append({line, line == 0 ? QString(300, u'a') : QStringLiteral("d%1").arg(line)});
+    const QString message = notes::csvDateErrors(many);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Na 25 riadkoch nastala chyba:\nriadok 0: Reťazec ") +
+                                   QString(60, u'a') + QStringLiteral("… nie je")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("riadok 9: Reťazec d9 nie je platný dátum !\na ďalšie riadky: 15\n\n")));
+    EXPECT_FALSE(message.contains(QStringLiteral("riadok 10:")));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("řádek 9: Řetězec d9 není platné datum !\na další řádky: 15")));
+}
+
 TEST(CsvExport, ReadBackGivesTheSameNotesButASemicolonCutsTheText)
 {
     Poznamky store;
@@ -127,6 +151,51 @@ TEST(CsvExport, ReadBackGivesTheSameNotesButASemicolonCutsTheText)
     EXPECT_EQ(items[0], store.Items()[0]);
     EXPECT_EQ(items[1], store.Items()[1]);
     EXPECT_EQ(items[2].Text, QStringLiteral("jedna"));
+}
+
+// A text with line breaks stays one line: each break a blank, so that no line reads back as a note that
+// never was; what the file cannot give back as it is, the export says, note by note.
+TEST(CsvExport, LineBreaksBecomeBlanksAndNoLineReadsBackAsAnotherNote)
+{
+    using Change = notes::ChangedNote::Change;
+    const QList<Poznamka> notes = {
+        {day(2024, 3, 5), notes::kPrivate, QStringLiteral("prvý riadok\r\ndruhý\ntretí\rštvrtý")},
+        {day(2024, 3, 6), notes::kBusiness, QStringLiteral("nákup\n24.12.2024;1;podvrh")},
+        {day(2024, 3, 7), notes::kPrivate, QStringLiteral("jedna; dve")},
+        {day(2024, 3, 8), notes::kPrivate, QStringLiteral("celá, aj \"úvodzovky\" a 'apostrof;'")},
+        {day(2024, 3, 9), notes::kBusiness, QString()},
+    };
+    QList<notes::ChangedNote> changed;
+    const QByteArray csv = notes::exportText(notes, Format::Csv, Language::Slovak, &changed);
+    EXPECT_EQ(csv.count("\r\n"), notes.size()) << "one line a note";
+    const notes::CsvContents back = notes::readCsv(csv);
+    EXPECT_TRUE(back.errors.isEmpty());
+    ASSERT_EQ(back.notes.size(), 4) << "the empty text is no line the import takes, and no other note appears";
+    EXPECT_EQ(back.notes[0], (CsvNote{0, QDate(2024, 3, 5), notes::kPrivate, QStringLiteral("prvý riadok druhý tretí štvrtý")}));
+    EXPECT_EQ(back.notes[1], (CsvNote{1, QDate(2024, 3, 6), notes::kBusiness, QStringLiteral("nákup 24.12.2024")}));
+    EXPECT_EQ(back.notes[2], (CsvNote{2, QDate(2024, 3, 7), notes::kPrivate, QStringLiteral("jedna")}));
+    EXPECT_EQ(back.notes[3].text, notes[3].Text);
+    EXPECT_EQ(changed, (QList<notes::ChangedNote>{{notes[0].Datum, notes::kPrivate, Change::LineBreaks},
+                                                  {notes[1].Datum, notes::kBusiness, Change::LineBreaks},
+                                                  {notes[1].Datum, notes::kBusiness, Change::NotReadBackWhole},
+                                                  {notes[2].Datum, notes::kPrivate, Change::NotReadBackWhole},
+                                                  {notes[4].Datum, notes::kBusiness, Change::NotReadBackWhole}}));
+    EXPECT_EQ(notes::exportChangesNotice(changed, Language::Slovak),
+              QStringLiteral("Niektoré poznámky sa do súboru nedali zapísať presne tak, ako sú:\n"
+                             "5.3.2024, súkromná: zalomenia riadkov sú zapísané ako medzery\n"
+                             "6.3.2024, služobná: zalomenia riadkov sú zapísané ako medzery\n"
+                             "6.3.2024, služobná: import CSV ju nenačíta celú (napríklad pre bodkočiarku v texte)\n"
+                             "7.3.2024, súkromná: import CSV ju nenačíta celú (napríklad pre bodkočiarku v texte)\n"
+                             "9.3.2024, služobná: import CSV ju nenačíta celú (napríklad pre bodkočiarku v texte)\n"
+                             "Presnú kópiu poznámok zapíše „Formát poznámok Zorvanik Pro 2“."));
+    // Many: the first ten and how many more, in Czech too.
+    QList<notes::ChangedNote> many(14, {day(2024, 1, 1), notes::kPrivate, Change::LineBreaks});
+    const QString czech = notes::exportChangesNotice(many, Language::Czech);
+    EXPECT_EQ(czech.count(QStringLiteral("1.1.2024, soukromá: zalomení řádků jsou zapsána jako mezery")), 10);
+    EXPECT_TRUE(czech.endsWith(QStringLiteral("a další poznámky: 4\nPřesnou kopii poznámek zapíše „Formát poznámek "
+                                              "Zorvanik Pro 2“.")))
+        << czech.toStdString();
+    EXPECT_TRUE(notes::exportChangesNotice({}, Language::Slovak).isEmpty());
 }
 
 // One conflict after another: which stored notes the answers overwrite and how often the question comes.
