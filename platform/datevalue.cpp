@@ -50,7 +50,9 @@ QDateTime toDateTime(double value) { return QDateTime(toDate(value), toTime(valu
 
 QString formatShort(const QDate& date)
 {
-    return QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year());
+    // The year with four digits, as the date fields show it ("1.1.0001"): one form in every field, list
+    // and text.
+    return QStringLiteral("%1.%2.%3").arg(date.day()).arg(date.month()).arg(date.year(), 4, 10, QLatin1Char('0'));
 }
 
 std::optional<QDate> parseShort(const QString& text)

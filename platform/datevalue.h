@@ -23,7 +23,7 @@ QDateTime toDateTime(double value);
 
 double fromYmd(int year, int month, int day);
 
-// "5.3.2024": day and month without leading zeros.
+// "5.3.2024": day and month without leading zeros, the year in four digits ("1.1.0001").
 QString formatShort(const QDate& date);
 // Reads "5.3.2024", "05.03.2024" and "5. 3. 2024"; nothing else. Empty when not a real date.
 std::optional<QDate> parseShort(const QString& text);

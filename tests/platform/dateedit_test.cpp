@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dateedit.h"
+#include "platform/datevalue.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,5 +51,19 @@ TEST(DateEdit, TypedDatesAsPeopleWriteThem)
         field.setDate(QDate(2024, 6, 15));
         field.show();
         EXPECT_EQ(typed(field, QString::fromLatin1(row.keys)), row.expected);
+    }
+}
+
+// A date reads the same in a date field and in every list and text of the suite.
+TEST(DateEdit, ShowsADateAsTheTextsWriteIt)
+{
+    for (const QDate& day : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(2024, 3, 5), QDate(9999, 12, 31)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        DateEdit field;
+        field.setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        field.setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        field.setDate(day);
+        EXPECT_EQ(field.text(), datevalue::formatShort(day));
+        EXPECT_EQ(datevalue::parseShort(datevalue::formatShort(day)), day);
     }
 }

@@ -50,7 +50,7 @@ TEST(CommandLine, PrintsAndExitsWithTheRightCode)
         {"a given day, Czech calendar", {"--names", "26.12.2025", "--calendar", "cz"}, 0, u"26.12.2025 Štěpán\n"_qs, true},
         {"an ISO date", {"--names", "2024-02-29"}, 0, u"29.2.2024 Radomír\n"_qs, true},
         {"a day without names", {"--names", "1.1.2026"}, 0, u"1.1.2026\n"_qs, true},
-        {"the year 26 in four digits", {"--names", "17.3.0026"}, 0, u"17.3.26 Ľubica\n"_qs, true},
+        {"the year 26 in four digits", {"--names", "17.3.0026"}, 0, u"17.3.0026 Ľubica\n"_qs, true},
         {"holidays of the library's table", {"--holidays", "2025"}, 0, u"1.9.2025 Deň Ústavy Slovenskej republiky\n"_qs, false},
         {"Czech holidays by the law", {"--holidays", "2016", "--country", "cz", "--law"}, 0, u"25.3.2016 Velký pátek\n"_qs, false},
         {"working days, library", {"--working-days", "1.1.2025", "31.12.2025"}, 0, u"248\n"_qs, true},

@@ -10,36 +10,7 @@
 # Usage: x11_window_test.sh path/to/zorvanik
 set -euo pipefail
 zorvanik=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Waits until the command succeeds, for up to the given seconds (a sanitizer build on a busy machine
-# starts and draws many times slower than an ordinary one; a met condition ends the wait at once).
-wait_until() { # seconds, then the command
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.02
-    done
-}
-
-# A free display, chosen by the server itself.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 60 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -1 "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wm_running() { wmctrl -m >/dev/null 2>&1; }
-wait_until 60 wm_running || fail "openbox did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/x11session.sh"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -76,7 +76,7 @@ TEST(DayCount, BothEndsIncludedInEitherOrder)
     EXPECT_EQ(tools::dayCount(d(2023, 12, 31), d(2024, 12, 31), Language::Slovak).lines.first(),
               QStringLiteral("Počet dní medzi dátumami 31.12.2023 a 31.12.2024 je 367"));
     EXPECT_EQ(tools::dayCount(d(1, 1, 1), d(9999, 12, 31), Language::Slovak).lines.first(),
-              QStringLiteral("Počet dní medzi dátumami 1.1.1 a 31.12.9999 je 3652059"));
+              QStringLiteral("Počet dní medzi dátumami 1.1.0001 a 31.12.9999 je 3652059"));
 }
 
 TEST(WorkingDays, Tallies)
@@ -367,7 +367,7 @@ TEST(WorkingDays, TheWholeCalendarWithItsBreakdown)
     const tools::Result r = tools::workingDayCount(d(9999, 12, 31), d(1, 1, 1), true, Language::Slovak);
     ASSERT_TRUE(r.more);
     EXPECT_EQ(r.lineCount(), 8 + 119988 * 6);
-    EXPECT_EQ(r.lines.at(0), QStringLiteral("Počet dní medzi dátumami:1.1.1 a 31.12.9999 je 3652059"));
+    EXPECT_EQ(r.lines.at(0), QStringLiteral("Počet dní medzi dátumami:1.1.0001 a 31.12.9999 je 3652059"));
     EXPECT_EQ(r.line(8), QStringLiteral("Január 1"));
     EXPECT_EQ(r.line(r.lineCount() - 6), QStringLiteral("December 9999"));
     EXPECT_EQ(r.line(r.lineCount() - 2), QStringLiteral("  Celkom dní: 31"));
