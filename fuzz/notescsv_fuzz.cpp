@@ -19,14 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<Poznamka> accepted;
     for (const notes::CsvNote& n : read.notes)
         accepted.append(Poznamka{datevalue::fromDate(n.day), n.kind, n.text});
-    const notes::CsvContents again = notes::readCsv(notes::exportText(accepted, notes::Format::Csv, Language::Slovak));
-    if (again.notes.size() != read.notes.size() || !again.errors.isEmpty())
-        std::abort();
-    for (qsizetype i = 0; i < read.notes.size(); ++i) {
-        const notes::CsvNote& a = read.notes[i];
-        const notes::CsvNote& b = again.notes[i];
-        if (a.day != b.day || a.kind != b.kind || a.text != b.text)
+    // A note the writer had to change (a line break, a text the import would cut) is said by the writer;
+    // what it does then is fuzz_csvexport's to check. Here: written unchanged, it comes back unchanged.
+    QList<notes::ChangedNote> changed;
+    const notes::CsvContents again =
+        notes::readCsv(notes::exportText(accepted, notes::Format::Csv, Language::Slovak, &changed));
+    if (changed.isEmpty()) {
+        if (again.notes.size() != read.notes.size() || !again.errors.isEmpty())
             std::abort();
+        for (qsizetype i = 0; i < read.notes.size(); ++i) {
+            const notes::CsvNote& a = read.notes[i];
+            const notes::CsvNote& b = again.notes[i];
+            if (a.day != b.day || a.kind != b.kind || a.text != b.text)
+                std::abort();
+        }
     }
 
     // The store after an import holds what its own export reads back.
@@ -37,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          return notes::Answer(size ? data[asked++ % size] % 5 : 0);
                      });
     const QList<Poznamka> items = store.Items();
-    const notes::CsvContents back = notes::readCsv(notes::exportText(items, notes::Format::Csv, Language::Czech));
+    QList<notes::ChangedNote> changedBack;
+    const notes::CsvContents back =
+        notes::readCsv(notes::exportText(items, notes::Format::Csv, Language::Czech, &changedBack));
+    if (!changedBack.isEmpty())
+        return 0;
     if (back.notes.size() != items.size())
         std::abort();
     for (qsizetype i = 0; i < items.size(); ++i) {
