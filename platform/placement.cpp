@@ -5,13 +5,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QTimer>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QMargins>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace placement
 {
