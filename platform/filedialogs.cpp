@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/filedialogs.h"
 
+#include "platform/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -53,7 +55,7 @@ bool isPseudoFolder(const QString& folder)
             return true;
     }
     struct statfs info {};
-    if (::statfs(QFile::encodeName(clean).constData(), &info) != 0)
+    if (::statfs(paths::encode(clean).constData(), &info) != 0)
         return false;
     for (unsigned long type : kPseudoFileSystems) {
         if (static_cast<unsigned long>(info.f_type) == type)
