@@ -38,6 +38,7 @@ struct CharState {
 struct ParaState {
     Qt::Alignment alignment = Qt::AlignLeft;
     int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
+    bool operator==(const ParaState&) const = default;
 };
 
 enum class Dest { Text, Skip, FontTable, ColourTable };
@@ -84,6 +85,10 @@ private:
     // The last format made, kept: most text of a document shares a few formats.
     mutable std::optional<std::pair<CharState, QTextCharFormat>> m_lastFormat;
     QTextBlockFormat blockFormat(const ParaState& p) const;
+    mutable std::optional<std::pair<ParaState, QTextBlockFormat>> m_lastBlockFormat;
+    void insertBlock();
+    // The paragraph state the cursor's block was given, once the reader has given it one.
+    std::optional<ParaState> m_blockState;
 
     QByteArrayView m_in;
     qsizetype m_pos = 0;
@@ -482,8 +487,7 @@ void Reader::character(char16_t c)
         return;
     if (m_paragraphPending) {
         flushText();
-        QTextCharFormat empty = charFormat(m_cur.ch);
-        m_cursor.insertBlock(blockFormat(m_cur.para), empty);
+        insertBlock();
         m_paragraphPending = false;
     }
     if (!(m_cur.ch == m_textState)) {
@@ -515,20 +519,30 @@ void Reader::endParagraph()
         return;
     if (m_paragraphPending) {
         flushText();
-        m_cursor.insertBlock(blockFormat(m_cur.para), charFormat(m_cur.ch));
+        insertBlock();
     }
     flushText();
     formatParagraph();
     m_paragraphPending = true;
 }
 
+void Reader::insertBlock()
+{
+    m_cursor.insertBlock(blockFormat(m_cur.para), charFormat(m_cur.ch));
+    m_blockState = m_cur.para;
+}
+
 void Reader::formatParagraph()
 {
     // A paragraph starts with the format then in force, and most keep it to their end: setting an equal
-    // format again would cost a fifth of the time of a long document of short paragraphs.
+    // format again, or even asking the block for its format, costs a fifth of the time of a long
+    // document of short paragraphs.
+    if (m_blockState == m_cur.para)
+        return;
     const QTextBlockFormat format = blockFormat(m_cur.para);
     if (m_cursor.blockFormat() != format)
         m_cursor.setBlockFormat(format);
+    m_blockState = m_cur.para;
 }
 
 void Reader::commitFont()
@@ -573,6 +587,8 @@ QTextCharFormat Reader::charFormat(const CharState& ch) const
 
 QTextBlockFormat Reader::blockFormat(const ParaState& p) const
 {
+    if (m_lastBlockFormat && m_lastBlockFormat->first == p)
+        return m_lastBlockFormat->second;
     QTextBlockFormat f;
     f.setAlignment(p.alignment);
     f.setLeftMargin(p.left / kTwipsPerPixel);
@@ -580,6 +596,7 @@ QTextBlockFormat Reader::blockFormat(const ParaState& p) const
     f.setTextIndent(p.first / kTwipsPerPixel);
     f.setTopMargin(p.before / kTwipsPerPixel);
     f.setBottomMargin(p.after / kTwipsPerPixel);
+    m_lastBlockFormat.emplace(p, f);
     return f;
 }
 

@@ -427,23 +427,38 @@ TEST_F(Rtf, The288KilobyteFileOfFormatChangesIsReadWithinASecond)
     EXPECT_FALSE(cursor.charFormat().fontWeight() == QFont::Bold);
 }
 
-TEST_F(Rtf, AMillionParagraphsAreReadWithinFiveSecondsAnd300Megabytes)
+// A million paragraphs were read in 3.8 s on one machine and 5.1 s on a slower one, so a fixed figure
+// says more about the machine than about the reader. The anchor is Qt itself building the same million
+// paragraphs from plain text, measured beside each read in one run: the reader may cost at most twice
+// that (it keeps within 1.5 times), and the document at most 300 MB.
+TEST_F(Rtf, AMillionParagraphsAreReadWithinTwiceQtsOwnTimeAnd300Megabytes)
 {
     if (kSanitizedBuild)
         GTEST_SKIP() << "times and sizes of a sanitizer build say nothing";
-    // The peak is measured from here: "5" resets the process's high-water mark.
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-    clear.close();
-    const qint64 before = peakResidentKiB();
-    {
-        const QByteArray input = paragraphs(1000000);
-        QTextDocument doc;
-        const double ms = readMilliseconds(input, &doc);
-        EXPECT_LT(ms, 5000);
-        EXPECT_EQ(doc.blockCount(), 1000001);
-        EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("x"));
+    const QByteArray input = paragraphs(1000000);
+    const QString plain = QStringLiteral("\nx").repeated(1000000);
+    double ours = 1e300, qt = 1e300;
+    for (int round = 0; round < 2; ++round) {
+        {
+            QTextDocument doc;
+            const double start = threadMilliseconds();
+            doc.setPlainText(plain);
+            qt = std::min(qt, threadMilliseconds() - start);
+            ASSERT_EQ(doc.blockCount(), 1000001);
+        }
+        // The peak is measured from here: "5" resets the process's high-water mark.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const qint64 before = peakResidentKiB();
+        {
+            QTextDocument doc;
+            ours = std::min(ours, readMilliseconds(input, &doc));
+            EXPECT_EQ(doc.blockCount(), 1000001);
+            EXPECT_EQ(doc.lastBlock().text(), QStringLiteral("x"));
+        }
+        if (peakReset && before > 0)
+            EXPECT_LT(peakResidentKiB(), 300 * 1024) << "from " << before << " KiB";
     }
-    if (peakReset && before > 0)
-        EXPECT_LT(peakResidentKiB(), 300 * 1024) << "from " << before << " KiB";
+    EXPECT_LT(ours, 2 * qt) << ours << " ms against Qt's " << qt << " ms";
 }
