@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/calculators/dmr.h"
 
+#include "calendar/settings/calendarpalette.h"
 #include "platform/colours.h"
 
 #include <QCheckBox>

@@ -3,6 +3,7 @@
 #include "calendar/colours/frmfarby.h"
 #include "calendar/dialogs/colourbox.h"
 #include "calendar/settings/calendarcolours.h"
+#include "calendar/settings/calendarpalette.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>

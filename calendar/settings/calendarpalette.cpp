@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calendar/settings/calendarcolours.h"
+#include "calendar/settings/calendarpalette.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
