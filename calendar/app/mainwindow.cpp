@@ -42,36 +42,6 @@ MainPaths MainPaths::standard()
             folders::dataDir()};
 }
 
-namespace
-{
-
-// The names can be selected with the mouse and copied. A selectable label lays its text out as a
-// document, which costs more than the rest of the line at start: the label becomes selectable when the
-// pointer first comes over it, before any press can select.
-class SelectableOnceHovered : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonPress) {
-            watched->removeEventFilter(this);
-            static_cast<QLabel*>(watched)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
-void selectableOnceHovered(QLabel* label)
-{
-    label->installEventFilter(new SelectableOnceHovered(label));
-}
-
-} // namespace
-
 TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -155,7 +125,7 @@ void TfrmMain::buildCentral()
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(p);
-        selectableOnceHovered(label);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The height of a line with text, also while it is empty (a day without names): an empty
         // label is a pixel lower, and the fixed window would change its height with the day.
         label->setText(QStringLiteral("Ľg"));
