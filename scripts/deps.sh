@@ -22,7 +22,7 @@ groups[run]="qt6-translations-l10n xdg-utils fonts-dejavu-core qt6-wayland"
 groups[package]="dpkg-dev lintian xvfb xauth openbox xdotool wmctrl imagemagick libglib2.0-bin
     diffoscope-minimal"
 # The tests: frameworks, sanitizers and fuzzers, validators, the browsers, desktops, servers and
-# clients the tests drive.
+# clients the tests drive; the X extensions the start-up benchmarks watch and type with.
 groups[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
     clang libclang-rt-14-dev
     libical-dev
@@ -33,6 +33,7 @@ groups[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
     radicale apache2-utils openssl python3-caldav vdirsyncer khal
     weston sway waybar grim dunst libnotify-bin trayer
     python3-pyatspi at-spi2-core poppler-utils python3-numpy
+    libxcb-damage0-dev libxcb-xtest0-dev
     reuse reprotest"
 
 chosen=("$@")

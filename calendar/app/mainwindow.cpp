@@ -13,6 +13,7 @@
 #include "calendar/model/poznamky.h"
 #include "calendar/sky/biorytmy.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/datevalue.h"
 #include "platform/folders.h"
 #include "platform/ioerror.h"
@@ -122,8 +123,9 @@ void TfrmMain::buildCentral()
         font.setPixelSize(pixels);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
+        // Black, or the desktop's text colour where black would not read (a dark palette).
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
+        p.setColor(QPalette::WindowText, colours::readableOn(Qt::black, p.color(QPalette::Window), p.color(QPalette::WindowText)));
         label->setPalette(p);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The height of a line with text, also while it is empty (a day without names): an empty

@@ -6,6 +6,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/dialogs/tooldialog.h"
 #include "calendar/documents/results.h"
+#include "calendar/settings/calendarpalette.h"
 #include "calendar/sky/printpic.h"
 #include "calendar/sky/skytexts.h"
 #include "platform/application.h"

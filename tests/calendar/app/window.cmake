@@ -10,6 +10,9 @@ zorvanik_test(NAME test_calendar_core_logic
 zorvanik_test(NAME test_calendar_window WINDOWS
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/window_fixture.h
             ${CMAKE_CURRENT_LIST_DIR}/mainwindow_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/calendarview_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/statusline_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/mainmenu_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/desktopcommands_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/skycommands_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/toolcommands_test.cpp
