@@ -236,6 +236,9 @@ function(zorvanik_compile_settings)
 
         if(ZORVANIK_UNITY_BUILD AND cxx_files GREATER 1 AND NOT target IN_LIST ZORVANIK_UNITY_BUILD_EXCEPT)
             set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+            # A batch is one translation unit: GCC takes a test fixture in an anonymous namespace for
+            # one in a header and says so for every test of it.
+            target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
         endif()
 
         if(NOT ZORVANIK_PRECOMPILED_HEADERS OR has_c OR cxx_files EQUAL 0)
