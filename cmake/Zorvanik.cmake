@@ -266,5 +266,9 @@ function(zorvanik_compile_settings)
         endif()
         _zorvanik_pch_host(${kind} host)
         target_precompile_headers(${target} REUSE_FROM ${host})
+        # moc's file of most targets is empty: it would only load the list, which costs more than it saves.
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endforeach()
 endfunction()
