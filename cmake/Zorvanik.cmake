@@ -141,8 +141,8 @@ set(ZORVANIK_PCH_WIDGETS
 set(ZORVANIK_PCH_TEST <gtest/gtest.h> <QTemporaryDir>)
 
 # Unity builds (ZORVANIK_UNITY_BUILD, off by default: an edit would recompile a whole batch of files):
-# the build from scratch of scripts/test.sh compiles the C++ files of each target in batches, one
-# translation unit per batch. A file whose names clash with another file's of its target (an anonymous
+# the build from scratch of scripts/test.sh compiles the C++ files of each program, test and shared
+# library in batches, one translation unit per batch (static libraries keep a file per object). A file whose names clash with another file's of its target (an anonymous
 # namespace's, a static function's) carries SKIP_UNITY_BUILD_INCLUSION; the targets named in
 # ZORVANIK_UNITY_BUILD_EXCEPT are compiled file by file (scripts/test.sh names those that failed).
 option(ZORVANIK_UNITY_BUILD "Compile each target's C++ files in batches (builds from scratch)" OFF)
@@ -234,7 +234,10 @@ function(zorvanik_compile_settings)
             endif()
         endforeach()
 
-        if(ZORVANIK_UNITY_BUILD AND cxx_files GREATER 1 AND NOT target IN_LIST ZORVANIK_UNITY_BUILD_EXCEPT)
+        # Not a static library's files: a program takes from a static library only the files it uses,
+        # and the command line must not take the window system's libraries with a batch.
+        if(ZORVANIK_UNITY_BUILD AND cxx_files GREATER 1 AND NOT type STREQUAL "STATIC_LIBRARY"
+           AND NOT target IN_LIST ZORVANIK_UNITY_BUILD_EXCEPT)
             set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
             # A batch is one translation unit: GCC takes a test fixture in an anonymous namespace for
             # one in a header and says so for every test of it.

@@ -8,11 +8,14 @@
 #
 # The test builds are builds from scratch on machines of two cores: each target's files compile in
 # batches (ZORVANIK_UNITY_BUILD), with line tables only for debugging (-g1: the sanitizers' and a
-# debugger's backtraces keep their files and lines); the package keeps its full debug symbols.
+# debugger's backtraces keep their files and lines), linked by lld; the package keeps its full debug
+# symbols and the system's linker.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+lld=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+     -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
 
 # build FOLDER: builds a configured folder. A target whose batch fails to compile (two of its files
 # define the same name in an anonymous namespace, say) is then compiled file by file, and the build
@@ -33,7 +36,7 @@ build() {
 echo "== tests"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANIK_TESTS=ON \
     -DZORVANIK_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${lld[@]}" >/dev/null
 build build-test
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300 | tee build-test/ctest.log
 
@@ -58,7 +61,7 @@ fi
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVANIK_TESTS=ON -DZORVANIK_BENCHMARKS=OFF \
     -DZORVANIK_SANITIZE=ON -DZORVANIK_UNITY_BUILD=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" >/dev/null
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" "${lld[@]}" >/dev/null
 build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
