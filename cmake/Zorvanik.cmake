@@ -141,10 +141,11 @@ set(ZORVANIK_PCH_WIDGETS
 set(ZORVANIK_PCH_TEST <gtest/gtest.h> <QTemporaryDir>)
 
 # Unity builds (ZORVANIK_UNITY_BUILD, off by default: an edit would recompile a whole batch of files):
-# the build from scratch of scripts/test.sh compiles the C++ files of each program, test and shared
-# library in batches, one translation unit per batch (static libraries keep a file per object). A file whose names clash with another file's of its target (an anonymous
-# namespace's, a static function's) carries SKIP_UNITY_BUILD_INCLUSION; the targets named in
-# ZORVANIK_UNITY_BUILD_EXCEPT are compiled file by file (scripts/test.sh names those that failed).
+# the builds from scratch of scripts/test.sh compile the C++ files of each program, test and shared
+# library in batches, one translation unit per batch; a static library keeps one object per file. A
+# file whose names clash with another file's of its target (an anonymous namespace's, a static
+# function's) carries SKIP_UNITY_BUILD_INCLUSION; the targets named in ZORVANIK_UNITY_BUILD_EXCEPT are
+# compiled file by file (scripts/test.sh names those whose batch did not compile).
 option(ZORVANIK_UNITY_BUILD "Compile each target's C++ files in batches (builds from scratch)" OFF)
 set(ZORVANIK_UNITY_BUILD_EXCEPT "" CACHE STRING "Targets compiled file by file in a unity build")
 

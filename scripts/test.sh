@@ -35,7 +35,7 @@ build() {
 
 echo "== tests"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVANIK_TESTS=ON \
-    -DZORVANIK_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DZORVANIK_UNITY_BUILD=ON -DZORVANIK_UNITY_BUILD_EXCEPT= -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${lld[@]}" >/dev/null
 build build-test
 ctest --test-dir build-test --output-on-failure --parallel "$jobs" --timeout 300 | tee build-test/ctest.log
@@ -60,7 +60,7 @@ fi
 
 echo "== tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVANIK_TESTS=ON -DZORVANIK_BENCHMARKS=OFF \
-    -DZORVANIK_SANITIZE=ON -DZORVANIK_UNITY_BUILD=ON \
+    -DZORVANIK_SANITIZE=ON -DZORVANIK_UNITY_BUILD=ON -DZORVANIK_UNITY_BUILD_EXCEPT= \
     -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" "${lld[@]}" >/dev/null
 build build-asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
