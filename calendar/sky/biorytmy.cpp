@@ -32,6 +32,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace
 {
 using tools::named;
@@ -210,7 +213,8 @@ void TfrmBiorytmy::DrawKGraph()
     const biorhythm::Chart chart =
         biorhythm::layoutChart(dtpNarodenie->date(), dtpZobraz->date(), m_clock.today(), checks(), m_slovak);
     m_chart = biorhythm::chartImage(chart, curveColours());
-    imgMain->setPixmap(QPixmap::fromImage(m_chart));
+    const int scale = std::max(1, int(std::ceil(imgMain->devicePixelRatioF() - 0.01)));
+    imgMain->setPixmap(QPixmap::fromImage(scale == 1 ? m_chart : biorhythm::chartImage(chart, curveColours(), scale)));
     imgMain->setAccessibleDescription(skytexts::chartValuesInWords(dtpNarodenie->date(), dtpZobraz->date(), m_slovak));
 }
 

@@ -6,7 +6,6 @@
 #include "calendar/sync/secretstore.h"
 
 #include "platform/inifile.h"
-#include "reminder/alerts/instancelock.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -117,7 +116,6 @@ void SyncService::runWith(const QString& password, RunOptions answers)
     const QUrl calendar = addressOf(m_settings.calendar);
     answers.collection = calendar.toString();
     answers.stamp = QDateTime::currentDateTimeUtc();
-    answers.syncAlerts = !reminder::instanceRunning(m_paths.alerts);
     const SyncPaths paths{m_paths.notes, m_paths.alerts, m_paths.state};
     QMetaObject::invokeMethod(m_worker, [this, account, calendar, answers, paths] {
         CalDavClient client(account, calendar);

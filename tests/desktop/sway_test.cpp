@@ -5,7 +5,8 @@
 // session bus, the programs on Qt's Wayland platform. The main window, the large view, a tool dialog
 // and the greeter show in both languages with their texts whole; the reminder's alert reaches dunst
 // within two seconds of its minute while its icon is registered with waybar's watcher, in the three
-// languages. Screenshots (grim) are left in ZORVANIK_SHOTS when it is set. Skipped where sway, waybar,
+// languages. With --output-scale=2 the output is at scale 2 (a HiDPI screen). Screenshots (grim) are
+// left in ZORVANIK_SHOTS when it is set. Skipped where sway, waybar,
 // dunst, grim, dbus-daemon or Qt's Wayland platform is missing.
 #include "tests/desktop/windowtour.h"
 
@@ -29,9 +30,18 @@ namespace
 TestSession* g_session = nullptr;
 QString g_skip;  // a program the test needs is missing
 QString g_error; // the session did not start
+QString g_prefix = QStringLiteral("sway-"); // of the screenshots' names
+int g_scale = 1;                           // of the output
 
 tour::Screenshots g_shots([](const QString& file) { return g_session->run(QStringLiteral("grim"), {file}).ok; });
 void shoot(QWidget* window, const QString& name) { g_shots.shoot(window, name); }
+
+// A window of the tour: drawn at the output's scale, and a picture of it.
+void look(QWidget* window, const QString& name)
+{
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), g_scale) << name.toStdString();
+    shoot(window, g_prefix + name);
+}
 
 // The items that waybar's watcher holds.
 QStringList registeredItems()
@@ -59,7 +69,7 @@ TEST_F(Sway, CalendarWindowsShowTheirTextsWhole)
     for (const bool slovak : {true, false}) {
         SCOPED_TRACE(slovak ? "Slovak" : "Czech");
         const QString language = slovak ? QStringLiteral("sk") : QStringLiteral("cz");
-        tour::calendarWindows(home, clock, slovak, [&](QWidget* w, const QString& what) { shoot(w, QStringLiteral("sway-") + what + u'-' + language); });
+        tour::calendarWindows(home, clock, slovak, [&](QWidget* w, const QString& what) { look(w, what + u'-' + language); });
     }
 }
 
@@ -68,7 +78,7 @@ TEST_F(Sway, GreeterShowsItsTextsWhole)
     for (const bool slovak : {true, false}) {
         SCOPED_TRACE(slovak ? "Slovak" : "Czech");
         const QString language = slovak ? QStringLiteral("sk") : QStringLiteral("cz");
-        tour::greeter(home, clock, slovak, [&](QWidget* w, const QString& what) { shoot(w, QStringLiteral("sway-") + what + u'-' + language); });
+        tour::greeter(home, clock, slovak, [&](QWidget* w, const QString& what) { look(w, what + u'-' + language); });
     }
 }
 
@@ -119,7 +129,7 @@ TEST_F(Sway, AlertReachesDunstWithinTwoSecondsWhileTheIconIsInWaybarsTray)
             EXPECT_TRUE(shown) << "dunst shows no notification";
             ASSERT_TRUE(QTest::qWaitForWindowExposed(popup, TestSession::kDeadline));
             tour::expectTextsWhole(popup);
-            shoot(popup, QStringLiteral("sway-reminder-") + QString::fromLatin1(row.name));
+            shoot(popup, g_prefix + QStringLiteral("reminder-") + QString::fromLatin1(row.name));
             QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("btnPokracovat")), Qt::LeftButton);
         });
         poll.start();
@@ -140,6 +150,12 @@ TEST_F(Sway, AlertReachesDunstWithinTwoSecondsWhileTheIconIsInWaybarsTray)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // --output-scale=2: the output at scale 2, as on a HiDPI screen (Qt then draws at two device pixels).
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--output-scale=2") == 0)
+            g_scale = 2;
+    if (g_scale == 2)
+        g_prefix = QStringLiteral("sway-scale2-");
     TestSession session;
     g_session = &session;
     const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqwayland-generic.so");
@@ -152,7 +168,7 @@ int main(int argc, char** argv)
         g_skip = QStringLiteral("setpriv is not installed (sway will not run as root)");
     else if (!QFile::exists(plugin))
         g_skip = QStringLiteral("Qt's Wayland platform (qt6-wayland) is not installed");
-    else if (!session.startBus() || !session.startSway() || !session.startWaybar() || !session.startDunst())
+    else if (!session.startBus() || !session.startSway(QStringLiteral("1280x800"), g_scale) || !session.startWaybar() || !session.startDunst())
         g_error = session.error();
     if (g_skip.isEmpty() && g_error.isEmpty()) {
         qputenv("XDG_RUNTIME_DIR", session.runtimeDir().toUtf8());

@@ -255,7 +255,9 @@ TEST(NotificationService, ThatNeverAnswersHoldsNothingUp)
                         Language::Slovak);
         window.timer()->stop();
         window.notifier()->setConnection(QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("no-bus")));
-        window.reminder().ReplaceEvent(0, alertAt(9, 1, QStringLiteral("potom")));
+        TReminder later;
+        later.AddEvent(alertAt(9, 1, QStringLiteral("potom")));
+        later.SaveToFile(dataPath); // the window takes it up at its next step
         clock.set(QDate(2024, 3, 4), QTime(9, 1));
         bool popup = false;
         QTimer::singleShot(0, [&] {
