@@ -6,7 +6,8 @@
 //   drawn    to its first drawing (the first damage of the window after which a strip across its middle
 //            no longer shows the black of the empty screen);
 //   settled  to the last drawing of the start: the last damage of the window before QUIET ms without any;
-//   cpu      CPU time of all the program's threads at that moment (from the scheduler, in ms);
+//   cpu      CPU time of all the program's threads to that moment (the program is then killed; its
+//            resource use, also of threads that ended, in ms);
 //   peak     the program's peak resident memory (VmHWM) at that moment.
 // With --tray the program is driven as a user would: when its window is drawn, Return is typed into it
 // (XTEST), and the figures continue to the tray icon: the window that the tray host (trayer, any XEmbed
@@ -14,7 +15,7 @@
 // than the background's one colour, icon-settled at its last drawing before QUIET ms without any (cpu
 // and peak are then taken when the icon has settled).
 // Run it on an X server without a window manager (a fresh Xvfb: top-level windows are then the root's own
-// children), with a tray host for --tray. Each program is ended with SIGTERM after its round; the first
+// children), with a tray host for --tray. Each program is killed after its round; the first
 // round (--warmup N: the first N) fills the caches and is not counted. Prints, per measure and program,
 // the median, the spread and the ratio of the median to the first program's.
 //
@@ -39,10 +40,10 @@
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include <dirent.h>
 
 namespace
 {
@@ -151,25 +152,6 @@ bool patterned(const Watch& w, xcb_window_t window)
     return two;
 }
 
-// CPU time of all the threads of a process, in ms, from the scheduler's own account.
-double cpuMs(pid_t pid)
-{
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    double ns = 0;
-    if (DIR* dir = opendir(tasks.c_str())) {
-        while (dirent* e = readdir(dir)) {
-            if (e->d_name[0] == '.')
-                continue;
-            std::ifstream in(tasks + "/" + e->d_name + "/schedstat");
-            double run = 0;
-            if (in >> run)
-                ns += run;
-        }
-        closedir(dir);
-    }
-    return ns / 1e6;
-}
-
 // Peak resident memory in MiB.
 double peakMiB(pid_t pid)
 {
@@ -273,13 +255,18 @@ std::vector<double> startOnce(const Watch& w, const Program& program, bool tray,
         }
         const bool done = tray ? figures[IconSettled] >= 0 : figures[Settled] >= 0;
         if (done) {
-            figures[Cpu] = cpuMs(child);
             figures[Peak] = peakMiB(child);
             break;
         }
     }
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    // Killed, so that nothing of an orderly end counts: the CPU time of every thread the program had,
+    // also of those that ended before, is the start's (and the quiet spell's, which is idle).
+    kill(child, SIGKILL);
+    rusage usage{};
+    wait4(child, nullptr, 0, &usage);
+    if (figures[Peak] >= 0)
+        figures[Cpu] = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     // Drop the events of the windows that just went.
     free(xcb_get_input_focus_reply(w.x, xcb_get_input_focus(w.x), nullptr));
     while (xcb_generic_event_t* rest = xcb_poll_for_event(w.x))

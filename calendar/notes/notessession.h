@@ -20,9 +20,37 @@
 #include "platform/filelock.h"
 #include "platform/ioerror.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
+
+// A first read of the notes file on a thread of its own, started before the windows are built when the
+// program starts in the large view: the first refresh() of the session given it takes the store read,
+// when the file is still as it was when the read began, and reads the file itself otherwise (also when
+// the early read failed: the failure is then met and reported as at any read).
+class NotesPrefetch
+{
+public:
+    explicit NotesPrefetch(QString path);
+    ~NotesPrefetch();
+    NotesPrefetch(const NotesPrefetch&) = delete;
+    NotesPrefetch& operator=(const NotesPrefetch&) = delete;
+
+    // Waits until the read is done.
+    void wait();
+    // Waits for the read; the store when the file was read whole and has not changed since.
+    std::optional<Poznamky> take();
+
+private:
+    QString m_path;
+    Poznamky m_store;
+    bool m_read = false;
+    QByteArray m_stamp; // the file's state before the read
+    std::thread m_thread;
+};
 
 class NotesSession
 {
@@ -56,6 +84,9 @@ public:
     // True when the last write failed: the store holds changes the file does not.
     bool unsaved() const { return !m_pending.isEmpty(); }
 
+    // The next read takes the store of this early read where the file has not changed since.
+    void usePrefetch(std::unique_ptr<NotesPrefetch> prefetch) { m_prefetch = std::move(prefetch); }
+
 private:
     // Reads the file into the store and makes the waiting changes on it; a failure as refresh() says.
     std::optional<IoError> load();
@@ -69,4 +100,5 @@ private:
     notes::Changes m_pending;
     // The failure last reported, with the file's size and time then: the same again stays quiet.
     QString m_reported;
+    std::unique_ptr<NotesPrefetch> m_prefetch;
 };

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -258,6 +259,57 @@ TEST(Session, ChangesThatCouldNotBeWrittenAreNotDroppedByARefresh)
     const Poznamky after = fileAt(path);
     EXPECT_EQ(after.GetNote(notes::kPrivate, day(2024, 1, 1)), QStringLiteral("precious"));
     EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 5)), QStringLiteral("other's"));
+}
+
+
+TEST(Session, AnEarlyReadIsTakenOnlyWhileTheFileIsAsItWas)
+{
+    // The early read of a start in the large view runs beside the building of the windows; whatever
+    // happens to the file meanwhile, the first refresh must give what the file holds then, and report
+    // what a read of it reports.
+    const auto save = [](const QString& path, const QString& text) {
+        Poznamky s;
+        s.SetNote({day(2024, 1, 1), notes::kPrivate, text});
+        s.SaveToFile(path);
+    };
+    struct Row {
+        const char* name;
+        std::function<void(const QString& path)> before; // the file when the early read starts
+        std::function<void(const QString& path)> meanwhile;
+        QString expected; // the note of 1.1.2024 after the first refresh
+        bool reported;
+    } rows[] = {
+        {"the file as it was", [&](const QString& p) { save(p, QStringLiteral("early")); }, [](const QString&) {},
+         QStringLiteral("early"), false},
+        {"saved again, same size", [&](const QString& p) { save(p, QStringLiteral("early")); },
+         [&](const QString& p) { save(p, QStringLiteral("later")); }, QStringLiteral("later"), false},
+        {"no file, then one", [](const QString&) {}, [&](const QString& p) { save(p, QStringLiteral("new")); },
+         QStringLiteral("new"), false},
+        {"damaged: reported as at any read",
+         [&](const QString& p) {
+             save(p, QStringLiteral("whole"));
+             writeFile(p, readFile(p) + QByteArray(100, 'x'));
+         },
+         [](const QString&) {}, QStringLiteral("whole"), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Dir d;
+        const QString path = d.path("notes.dat");
+        row.before(path);
+        auto early = std::make_unique<NotesPrefetch>(path);
+        early->wait(); // the change comes after the early read
+        row.meanwhile(path);
+        NotesSession session(path);
+        session.usePrefetch(std::move(early));
+        EXPECT_EQ(session.refresh().has_value(), row.reported);
+        EXPECT_EQ(session.store().GetNote(notes::kPrivate, day(2024, 1, 1)), row.expected);
+        EXPECT_EQ(session.store().Count(), 1);
+        // A damaged file read early is kept aside at the next save, as after any read of it.
+        EXPECT_FALSE(session.change([](Poznamky& s) { s.SetNote({day(2024, 1, 2), notes::kPrivate, QStringLiteral("next")}); }));
+        EXPECT_EQ(QFile::exists(path + ".damaged"), row.reported);
+        EXPECT_EQ(fileAt(path).Count(), 2);
+    }
 }
 
 } // namespace
