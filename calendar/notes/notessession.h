@@ -56,6 +56,10 @@ public:
     // True when the last write failed: the store holds changes the file does not.
     bool unsaved() const { return !m_pending.isEmpty(); }
 
+    // Told after every write of the file that carried a change (the sync with a calendar server then
+    // follows a little later).
+    void setWritten(std::function<void()> written) { m_written = std::move(written); }
+
 private:
     // Reads the file into the store and makes the waiting changes on it; a failure as refresh() says.
     std::optional<IoError> load();
@@ -69,4 +73,5 @@ private:
     notes::Changes m_pending;
     // The failure last reported, with the file's size and time then: the same again stays quiet.
     QString m_reported;
+    std::function<void()> m_written;
 };
