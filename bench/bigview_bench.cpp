@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The large view with 20,000 notes (a private and a business note on every day of 27 years): switching
-// the shown month and painting the list, and opening the note editor, must each stay within one screen
-// frame (16 ms). Runs on the platform of QT_QPA_PLATFORM (offscreen by default, xcb under Xvfb).
+// The large view with 20,000 notes (a private and a business note on every day of 27 years): a key that
+// switches the shown month, from the window system's key event to the window's last repaint, and opening
+// the note editor, must each stay within one screen frame (16 ms). Runs on the platform of
+// QT_QPA_PLATFORM (offscreen by default, xcb under Xvfb).
 #include "calendar/app/bigform.h"
 #include "calendar/app/mainwindow.h"
 #include "calendar/model/poznamky.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,7 +60,7 @@ Scene& scene()
     return s;
 }
 
-// Counts the list's paints, so that a figure without painting cannot pass for one.
+// Counts the paints of every widget of the window, so that a figure without painting cannot pass for one.
 struct PaintCounter : QObject {
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override
@@ -68,30 +70,45 @@ struct PaintCounter : QObject {
     }
 };
 
-void BM_SwitchMonthAndPaint(benchmark::State& state)
+// From the key's press and release as the window system delivers them (QTest's key click on the window:
+// the platform's event path to the focused list, through the application's event handling) to the last repaint of the window: the events are run until a pass of
+// the event loop paints nothing more.
+void BM_KeyToLastRepaint(benchmark::State& state)
 {
     Scene& s = scene();
     PaintCounter counter;
-    s.big->lbCal->viewport()->installEventFilter(&counter);
-    const QDate start = s.big->CurrentDate();
+    qApp->installEventFilter(&counter);
+    s.big->activateWindow();
+    s.big->lbCal->setFocus();
+    QCoreApplication::processEvents();
     bool forward = true;
+    int64_t switches = 0;
+    const QDate start = s.big->CurrentDate();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, forward ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
-        QCoreApplication::sendEvent(s.big->lbCal, &press);
-        s.big->lbCal->viewport()->repaint();
+        const QDate before = s.big->CurrentDate();
+        const int key = forward ? Qt::Key_Right : Qt::Key_Left;
+        QTest::keyClick(s.big->windowHandle(), Qt::Key(key));
+        for (int quiet = 0; quiet < 2;) {
+            const int painted = counter.paints;
+            QCoreApplication::processEvents();
+            quiet = counter.paints == painted ? quiet + 1 : 0;
+        }
+        switches += s.big->CurrentDate() != before;
         forward = !forward;
     }
-    s.big->lbCal->viewport()->removeEventFilter(&counter);
+    qApp->removeEventFilter(&counter);
     if (s.big->session().store().Count() != 20000)
         state.SkipWithError("the store does not hold 20,000 notes");
+    if (switches < int64_t(state.iterations()))
+        state.SkipWithError("a key did not switch the month (the list had no focus)");
     if (counter.paints < int64_t(state.iterations()))
-        state.SkipWithError("the list was not painted at every switch");
-    state.counters["paints"] = counter.paints;
+        state.SkipWithError("the window was not painted at every switch");
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
     state.counters["exposed"] = s.big->windowHandle() && s.big->windowHandle()->isExposed();
     state.counters["rows"] = s.big->model()->rowCount();
     benchmark::DoNotOptimize(start);
 }
-BENCHMARK(BM_SwitchMonthAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyToLastRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_OpenEditor(benchmark::State& state)
 {

@@ -29,10 +29,10 @@ QIcon programIcon(const QString& applicationId)
 namespace
 {
 
-class IconAfterFirstPaint : public QObject
+class AfterFirstPaint : public QObject
 {
 public:
-    IconAfterFirstPaint(QObject* parent, QString applicationId) : QObject(parent), m_id(std::move(applicationId)) {}
+    AfterFirstPaint(QObject* parent, std::function<void()> work) : QObject(parent), m_work(std::move(work)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -40,22 +40,28 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QGuiApplication::setWindowIcon(programIcon(m_id));
+                const std::function<void()> work = std::move(m_work);
                 deleteLater();
+                work();
             });
         }
         return false;
     }
 
 private:
-    QString m_id;
+    std::function<void()> m_work;
 };
 
 } // namespace
 
+void afterFirstPaint(QObject* window, std::function<void()> work)
+{
+    window->installEventFilter(new AfterFirstPaint(window, std::move(work)));
+}
+
 void setProgramIconAfterFirstPaint(QObject* window, const QString& applicationId)
 {
-    window->installEventFilter(new IconAfterFirstPaint(window, applicationId));
+    afterFirstPaint(window, [applicationId] { QGuiApplication::setWindowIcon(programIcon(applicationId)); });
 }
 
 } // namespace desktop

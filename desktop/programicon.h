@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace desktop
@@ -17,5 +19,9 @@ QIcon programIcon(const QString& applicationId);
 // Gives the program its window icon once the window has first been drawn: reading the icon from the
 // theme and handing every size to the window system takes about as long as the rest of a start.
 void setProgramIconAfterFirstPaint(QObject* window, const QString& applicationId);
+
+// Runs `work` once the window has first been drawn (in the event loop's next turn, after the whole
+// frame): for what a start must do but the first frame does not show.
+void afterFirstPaint(QObject* window, std::function<void()> work);
 
 } // namespace desktop

@@ -3,7 +3,10 @@
 #include "platform/colours.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace colours
 {
@@ -83,6 +86,104 @@ QColor fixed(Stored value)
 }
 
 } // namespace
+
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+namespace
+{
+
+bool reads(const QColor& ink, const QColor& back) { return contrastRatio(ink, back) >= kReadableContrast; }
+
+// `colour` moved in lightness towards black (darker) or white until it reads on `other`; invalid when
+// even black or white would not.
+QColor movedUntilReadable(const QColor& colour, const QColor& other, bool darker)
+{
+    if (!reads(darker ? QColor(Qt::black) : QColor(Qt::white), other))
+        return {};
+    const QColor hsl = colour.toHsl();
+    double low = hsl.lightnessF(), high = darker ? 0.0 : 1.0; // low: does not read; high: reads
+    for (int step = 0; step < 24; ++step) {
+        const double mid = (low + high) / 2;
+        if (reads(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), mid), other))
+            high = mid;
+        else
+            low = mid;
+    }
+    return QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), high).toRgb();
+}
+
+// The smaller of the two moves of `colour` (darker, lighter) that make it read on `other`, with the
+// distance in luminance that it moved.
+std::pair<QColor, double> nearestReadable(const QColor& colour, const QColor& other)
+{
+    std::pair<QColor, double> best{QColor(), 2.0};
+    for (const bool darker : {true, false}) {
+        const QColor moved = movedUntilReadable(colour, other, darker);
+        if (!moved.isValid())
+            continue;
+        const double distance = std::abs(relativeLuminance(moved) - relativeLuminance(colour));
+        if (distance < best.second)
+            best = {moved, distance};
+    }
+    return best;
+}
+
+} // namespace
+
+QColor readableOn(const QColor& ink, const QColor& back, const QColor& preferred)
+{
+    if (reads(ink, back))
+        return ink;
+    if (preferred.isValid() && reads(preferred, back))
+        return preferred;
+    const QColor moved = nearestReadable(ink, back).first;
+    return moved.isValid() ? moved : ink;
+}
+
+QPalette referenceLightPalette()
+{
+    // Fusion's light palette: window #efefef, base white, text black, highlight #308cc6.
+    QPalette p(Qt::black, QColor(0xef, 0xef, 0xef), Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8), Qt::black,
+               Qt::white, Qt::white, QColor(0xef, 0xef, 0xef));
+    p.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+ShownPair readablePair(Stored text, Stored back, const QPalette& palette, Stored defaultText, Stored defaultBack)
+{
+    ShownPair shown{toColor(text, palette), toColor(back, palette)};
+    if (reads(shown.text, shown.back))
+        return shown;
+    const bool textMay = followsDesktop(text, defaultText), backMay = followsDesktop(back, defaultBack);
+    if (!textMay && !backMay)
+        return shown;
+    if (isSystem(text) || isSystem(back)) {
+        const QPalette light = referenceLightPalette();
+        const ShownPair reference{isSystem(text) ? toColor(text, light) : shown.text, isSystem(back) ? toColor(back, light) : shown.back,
+                                  true};
+        if (reads(reference.text, reference.back))
+            return reference;
+    }
+    const auto [text2, textMoved] = textMay ? nearestReadable(shown.text, shown.back) : std::pair<QColor, double>{QColor(), 2.0};
+    const auto [back2, backMoved] = backMay ? nearestReadable(shown.back, shown.text) : std::pair<QColor, double>{QColor(), 2.0};
+    if (text2.isValid() && textMoved <= backMoved)
+        shown.text = text2;
+    else if (back2.isValid())
+        shown.back = back2;
+    return shown;
+}
 
 Stored fromColor(const QColor& colour)
 {

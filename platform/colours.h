@@ -47,6 +47,33 @@ QColor toColor(Stored value, const QPalette& palette);
 // The same in the application's palette (needs a QGuiApplication).
 QColor toColor(Stored value);
 
+// Readability of a text on its background, as WCAG 2 measures it: the relative luminance of a colour
+// (0 black to 1 white) and the contrast ratio of two colours (1 to 21). Text reads well from 4.5 on.
+double relativeLuminance(const QColor& colour);
+double contrastRatio(const QColor& a, const QColor& b);
+inline constexpr double kReadableContrast = 4.5;
+
+// The colour nearest to `ink` in lightness (same hue) that reads on `back`: `ink` itself when it does,
+// else `preferred` when that is valid and reads, else `ink` made lighter or darker just enough (the
+// way that needs less change; black or white at the end).
+QColor readableOn(const QColor& ink, const QColor& back, const QColor& preferred = QColor());
+
+// A stored text colour and its stored background as they are shown in `palette`. As resolved when they
+// read; else the system colours of the pair as the default light palette resolves them (the look the
+// default colours were made for) when they read there; else the side that needs less change (of those
+// that may change) made lighter or darker just enough. A colour may change when it follows the
+// desktop (a system colour) or is the default of its setting; a pair of the user's own fixed colours
+// is shown as stored.
+struct ShownPair {
+    QColor text, back;
+    bool lightReference = false; // the system colours were resolved in referenceLightPalette()
+};
+ShownPair readablePair(Stored text, Stored back, const QPalette& palette, Stored defaultText, Stored defaultBack);
+// Whether a stored colour may be changed for readability (see readablePair).
+constexpr bool followsDesktop(Stored value, Stored defaultValue) { return isSystem(value) || value == defaultValue; }
+// The light palette the default colours were made for (Fusion's).
+QPalette referenceLightPalette();
+
 struct Named {
     Stored value;
     const char* name;

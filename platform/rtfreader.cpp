@@ -3,117 +3,19 @@
 #include "platform/rtf.h"
 
 #include "platform/cp1250.h"
+#include "platform/rtfreader.h"
 #include "platform/rtfsyntax.h"
 
-#include <QColor>
-#include <QHash>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 namespace rtf
 {
+namespace reading
+{
 namespace
 {
-
-using namespace syntax;
-
-constexpr size_t kMaxDepth = 1000;
-constexpr size_t kMaxTableEntries = 4096;
-constexpr int kMaxWordLength = 32;
-
-struct CharState {
-    int font = -1; // index into the font table; -1: the default font
-    int halfPoints = kDefaultHalfPoints;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int colour = 0; // index into the colour table; 0: automatic
-    bool operator==(const CharState&) const = default;
-};
-
-struct ParaState {
-    Qt::Alignment alignment = Qt::AlignLeft;
-    int left = 0, right = 0, first = 0, before = 0, after = 0; // twips
-    bool operator==(const ParaState&) const = default;
-};
-
-enum class Dest { Text, Skip, FontTable, ColourTable };
-
-struct Group {
-    CharState ch;
-    ParaState para;
-    Dest dest = Dest::Text;
-    int uc = 1;
-};
-
-struct Font {
-    QString name;
-    int charset = -1;
-};
-
-
-class Reader
-{
-public:
-    Reader(QByteArrayView in, QTextDocument* doc) : m_in(in), m_cursor(doc) {}
-
-    bool run(QString* error);
-
-private:
-    void fail(const char* message)
-    {
-        if (m_error.isEmpty())
-            m_error = QString::fromLatin1(message);
-    }
-    void pushGroup();
-    void popGroup();
-    void controlWord(QByteArrayView word, bool hasParam, qint64 param);
-    void controlSymbol(char c);
-    void character(char16_t c);
-    void unicode(qint64 value);
-    void endParagraph();
-    void formatParagraph();
-    void flushText();
-    void commitFont();
-    void commitColour();
-    int codePageFor(const CharState& ch) const;
-    QTextCharFormat charFormat(const CharState& ch) const;
-    // The last format made, kept: most text of a document shares a few formats.
-    mutable std::optional<std::pair<CharState, QTextCharFormat>> m_lastFormat;
-    QTextBlockFormat blockFormat(const ParaState& p) const;
-    mutable std::optional<std::pair<ParaState, QTextBlockFormat>> m_lastBlockFormat;
-    void insertBlock();
-    // The paragraph state the cursor's block was given, once the reader has given it one.
-    std::optional<ParaState> m_blockState;
-
-    QByteArrayView m_in;
-    qsizetype m_pos = 0;
-    QTextCursor m_cursor;
-    std::vector<Group> m_stack;
-    Group m_cur;
-    size_t m_overflow = 0; // groups opened beyond the depth limit
-    QString m_error;
-
-    int m_codePage = 1252;
-    int m_defaultFont = 0;
-    QHash<int, Font> m_fonts;
-    std::vector<std::optional<QColor>> m_colours;
-    int m_skip = 0; // fallback characters of \u still to skip
-
-    // Font and colour table entries being read.
-    int m_fontIndex = 0;
-    Font m_font;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colourGiven = false;
-
-    QString m_text; // text waiting to be inserted with m_textState's format
-    CharState m_textState;
-    bool m_paragraphPending = false; // a \par was read; its successor starts with the next text
-};
 
 // The whole read is one edit of the document, kept out of its undo history. Outside an edit block
 // every insertion lays its paragraph out again (the cursor asks for its horizontal position), which
@@ -140,6 +42,8 @@ private:
     QTextCursor& m_cursor;
     bool m_undo;
 };
+
+} // namespace
 
 bool Reader::run(QString* error)
 {
@@ -294,163 +198,6 @@ int Reader::codePageFor(const CharState& ch) const
     }
 }
 
-void Reader::controlWord(QByteArrayView w, bool hasParam, qint64 param)
-{
-    const bool on = !hasParam || param != 0;
-    CharState& ch = m_cur.ch;
-    ParaState& para = m_cur.para;
-
-    // Words that matter in every destination.
-    if (w == "bin") {
-        const qint64 n = hasParam ? std::clamp<qint64>(param, 0, m_in.size() - m_pos) : 0;
-        m_pos += n;
-        return;
-    }
-    if (w == "u") {
-        unicode(param);
-        return;
-    }
-    if (w == "uc") {
-        m_cur.uc = clampInt(param, 0, 16);
-        return;
-    }
-    if (m_cur.dest == Dest::Skip)
-        return;
-    if (isSkippedDestination(w)) {
-        m_cur.dest = Dest::Skip;
-        return;
-    }
-
-    if (m_cur.dest == Dest::FontTable) {
-        if (w == "f") {
-            m_fontIndex = clampInt(param, 0, 1 << 20);
-            m_font = Font{};
-        } else if (w == "fcharset") {
-            m_font.charset = clampInt(param, 0, 255);
-        }
-        return;
-    }
-    if (m_cur.dest == Dest::ColourTable) {
-        if (w == "red")
-            m_red = clampInt(param, 0, 255);
-        else if (w == "green")
-            m_green = clampInt(param, 0, 255);
-        else if (w == "blue")
-            m_blue = clampInt(param, 0, 255);
-        else
-            return;
-        m_colourGiven = true;
-        return;
-    }
-
-    if (w == "fonttbl") {
-        m_cur.dest = Dest::FontTable;
-        m_font = Font{};
-    } else if (w == "colortbl") {
-        m_cur.dest = Dest::ColourTable;
-        m_colourGiven = false;
-        m_red = m_green = m_blue = 0;
-    } else if (w == "ansicpg") {
-        m_codePage = clampInt(param, 0, 65535);
-    } else if (w == "deff") {
-        m_defaultFont = clampInt(param, 0, 1 << 20);
-        m_lastFormat.reset();
-    } else if (w == "plain") {
-        ch = CharState{};
-    } else if (w == "f") {
-        ch.font = clampInt(param, 0, 1 << 20);
-    } else if (w == "fs") {
-        ch.halfPoints = hasParam ? clampInt(param, kMinHalfPoints, kMaxHalfPoints) : kDefaultHalfPoints;
-    } else if (w == "b") {
-        ch.bold = on;
-    } else if (w == "i") {
-        ch.italic = on;
-    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth" ||
-               w == "ulwave" || w == "uldashd" || w == "uldashdd" || w == "ulhair") {
-        ch.underline = on;
-    } else if (w == "ulnone") {
-        ch.underline = false;
-    } else if (w == "cf") {
-        ch.colour = clampInt(param, 0, 1 << 20);
-    } else if (w == "pard") {
-        para = ParaState{};
-    } else if (w == "ql") {
-        para.alignment = Qt::AlignLeft;
-    } else if (w == "qc") {
-        para.alignment = Qt::AlignHCenter;
-    } else if (w == "qr") {
-        para.alignment = Qt::AlignRight;
-    } else if (w == "qj") {
-        para.alignment = Qt::AlignJustify;
-    } else if (w == "li") {
-        para.left = clampInt(param, -kMaxTwips, kMaxTwips);
-    } else if (w == "ri") {
-        para.right = clampInt(param, -kMaxTwips, kMaxTwips);
-    } else if (w == "fi") {
-        para.first = clampInt(param, -kMaxTwips, kMaxTwips);
-    } else if (w == "sb") {
-        para.before = clampInt(param, 0, kMaxTwips);
-    } else if (w == "sa") {
-        para.after = clampInt(param, 0, kMaxTwips);
-    } else if (w == "par" || w == "sect" || w == "page" || w == "row") {
-        endParagraph();
-    } else if (w == "line") {
-        character(0x2028);
-    } else if (w == "tab" || w == "cell" || w == "nestcell") {
-        character(u'\t');
-    } else if (w == "emdash") {
-        character(0x2014);
-    } else if (w == "endash") {
-        character(0x2013);
-    } else if (w == "emspace" || w == "enspace" || w == "qmspace") {
-        character(u' ');
-    } else if (w == "bullet") {
-        character(0x2022);
-    } else if (w == "lquote") {
-        character(0x2018);
-    } else if (w == "rquote") {
-        character(0x2019);
-    } else if (w == "ldblquote") {
-        character(0x201C);
-    } else if (w == "rdblquote") {
-        character(0x201D);
-    }
-}
-
-void Reader::controlSymbol(char c)
-{
-    switch (c) {
-    case '\\':
-    case '{':
-    case '}':
-        character(char16_t(c));
-        break;
-    case '~':
-        character(0x00A0);
-        break;
-    case '_':
-        character(0x2011);
-        break;
-    case '-': // optional hyphen: nothing to show
-        if (m_skip > 0)
-            --m_skip;
-        break;
-    case '*':
-        m_cur.dest = Dest::Skip;
-        break;
-    case '\r':
-    case '\n':
-        if (m_cur.dest == Dest::Text)
-            endParagraph();
-        break;
-    case '\t':
-        character(u'\t');
-        break;
-    default:
-        break;
-    }
-}
-
 void Reader::unicode(qint64 value)
 {
     if (value < 0)
@@ -600,7 +347,7 @@ QTextBlockFormat Reader::blockFormat(const ParaState& p) const
     return f;
 }
 
-} // namespace
+} // namespace reading
 
 bool read(QByteArrayView bytes, QTextDocument* document, QString* error)
 {
@@ -609,7 +356,7 @@ bool read(QByteArrayView bytes, QTextDocument* document, QString* error)
             *error = QStringLiteral("no document");
         return false;
     }
-    Reader reader(bytes, document);
+    reading::Reader reader(bytes, document);
     return reader.run(error);
 }
 

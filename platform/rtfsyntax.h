@@ -3,7 +3,8 @@
 #pragma once
 // The words and bytes of RTF as the reader and the writer agree on them: the sizes and distances they
 // take and give, the characters that never go into a document, the destinations the reader skips and
-// how a byte decodes in its font's code page. Private to platform/rtfreader.cpp and rtfwriter.cpp.
+// how a byte decodes in its font's code page. Private to the reader (platform/rtfreader.h and its units)
+// and the writer (platform/rtfwriter.cpp).
 #include "platform/cp1250.h"
 
 #include <QByteArrayView>

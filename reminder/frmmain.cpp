@@ -36,7 +36,7 @@ QString withoutMnemonic(QString text) { return text.remove(u'&'); }
 
 TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_clock(clock), m_paths(paths),
-      m_language(language), m_captions(&CaptionsOf(language))
+      m_language(language), m_captions(&CaptionsOf(language)), m_alerts(clock, paths.DataPath)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(kWindowCaption));
@@ -116,12 +116,11 @@ QString TfrmMain::errorText(const IoError& error) const
 void TfrmMain::FormCreate()
 {
     try {
-        rmndMain.LoadFromFile(m_paths.DataPath);
+        m_alerts.load();
     } catch (const IoError& e) {
-        // The list stays empty, and the store will not overwrite the file it could not read.
+        // The list stays empty, and no change overwrites the file without reading it whole first.
         QTimer::singleShot(0, this, [this, message = errorText(e)] { say(QMessageBox::Critical, message); });
     }
-    m_fired.reset(rmndMain.Count());
     tmrMain.start();
     RedrawListView();
 }
@@ -192,7 +191,15 @@ void TfrmMain::evaluationStep(bool AtStart)
         return;
     m_inStep = true;
     tmrMain.stop();
-    const PendingMessages pending = m_passes.pass(rmndMain, m_fired, m_clock.now(), AtStart);
+    // What another program wrote to the file first: an alert it brought is due in this very pass.
+    std::optional<IoError> unreadable;
+    const int row = selectedRow();
+    const TEvent selected = m_alerts.list().GetEvent(row);
+    if (m_alerts.refresh(&unreadable))
+        listReloaded(row, selected);
+    if (unreadable)
+        QTimer::singleShot(0, this, [this, message = errorText(*unreadable)] { say(QMessageBox::Critical, message); });
+    const PendingMessages pending = m_alerts.pass(m_clock.now(), AtStart);
     if (!pending.isEmpty()) {
         // The notification first: it must not wait for the pop-up, which waits for the user.
         if (m_options.notifications)
@@ -208,12 +215,20 @@ void TfrmMain::evaluationStep(bool AtStart)
 
 void TfrmMain::RedrawListView()
 {
+    drawRows();
+    // lstvMainChange: the list's new rows leave the last one selected.
+    if (const int rows = lstvMain->topLevelItemCount(); rows > 0)
+        selectRow(rows - 1);
+}
+
+void TfrmMain::drawRows()
+{
     m_drawnGeneration = m_generation;
     lstvMain->setUpdatesEnabled(false);
     lstvMain->clear();
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(rmndMain.Count());
-    for (const TEvent& E : rmndMain.events()) {
+    rows.reserve(m_alerts.list().Count());
+    for (const TEvent& E : m_alerts.list().events()) {
         auto* row = new QTreeWidgetItem;
         row->setText(0, DayText(E, m_language));
         row->setText(1, TimeText(E, m_language));
@@ -224,9 +239,6 @@ void TfrmMain::RedrawListView()
     for (int column = 0; column < 2; ++column)
         lstvMain->resizeColumnToContents(column);
     lstvMain->setUpdatesEnabled(true);
-    // lstvMainChange: the list's new rows leave the last one selected.
-    if (!rows.isEmpty())
-        selectRow(int(rows.size()) - 1);
 }
 
 int TfrmMain::selectedRow() const
@@ -235,35 +247,39 @@ int TfrmMain::selectedRow() const
     return selected.isEmpty() ? -1 : lstvMain->indexOfTopLevelItem(selected.first());
 }
 
-void TfrmMain::selectRow(int row)
+void TfrmMain::selectRow(int row, bool focus)
 {
     QTreeWidgetItem* item = lstvMain->topLevelItem(row);
     if (!item)
         return;
     lstvMain->setCurrentItem(item);
     item->setSelected(true);
-    if (isVisible())
+    if (focus && isVisible())
         lstvMain->setFocus();
 }
 
-bool TfrmMain::saveList()
+void TfrmMain::changeList(const std::function<void()>& change)
 {
+    std::optional<IoError> failure;
     try {
-        rmndMain.SaveToFile(m_paths.DataPath);
-        m_dirty = false;
-        return true;
+        change();
     } catch (const IoError& e) {
-        say(QMessageBox::Critical, errorText(e));
-        return false;
+        failure = e;
     }
-}
-
-void TfrmMain::listChanged()
-{
-    m_dirty = true;
     ++m_generation;
     RedrawListView();
-    saveList();
+    if (failure)
+        say(QMessageBox::Critical, errorText(*failure));
+}
+
+void TfrmMain::listReloaded(int row, const TEvent& selected)
+{
+    ++m_generation;
+    // Not the last row, as after the user's own change: the alert that was selected stays selected,
+    // and the focus stays where it was.
+    drawRows();
+    if (row >= 0)
+        selectRow(m_alerts.indexOf(selected, row), false);
 }
 
 void TfrmMain::btnPridatClick()
@@ -272,9 +288,8 @@ void TfrmMain::btnPridatClick()
     frmEvent->PrepareNewEvent();
     if (frmEvent->exec() != QDialog::Accepted)
         return;
-    rmndMain.AddEvent(frmEvent->BuildEvent(TEvent{}));
-    m_fired.append();
-    listChanged();
+    const TEvent E = frmEvent->BuildEvent(TEvent{});
+    changeList([&] { m_alerts.add(E); });
 }
 
 void TfrmMain::btnOdobratClick()
@@ -284,9 +299,7 @@ void TfrmMain::btnOdobratClick()
         say(QMessageBox::Warning, m_captions->noSelection);
         return;
     }
-    rmndMain.DeleteEvent(r);
-    m_fired.remove(r);
-    listChanged();
+    changeList([&] { m_alerts.remove(r); });
     lstvMain->clearSelection();
     if (lstvMain->topLevelItemCount() > r)
         selectRow(r);
@@ -307,14 +320,16 @@ void TfrmMain::btnUpravitClick()
     }
     frmEvent->setWindowTitle(m_captions->modifyTitle);
     frmEvent->PrepareNewEvent();
-    const TEvent stored = rmndMain.GetEvent(r);
+    const TEvent stored = m_alerts.list().GetEvent(r);
     frmEvent->LoadEvent(stored);
+    // While the editor is open another program may write the file: the alert is found again by what
+    // it holds, wherever it is then (or added, when that program changed or removed it meanwhile).
+    TEvent shown = stored;
     if (frmEvent->exec() == QDialog::Accepted) {
-        rmndMain.ReplaceEvent(r, frmEvent->BuildEvent(stored));
-        m_fired.arm(r);
-        listChanged();
+        shown = frmEvent->BuildEvent(stored);
+        changeList([&] { m_alerts.replace(stored, r, shown); });
     }
-    selectRow(r);
+    selectRow(m_alerts.indexOf(shown, r));
     if (isVisible())
         lstvMain->setFocus();
 }
@@ -408,8 +423,13 @@ void TfrmMain::FormClose()
 {
     m_closed = true;
     tmrMain.stop();
-    if (m_dirty)
-        saveList();
+    if (m_alerts.unsaved()) {
+        try {
+            m_alerts.saveIfUnsaved();
+        } catch (const IoError& e) {
+            say(QMessageBox::Critical, errorText(e));
+        }
+    }
     if (chkPCStart->isChecked()) {
         TShortCut s;
         s.Path = m_paths.programPath;

@@ -4,10 +4,11 @@
 // TfrmMain: the reminder's main window. It lists the alerts, adds, removes and modifies them through the
 // editor, decides whether the program starts with the computer, hides itself to the tray icon and runs
 // the one-second evaluation step that brings up the pop-up. reminder.dat is written when the list
-// changes and at closing, never on activation or a language change.
+// changes and at closing, never on activation or a language change; each step first takes up what
+// another program (the calendar sync) wrote to it meanwhile.
 #include "platform/clock.h"
+#include "reminder/alerts/alertssession.h"
 #include "reminder/alerts/captions.h"
-#include "reminder/alerts/catchup.h"
 #include "reminder/alerts/options.h"
 #include "reminder/alerts/remind.h"
 #include "reminder/alerts/rules.h"
@@ -57,8 +58,8 @@ public:
     void LoadLanguage(Language language);
     Language language() const { return m_language; }
 
-    TReminder& reminder() { return rmndMain; }
-    const FiredFlags& firedFlags() const { return m_fired; }
+    const TReminder& reminder() const { return m_alerts.list(); }
+    const FiredFlags& firedFlags() const { return m_alerts.fired(); }
     TfrmEvent* editor() const { return frmEvent; }
     TfrmUdalosti* popup() const { return frmUdalosti; }
     TTrayIcon* trayIcon() const { return ctiMain; }
@@ -107,12 +108,17 @@ private:
     void buildWindow();
     void FormCreate();
     void FormClose();
-    // After add, remove or modify: the file is written; a failure is told once for this change.
-    void listChanged();
-    bool saveList();
+    // Add, remove or modify: the change is written at once, the list drawn again, and a failed write
+    // told once for this change (the change waits for the next write).
+    void changeList(const std::function<void()>& change);
+    // Another program wrote reminder.dat: the list is drawn again, the same alert selected.
+    void listReloaded(int row, const TEvent& selected);
+    // The rows of the alerts, nothing selected.
+    void drawRows();
     void toTray();
     int selectedRow() const;
-    void selectRow(int row);
+    // `focus`: the list takes the focus too, when the window is visible.
+    void selectRow(int row, bool focus = true);
     void say(QMessageBox::Icon icon, const QString& text);
     // An input or output error's whole message in the interface language.
     QString errorText(const IoError& error) const;
@@ -123,10 +129,7 @@ private:
     const Captions* m_captions;
     MessageSink m_messages;
 
-    TReminder rmndMain;
-    FiredFlags m_fired;
-    MinutePasses m_passes;
-    bool m_dirty = false; // changes not yet written
+    AlertsSession m_alerts; // rmndMain and its fired flags
     bool m_inStep = false;
     bool m_activationQueued = false;
     bool m_shownOnce = false;

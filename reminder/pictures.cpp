@@ -76,7 +76,7 @@ QPixmap trayPixmap(int image, int size)
 QIcon trayImage(int image)
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48})
+    for (int size : {16, 22, 24, 32, 44, 48, 64}) // 44 and 64: panels of 22 and 32 pixels at scale 2
         icon.addPixmap(trayPixmap(image, size));
     return icon;
 }

@@ -76,6 +76,7 @@ TAboutBox::TAboutBox(Box box, QWidget* parent)
     setFixedSize(300, 197);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black); // also under a dark palette
     setPalette(white);
     setAutoFillBackground(true);
     QFont tahoma(QStringLiteral("Tahoma"));

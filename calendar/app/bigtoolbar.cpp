@@ -33,16 +33,24 @@ struct CommandEntry {
 };
 
 // A button that carries out its action and keeps its own picture (a button's default action would put
-// the action's icon, or none, back at each change of the action).
+// the action's icon, or none, back at each change of the action). The picture is drawn when the bar is
+// first measured on the screen: the large view is built at every start, mostly to stay hidden.
 class CommandButton : public QToolButton
 {
 public:
-    CommandButton(QToolBar* bar, QAction* action, const QIcon& picture) : QToolButton(bar), m_picture(picture)
+    CommandButton(QToolBar* bar, QAction* action, core::Glyph glyph) : QToolButton(bar), m_glyph(glyph)
     {
         setAutoRaise(true);
         setFocusPolicy(Qt::TabFocus);
         setDefaultAction(action);
-        setIcon(m_picture);
+    }
+
+    void drawPicture()
+    {
+        if (m_picture.isNull()) {
+            m_picture = core::glyphIcon(m_glyph, palette().color(QPalette::WindowText));
+            setIcon(m_picture);
+        }
     }
 
 protected:
@@ -53,6 +61,7 @@ protected:
     }
 
 private:
+    core::Glyph m_glyph;
     QIcon m_picture;
 };
 constexpr CommandEntry kCommands[] = {
@@ -100,9 +109,8 @@ void TfrmBig::buildToolbar()
     // The switch of views shows its window image in the menu and on the buttons of both windows.
     QAction* switchViews = m_main.mainMenu()->action(MenuItem::mnuRozsireneVelkyRezim);
     switchViews->setIcon(core::glyphIcon(core::Glyph::Switch, palette().color(QPalette::WindowText)));
-    const QColor ink = palette().color(QPalette::WindowText);
     for (const CommandEntry& entry : kCommands) {
-        auto* button = new CommandButton(tbMain, m_main.mainMenu()->action(entry.item), core::glyphIcon(entry.glyph, ink));
+        auto* button = new CommandButton(tbMain, m_main.mainMenu()->action(entry.item), entry.glyph);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tbMain->addWidget(button);
@@ -120,6 +128,8 @@ void TfrmBig::fitCommandButtons()
     // so that no button hides behind the bar's overflow arrow. Measured once the bar is laid out.
     if (!tbMain->isVisible())
         return;
+    for (QToolButton* b : m_commandButtons)
+        static_cast<CommandButton*>(b)->drawPicture();
     if (m_widthWithCaptions == 0) {
         for (QToolButton* b : m_commandButtons)
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -6,13 +6,13 @@
 #include "calendar/app/mainmenu.h"
 #include "calendar/app/monthcalendar.h"
 #include "calendar/app/textwidth.h"
-#include "calendar/app/toolcommands.h"
 #include "calendar/dialogs/command.h"
 #include "calendar/documents/frminfo.h"
 #include "calendar/documents/programdocuments.h"
 #include "calendar/model/poznamky.h"
 #include "calendar/sky/biorytmy.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 #include "platform/datevalue.h"
 #include "platform/folders.h"
 #include "platform/ioerror.h"
@@ -82,13 +82,6 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     m_info = new TfrmInfo(this);
     m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
     m_info->setDocumentSource(docs::findProgramDocument);
-    m_tools = new tools::ToolCommands(
-        this,
-        [this](const tools::Result& result) {
-            m_info->applyLanguage(m_language == Language::Slovak);
-            tools::showResult(*m_info, result);
-        },
-        tools::desktopFileChooser(), tools::desktopFileOpener());
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -122,8 +115,9 @@ void TfrmMain::buildCentral()
         font.setPixelSize(pixels);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
+        // Black, or the desktop's text colour where black would not read (a dark palette).
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, Qt::black);
+        p.setColor(QPalette::WindowText, colours::readableOn(Qt::black, p.color(QPalette::Window), p.color(QPalette::WindowText)));
         label->setPalette(p);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The height of a line with text, also while it is empty (a day without names): an empty

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/app/monthcalendar.h"
 
+#include "calendar/settings/calendarpalette.h"
 #include "platform/datevalue.h"
 
 #include <QEvent>

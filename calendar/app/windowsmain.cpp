@@ -8,6 +8,7 @@
 #include "calendar/app/mainwindow.h"
 #include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
+#include "calendar/notes/notessession.h"
 #include "calendar/settings/settings.h"
 #include "desktop/programicon.h"
 #include "platform/application.h"
@@ -26,6 +27,10 @@ int zorvanik_windows_main(int argc, char** argv)
         return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
                                                                                : QStringLiteral("cs");
     });
+    // A start in the large view reads the notes on a thread of its own while the windows are built.
+    std::unique_ptr<NotesPrefetch> notesRead;
+    if (core::SettingsStore(folders::settingsFile()).load().formType)
+        notesRead = std::make_unique<NotesPrefetch>(notes::FilePath());
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's
@@ -39,6 +44,7 @@ int zorvanik_windows_main(int argc, char** argv)
     // Both windows live for the whole run; the settings choose the one shown at start, and closing the
     // shown one saves the settings and ends the program.
     TfrmBig big(window, clock, notes::FilePath());
+    big.session().usePrefetch(std::move(notesRead));
     big.placeFromSettings();
     QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/calculators/dmr.h"
 
+#include "calendar/settings/calendarpalette.h"
+#include "platform/colours.h"
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QEventLoop>
@@ -54,7 +57,7 @@ TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
     verdana.setPointSize(8);
     Memo1->setFont(verdana);
     QPalette red = Memo1->palette();
-    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Text, colours::readableOn(Qt::red, red.color(QPalette::Base)));
     Memo1->setPalette(red);
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
     (new QVBoxLayout(gbUpozornenie))->addWidget(Memo1);

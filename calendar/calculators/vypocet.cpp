@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/calculators/vypocet.h"
 
+#include "calendar/settings/calendarpalette.h"
 #include "platform/application.h"
+#include "platform/colours.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -46,7 +48,7 @@ TfrmVypocet::TfrmVypocet(const QDate& today, tools::ResultSink sink, QWidget* pa
     lblRozsah->setObjectName(QStringLiteral("lblRozsah"));
     lblRozsah->setWordWrap(true);
     QPalette red = lblRozsah->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::WindowText, colours::readableOn(Qt::red, red.color(QPalette::Window)));
     lblRozsah->setPalette(red);
     lblRozsah->hide();
 

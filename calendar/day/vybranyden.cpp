@@ -6,6 +6,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/dialogs/tmoon.h"
 #include "calendar/dialogs/tooldialog.h"
+#include "calendar/settings/calendarpalette.h"
 #include "platform/datevalue.h"
 #include "platform/placement.h"
 

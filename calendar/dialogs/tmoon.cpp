@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TMoon::TMoon(double date, QWidget* parent) : QWidget(parent), m_date(date)
 {
     m_angle = moonpicture::phaseAngle(date);
@@ -44,17 +47,26 @@ void TMoon::describe()
 
 QSize TMoon::sizeHint() const
 {
-    return m_picture.size();
+    const auto g = moonpicture::geometry(m_size);
+    return {g.width, g.height};
+}
+
+// At the screen's resolution: two device pixels to a pixel on a screen at scale 2.
+int TMoon::scale() const
+{
+    return std::max(1, int(std::ceil(devicePixelRatioF() - 0.01)));
 }
 
 void TMoon::reload()
 {
-    m_picture = moonpicture::shadedMoon(m_size, m_angle);
+    m_picture = moonpicture::shadedMoon(m_size, m_angle, scale());
     update();
 }
 
 void TMoon::paintEvent(QPaintEvent*)
 {
+    if (m_picture.devicePixelRatio() != scale()) // moved to a screen of another scale
+        m_picture = moonpicture::shadedMoon(m_size, m_angle, scale());
     QPainter painter(this);
     painter.drawImage(0, 0, m_picture);
 }

@@ -36,6 +36,7 @@ protected:
 
 private:
     void reload();
+    int scale() const;
     void describe();
     QString m_caption;
     bool m_slovak = true;

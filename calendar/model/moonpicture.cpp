@@ -4,6 +4,7 @@
 
 #include "calendar/model/moon.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -46,9 +47,16 @@ constexpr Blot kSurface[] = {
     {-0.06, -0.74, 0.08, 0.05, kWhite},    // northern highlands
 };
 
-QImage drawFullMoon(MoonSize size)
+// The geometry at `scale` device pixels to a pixel (a screen at that scale): the same picture, finer.
+Geometry scaled(MoonSize size, int scale)
 {
     const Geometry g = geometry(size);
+    const int half = scale / 2;
+    return {g.width * scale, g.height * scale, g.cx * scale + half, g.cy * scale + half, g.r * scale + (scale - 1) / 2};
+}
+
+QImage drawFullMoon(const Geometry& g)
+{
     QImage image(g.width, g.height, QImage::Format_RGB32);
     image.fill(kBlack);
     // The disc covers exactly the runs the shadow is measured on, so that a new moon leaves nothing lit.
@@ -84,9 +92,11 @@ int roundHalfEven(double x)
     return int(r);
 }
 
-std::vector<Span> shadowSpans(MoonSize size, double a)
+namespace
 {
-    const Geometry g = geometry(size);
+
+std::vector<Span> spansOf(const Geometry& g, double a)
+{
     const double c = CosDeg(a);
     std::vector<Span> spans;
     spans.reserve(2 * (g.r + 1));
@@ -106,10 +116,17 @@ std::vector<Span> shadowSpans(MoonSize size, double a)
     return spans;
 }
 
+} // namespace
+
+std::vector<Span> shadowSpans(MoonSize size, double a)
+{
+    return spansOf(geometry(size), a);
+}
+
 const QImage& fullMoon(MoonSize size)
 {
-    static const QImage large = drawFullMoon(MoonSize::ms64);
-    static const QImage small = drawFullMoon(MoonSize::ms32);
+    static const QImage large = drawFullMoon(geometry(MoonSize::ms64));
+    static const QImage small = drawFullMoon(geometry(MoonSize::ms32));
     return size == MoonSize::ms64 ? large : small;
 }
 
@@ -118,16 +135,19 @@ double phaseAngle(double date)
     return NormalizeAngle(MoonPhaseAngle(date));
 }
 
-QImage shadedMoon(MoonSize size, double a)
+QImage shadedMoon(MoonSize size, double a, int scale)
 {
-    QImage image = fullMoon(size).copy();
-    for (const Span& s : shadowSpans(size, a)) {
+    scale = std::max(scale, 1);
+    const Geometry g = scaled(size, scale);
+    QImage image = scale == 1 ? fullMoon(size).copy() : drawFullMoon(g);
+    for (const Span& s : spansOf(g, a)) {
         if (s.row < 0 || s.row >= image.height())
             continue;
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(s.row));
         for (int x = std::max(s.left, 0); x <= std::min(s.right, image.width() - 1); ++x)
             line[x] = kBlack;
     }
+    image.setDevicePixelRatio(scale);
     return image;
 }
 

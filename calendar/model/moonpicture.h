@@ -42,8 +42,10 @@ const QImage& fullMoon(MoonSize size);
 // The normalized phase angle of a date value: NormalizeAngle(MoonPhaseAngle(date)).
 double phaseAngle(double date);
 
-// The full moon with the shadow of angle `a` painted black.
-QImage shadedMoon(MoonSize size, double a);
+// The full moon with the shadow of angle `a` painted black. At a `scale` above 1 (a screen with that
+// many device pixels to a pixel) the same picture is drawn that much finer, with that device pixel
+// ratio; at 1 it is exactly the picture of shadowSpans.
+QImage shadedMoon(MoonSize size, double a, int scale = 1);
 
 // What a moon picture shows, in words, for a screen reader: the phase ("prvá štvrť", "dorastajúci
 // kosáčik", ...: eight sectors of 45 degrees around full moon, the quarters and new moon) and the lit

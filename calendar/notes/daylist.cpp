@@ -47,11 +47,19 @@ DayListModel::DayListModel(const Poznamky& store, QObject* parent) : QAbstractLi
 
 void DayListModel::setColours(const tools::ListColours& colours, const QPalette& palette)
 {
-    m_oddBack = colours::toColor(colours.oddBack, palette);
-    m_oddText = colours::toColor(colours.oddText, palette);
-    m_evenBack = colours::toColor(colours.evenBack, palette);
-    m_evenText = colours::toColor(colours.evenText, palette);
-    m_holidayText = colours::toColor(colours.holidayText, palette);
+    // Each text reads on its row (the user's own colours are shown as stored).
+    const tools::ListColours defaults;
+    const colours::ShownPair odd = colours::readablePair(colours.oddText, colours.oddBack, palette, defaults.oddText, defaults.oddBack);
+    const colours::ShownPair even = colours::readablePair(colours.evenText, colours.evenBack, palette, defaults.evenText, defaults.evenBack);
+    m_oddText = odd.text;
+    m_oddBack = odd.back;
+    m_evenText = even.text;
+    m_evenBack = even.back;
+    m_oddHoliday = m_evenHoliday = colours::toColor(colours.holidayText, palette);
+    if (colours::followsDesktop(colours.holidayText, defaults.holidayText)) {
+        m_oddHoliday = colours::readableOn(m_oddHoliday, m_oddBack);
+        m_evenHoliday = colours::readableOn(m_evenHoliday, m_evenBack);
+    }
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1),
                          {Qt::BackgroundRole, Qt::ForegroundRole});
@@ -138,7 +146,7 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return odd ? m_oddBack : m_evenBack;
     case Qt::ForegroundRole:
-        return r.holiday ? m_holidayText : (odd ? m_oddText : m_evenText);
+        return r.holiday ? (odd ? m_oddHoliday : m_evenHoliday) : (odd ? m_oddText : m_evenText);
     case Qt::FontRole: {
         QFont font = m_font;
         font.setBold(r.weekend);

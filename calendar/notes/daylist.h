@@ -83,7 +83,7 @@ private:
     const Poznamky& m_store;
     NameCalendar m_calendar = NameCalendar::Slovak;
     Language m_language = Language::Slovak;
-    QColor m_oddBack, m_oddText, m_evenBack, m_evenText, m_holidayText;
+    QColor m_oddBack, m_oddText, m_evenBack, m_evenText, m_oddHoliday, m_evenHoliday;
     QFont m_font;
     int m_year = 0;
     int m_month = 0;

@@ -6,6 +6,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/dialogs/tooldialog.h"
 #include "calendar/notes/notessession.h"
+#include "calendar/settings/calendarpalette.h"
 #include "platform/application.h"
 #include "platform/ioerror.h"
 #include "platform/paths.h"

@@ -10,10 +10,50 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+NotesPrefetch::NotesPrefetch(QString path) : m_path(std::move(path))
+{
+    m_thread = std::thread([this] {
+        m_stamp = records::fileStamp(m_path);
+        try {
+            m_store.LoadFromFile(m_path);
+            m_read = true;
+        } catch (...) {
+            // Read again, and reported, by the session.
+        }
+    });
+}
+
+NotesPrefetch::~NotesPrefetch() { wait(); }
+
+void NotesPrefetch::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::optional<Poznamky> NotesPrefetch::take()
+{
+    wait();
+    if (!m_read || records::fileStamp(m_path) != m_stamp)
+        return std::nullopt;
+    m_read = false;
+    return std::move(m_store);
+}
+
 NotesSession::NotesSession(QString path, int lockWaitMs) : m_path(std::move(path)), m_lockWait(lockWaitMs) {}
 
 std::optional<IoError> NotesSession::load()
 {
+    if (m_prefetch) {
+        std::optional<Poznamky> read = m_prefetch->take();
+        m_prefetch.reset();
+        if (read) {
+            m_store = std::move(*read);
+            m_reported.clear();
+            m_pending.applyTo(m_store);
+            return std::nullopt;
+        }
+    }
     std::optional<IoError> failure;
     try {
         m_store.LoadFromFile(m_path);

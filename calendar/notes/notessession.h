@@ -20,9 +20,37 @@
 #include "platform/filelock.h"
 #include "platform/ioerror.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <thread>
+
+// A first read of the notes file on a thread of its own, started before the windows are built when the
+// program starts in the large view: the first refresh() of the session given it takes the store read,
+// when the file is still as it was when the read began, and reads the file itself otherwise (also when
+// the early read failed: the failure is then met and reported as at any read).
+class NotesPrefetch
+{
+public:
+    explicit NotesPrefetch(QString path);
+    ~NotesPrefetch();
+    NotesPrefetch(const NotesPrefetch&) = delete;
+    NotesPrefetch& operator=(const NotesPrefetch&) = delete;
+
+    // Waits until the read is done.
+    void wait();
+    // Waits for the read; the store when the file was read whole and has not changed since.
+    std::optional<Poznamky> take();
+
+private:
+    QString m_path;
+    Poznamky m_store;
+    bool m_read = false;
+    QByteArray m_stamp; // the file's state before the read
+    std::thread m_thread;
+};
 
 class NotesSession
 {
@@ -56,6 +84,9 @@ public:
     // True when the last write failed: the store holds changes the file does not.
     bool unsaved() const { return !m_pending.isEmpty(); }
 
+    // The next read takes the store of this early read where the file has not changed since.
+    void usePrefetch(std::unique_ptr<NotesPrefetch> prefetch) { m_prefetch = std::move(prefetch); }
+
     // Told after every write of the file that carried a change (the sync with a calendar server then
     // follows a little later).
     void setWritten(std::function<void()> written) { m_written = std::move(written); }
@@ -73,5 +104,6 @@ private:
     notes::Changes m_pending;
     // The failure last reported, with the file's size and time then: the same again stays quiet.
     QString m_reported;
+    std::unique_ptr<NotesPrefetch> m_prefetch;
     std::function<void()> m_written;
 };

@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The five colours of the main month calendar and how a calendar pop-up takes them.
+// The five colours of the main month calendar and the five of the large view's day list, as the settings
+// file stores them (no widgets; calendar/settings/calendarpalette.h gives them to a calendar).
 #include "platform/colours.h"
-
-class QCalendarWidget;
-class QDateEdit;
 
 namespace tools
 {
@@ -30,14 +28,5 @@ struct ListColours {
     colours::Stored holidayText = 255; // red
     bool operator==(const ListColours&) const = default;
 };
-
-// Colours a calendar: month background and day text in its grid and header row, the title bar in the
-// title colours, the days of the neighbouring months in the trailing colour. The calendar's outer
-// background is left as it is. System colours resolve in the calendar's palette.
-void applyMonthColours(QCalendarWidget* calendar, const MonthColours& colours);
-
-// Gives a date picker's drop-down calendar the five colours (the picker gets a drop-down calendar if it
-// had none).
-void CopyCalendarColours(QDateEdit* picker, const MonthColours& colours);
 
 } // namespace tools

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -146,9 +148,11 @@ void paintChart(QPainter& painter, const Chart& chart, const std::array<QColor, 
     painter.restore();
 }
 
-QImage chartImage(const Chart& chart, const std::array<QColor, kCycleCount>& colours)
+QImage chartImage(const Chart& chart, const std::array<QColor, kCycleCount>& colours, int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    scale = std::max(scale, 1);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter painter(&image);
     paintChart(painter, chart, colours);
     return image;

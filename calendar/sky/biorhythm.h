@@ -64,7 +64,9 @@ std::array<QColor, kCycleCount> defaultColours();
 
 // Paints the chart on a W x H area at the painter's origin: white, scale, labels, curves, axis.
 void paintChart(QPainter& painter, const Chart& chart, const std::array<QColor, kCycleCount>& colours);
-QImage chartImage(const Chart& chart, const std::array<QColor, kCycleCount>& colours);
+// At a `scale` above 1 the same chart drawn finer for a screen with that many device pixels to a pixel
+// (with that device pixel ratio); the saved and printed chart is the one at 1.
+QImage chartImage(const Chart& chart, const std::array<QColor, kCycleCount>& colours, int scale = 1);
 
 // The print layout: a white 474 x 310 page with the chart (framed in white) at (0, 16) and the legend
 // 121 x 89 at (176, 184) naming the three cycles with their markers.

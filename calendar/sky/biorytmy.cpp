@@ -6,6 +6,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/dialogs/tooldialog.h"
 #include "calendar/documents/results.h"
+#include "calendar/settings/calendarpalette.h"
 #include "calendar/sky/printpic.h"
 #include "calendar/sky/skytexts.h"
 #include "platform/application.h"
@@ -30,6 +31,9 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -209,7 +213,8 @@ void TfrmBiorytmy::DrawKGraph()
     const biorhythm::Chart chart =
         biorhythm::layoutChart(dtpNarodenie->date(), dtpZobraz->date(), m_clock.today(), checks(), m_slovak);
     m_chart = biorhythm::chartImage(chart, curveColours());
-    imgMain->setPixmap(QPixmap::fromImage(m_chart));
+    const int scale = std::max(1, int(std::ceil(imgMain->devicePixelRatioF() - 0.01)));
+    imgMain->setPixmap(QPixmap::fromImage(scale == 1 ? m_chart : biorhythm::chartImage(chart, curveColours(), scale)));
     imgMain->setAccessibleDescription(skytexts::chartValuesInWords(dtpNarodenie->date(), dtpZobraz->date(), m_slovak));
 }
 

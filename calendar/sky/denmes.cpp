@@ -4,6 +4,7 @@
 
 #include "calendar/dialogs/tooldialog.h"
 #include "calendar/documents/frminfo.h"
+#include "calendar/settings/calendarpalette.h"
 #include "calendar/sky/skytexts.h"
 #include "platform/placement.h"
 

@@ -4,6 +4,7 @@
 
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/dialogs/tmoon.h"
+#include "calendar/settings/calendarpalette.h"
 #include "calendar/sky/skytexts.h"
 #include "platform/datevalue.h"
 #include "platform/placement.h"

@@ -5,6 +5,7 @@
 #include "calendar/dialogs/command.h"
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/settings/calendarcolours.h"
+#include "calendar/settings/calendarpalette.h"
 #include "platform/application.h"
 #include "platform/datevalue.h"
 #include "platform/placement.h"

@@ -5,6 +5,7 @@
 #include "calendar/sync/secretstore.h"
 #include "calendar/sync/synctexts.h"
 
+#include "platform/colours.h"
 #include "platform/inifile.h"
 
 #include <qt6keychain/keychain.h>
@@ -107,7 +108,10 @@ TfrmSynchronizacia::TfrmSynchronizacia(const QString& settingsPath, bool slovak,
 void TfrmSynchronizacia::showStatus(const QString& text, bool error)
 {
     lblStav->setText(text);
-    lblStav->setStyleSheet(error ? QStringLiteral("color: #b00020;") : QString());
+    QPalette p = palette();
+    if (error)
+        p.setColor(QPalette::WindowText, colours::readableOn(QColor(0xb0, 0x00, 0x20), p.color(QPalette::Window)));
+    lblStav->setPalette(p);
 }
 
 void TfrmSynchronizacia::setBusy(bool busy)

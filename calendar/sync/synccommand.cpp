@@ -10,7 +10,6 @@
 #include "calendar/model/poznamky.h"
 #include "platform/folders.h"
 #include "platform/inifile.h"
-#include "reminder/alerts/instancelock.h"
 #include "reminder/alerts/remind.h"
 
 #include <QDateTime>
@@ -49,9 +48,6 @@ int runSyncCommand(QTextStream& out, QTextStream& err, bool slovak, const Comman
     RunOptions options;
     options.collection = calendar.toString();
     options.stamp = QDateTime::currentDateTimeUtc();
-    // A running reminder keeps its alerts in memory and writes them back whole: the alerts wait for a
-    // sync while it is closed (its own changes are sent then too).
-    options.syncAlerts = !reminder::instanceRunning(paths.alerts);
     const RunResult result = runSync(client, {paths.notes, paths.alerts, paths.state}, options);
     QTextStream& stream = result.status == RunResult::Done ? out : err;
     stream << resultText(result, slovak) << Qt::endl;
@@ -59,10 +55,6 @@ int runSyncCommand(QTextStream& out, QTextStream& err, bool slovak, const Comman
         out << line << Qt::endl;
     if (const QString text = notTakenText(result, slovak); !text.isEmpty())
         out << text << Qt::endl;
-    if (!options.syncAlerts)
-        out << (slovak ? QStringLiteral("Upozornenia sa synchronizujú, keď Upozorňovač nebeží.")
-                       : QStringLiteral("Upozornění se synchronizují, když Upozorňovač neběží."))
-            << Qt::endl;
     return result.status == RunResult::Done ? 0 : 1;
 }
 

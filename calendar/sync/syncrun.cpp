@@ -83,11 +83,10 @@ QStringList matchAlerts(const std::vector<reminder::TEvent>& events, const QList
     return uids;
 }
 
-void loadLocal(const SyncPaths& paths, const SyncState& state, bool withAlerts, LocalData* local)
+void loadLocal(const SyncPaths& paths, const SyncState& state, LocalData* local)
 {
     local->notesBytes = bytesOf(paths.notes);
-    if (withAlerts)
-        local->alertsBytes = bytesOf(paths.alerts);
+    local->alertsBytes = bytesOf(paths.alerts);
     local->notes.LoadFromFile(paths.notes);
     for (const Poznamka& note : local->notes.Items()) {
         if ((note.Sukromna != notes::kPrivate && note.Sukromna != notes::kBusiness) || note.Datum != int32_t(note.Datum))
@@ -99,8 +98,6 @@ void loadLocal(const SyncPaths& paths, const SyncState& state, bool withAlerts, 
         else
             local->items.insert(uid, LocalItem{Group::Note, text}); // the last entry is the day's note
     }
-    if (!withAlerts)
-        return;
     local->alerts.LoadFromFile(paths.alerts);
     if (local->alerts.loadWasIncomplete())
         throw IoError(IoError::Read, paths.alerts, QStringLiteral("the file ends inside a record"));
@@ -188,7 +185,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         }
         before = state;
         state.collection = options.collection;
-        loadLocal(paths, state, options.syncAlerts, &local);
+        loadLocal(paths, state, &local);
     } catch (const IoError& e) {
         return failedLocally(e);
     }
@@ -285,16 +282,13 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
     LocalSet localItems = local.items;
     BaseSet base = state.base;
     for (auto it = base.begin(); it != base.end();)
-        if (blocked.contains(it.key()) || (!options.syncAlerts && it->group == Group::Alert)) {
+        if (blocked.contains(it.key())) {
             localItems.remove(it.key());
             server.remove(it.key());
             it = base.erase(it);
         } else {
             ++it;
         }
-    if (!options.syncAlerts)
-        for (auto it = server.begin(); it != server.end();)
-            it = it->group == Group::Alert ? server.erase(it) : std::next(it);
 
     PlanOptions planOptions;
     // New items' hrefs are paths, as the server's listings give them.
@@ -360,11 +354,13 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
     }
     try {
         if (notesChanged || alertsChanged) {
-            // Under the lock the program's own changes take: the files must still be as they were read,
-            // or the program changed them meanwhile and this round starts again from what they hold.
+            // Under the lock the programs' own changes take (the main program's notes, the running
+            // reminder's alerts): the files must still be as they were read, or a program changed them
+            // meanwhile and this round starts again from what they hold. The reminder takes up what is
+            // written here at its next step.
             filelock::ChangeLock lock(paths.notes);
-            if (bytesOf(paths.notes) != local.notesBytes ||
-                (options.syncAlerts && bytesOf(paths.alerts) != local.alertsBytes)) {
+            const filelock::ChangeLock alertsLock(paths.alerts); // the same folder: taken once
+            if (bytesOf(paths.notes) != local.notesBytes || bytesOf(paths.alerts) != local.alertsBytes) {
                 result.changedMeanwhile = true;
                 return result;
             }
@@ -388,8 +384,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         default: break;
         }
     }
-    if (options.syncAlerts)
-        state.alerts = alertSlots(local);
+    state.alerts = alertSlots(local);
     auto save = [&]() -> bool {
         try {
             saveState(paths.state, state);

@@ -123,7 +123,6 @@ struct RunOptions {
     bool allowServerEmptied = false;
     bool allowNewAddress = false;   // the user agreed to sync with a calendar at another address
     bool forgetLastSync = false;    // merge as a first sync: both sides' items kept, nothing deleted
-    bool syncAlerts = true;         // false while the reminder runs: it keeps reminder.dat to itself
     QDateTime stamp;                // DTSTAMP of the events written
     // How far a long sync is: items read from or written to the server of those it has to (called on
     // the sync's thread).

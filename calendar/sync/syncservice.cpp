@@ -6,7 +6,6 @@
 #include "calendar/sync/secretstore.h"
 
 #include "platform/inifile.h"
-#include "reminder/alerts/instancelock.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -118,7 +117,6 @@ void SyncService::runWith(const QString& password, RunOptions answers)
     const QUrl calendar = addressOf(m_settings.calendar);
     answers.collection = calendar.toString();
     answers.stamp = QDateTime::currentDateTimeUtc();
-    answers.syncAlerts = !reminder::instanceRunning(m_paths.alerts);
     // Told from the sync's thread, shown on this one.
     answers.progress = [this](int done, int total) {
         QMetaObject::invokeMethod(this, [this, done, total] {

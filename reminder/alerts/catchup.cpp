@@ -9,8 +9,6 @@ namespace
 
 constexpr qint64 kMinutesPerDay = 24 * 60;
 
-qint64 minuteOf(const WallTime& t) { return t.date.toJulianDay() * kMinutesPerDay + t.time.hour() * 60 + t.time.minute(); }
-
 WallTime wallTimeOf(qint64 minute)
 {
     const qint64 day = minute / kMinutesPerDay;
@@ -20,7 +18,13 @@ WallTime wallTimeOf(qint64 minute)
 
 } // namespace
 
-PendingMessages MinutePasses::pass(const TReminder& reminder, FiredFlags& flags, const WallTime& now, bool AtStart)
+qint64 MinutePasses::minuteOf(const WallTime& t)
+{
+    return t.date.toJulianDay() * kMinutesPerDay + t.time.hour() * 60 + t.time.minute();
+}
+
+PendingMessages MinutePasses::pass(const TReminder& reminder, FiredFlags& flags, const WallTime& now, bool AtStart,
+                                   const std::vector<qint64>& listedSince)
 {
     if (!now.date.isValid() || !now.time.isValid())
         return EvaluateAlerts(reminder, flags, now, AtStart);
@@ -33,7 +37,9 @@ PendingMessages MinutePasses::pass(const TReminder& reminder, FiredFlags& flags,
 
     PendingMessages pending;
     for (qint64 minute = first; minute < current; ++minute)
-        pending += EvaluateAlerts(reminder, flags, wallTimeOf(minute), false);
+        pending += EvaluateAlerts(reminder, flags, wallTimeOf(minute), false, [&](int i) {
+            return size_t(i) >= listedSince.size() || listedSince[size_t(i)] <= minute;
+        });
     pending += EvaluateAlerts(reminder, flags, now, AtStart);
     return pending;
 }

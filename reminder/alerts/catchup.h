@@ -20,7 +20,14 @@ public:
     // in the order of the minutes and, within one, in list order. The first pass, a pass in the same
     // minute as the previous one and a pass after the clock was set back consider only the minute of
     // `now`. AtStart holds for that minute only; the missed minutes are ordinary ones.
-    PendingMessages pass(const TReminder& reminder, FiredFlags& flags, const WallTime& now, bool AtStart);
+    // `listedSince` holds, by position, the first minute (minuteOf) an alert was in the list, for the
+    // alerts another program added while the reminder ran: a missed minute before it is not caught up
+    // for that alert, as no minute before the start is. A position it does not reach: always listed.
+    PendingMessages pass(const TReminder& reminder, FiredFlags& flags, const WallTime& now, bool AtStart,
+                         const std::vector<qint64>& listedSince = {});
+
+    // A wall time's minute, counted from the start of the Julian day count.
+    static qint64 minuteOf(const WallTime& t);
 
     // The next pass considers only its own minute (after the clock was set on purpose, or in tests).
     void forget() { m_hasLast = false; }

@@ -84,6 +84,12 @@ void FiredFlags::fire(int index)
 PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, const WallTime& now,
                                bool AtStart)
 {
+    return EvaluateAlerts(reminder, flags, now, AtStart, {});
+}
+
+PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, const WallTime& now,
+                               bool AtStart, const std::function<bool(int index)>& consider)
+{
     const CalendarDay today = CalendarDay::of(now.date);
     const int hour = now.time.isValid() ? now.time.hour() : -1;
     const int minute = now.time.isValid() ? now.time.minute() : -1;
@@ -93,7 +99,8 @@ PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, con
     PendingMessages pending;
     for (int i = 0; i < int(events.size()); ++i) {
         const TEvent& E = events[size_t(i)];
-        if (flags.isFired(i) || !DayMatches(E, today) || !TimeMatches(E, hour, minute, AtStart))
+        if (flags.isFired(i) || (consider && !consider(i)) || !DayMatches(E, today) ||
+            !TimeMatches(E, hour, minute, AtStart))
             continue;
         pending.append(E.Message.text());
         flags.fire(i);

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace reminder
@@ -68,5 +69,8 @@ PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, con
                                bool AtStart);
 PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, const WallTime& now,
                                bool AtStart);
+// The same pass over the alerts at the positions that `consider` lets in (all when it is empty).
+PendingMessages EvaluateAlerts(const TReminder& reminder, FiredFlags& flags, const WallTime& now,
+                               bool AtStart, const std::function<bool(int index)>& consider);
 
 } // namespace reminder

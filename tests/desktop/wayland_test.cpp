@@ -1,15 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' windows on Qt's Wayland platform, under Weston headless (which leaves the title bars to
-// the program: Qt draws them): the main window and the greeter are wide enough for their whole titles between the title bar's buttons; the main window's and the
-// large view's stored places are neither read nor overwritten (Wayland reports no place), so that an X11
-// session finds them again. A screenshot of each language is left in ZORVANIK_SHOTS when it is set.
-// Skipped where weston or Qt's Wayland platform is missing.
-#include "calendar/app/mainwindow.h"
-#include "greeter/frmmeniny.h"
-#include "platform/application.h"
-#include "tests/support/session.h"
-#include "tests/support/testfiles.h"
+// the program: Qt draws them): the main window, the large view, a tool dialog, the greeter and the
+// reminder with its alert's pop-up are wide enough for their whole titles between the title bar's
+// buttons, and their texts are whole; the main window's and the large view's stored places are neither
+// read nor overwritten (Wayland reports no place), so that an X11 session finds them again. Screenshots
+// of each language are left in ZORVANIK_SHOTS when it is set. Skipped where weston or Qt's Wayland
+// platform is missing.
+#include "tests/desktop/windowtour.h"
+
+#include "reminder/frmmain.h"
+#include "reminder/frmudalosti.h"
+#include "tests/support/alerts.h"
 
 #include <QFontMetrics>
 #include <QLibraryInfo>
@@ -17,10 +19,6 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace
 {
@@ -43,16 +41,18 @@ int titleNeeds(const QString& title)
     return QFontMetrics(font).horizontalAdvance(title) + 2 * (3 * 18 + 3 * 5 + 8);
 }
 
-void shoot(const QString& name)
-{
-    const QString folder = qEnvironmentVariable("ZORVANIK_SHOTS");
-    if (folder.isEmpty())
-        return;
-    TestSession::Result shot = g_session->run(QStringLiteral("weston-screenshooter"), {});
+// weston-screenshooter leaves its picture in the working folder under a name of its own.
+tour::Screenshots g_shots([](const QString& file) {
     QDir dir(g_session->folder());
-    for (const QString& file : dir.entryList({QStringLiteral("wayland-screenshot*.png")}))
-        QFile::rename(dir.filePath(file), folder + u'/' + name + QStringLiteral(".png"));
-}
+    for (const QString& old : dir.entryList({QStringLiteral("wayland-screenshot*.png")}))
+        dir.remove(old);
+    if (!g_session->run(QStringLiteral("weston-screenshooter"), {}).ok)
+        return false;
+    const QStringList taken = dir.entryList({QStringLiteral("wayland-screenshot*.png")});
+    QFile::remove(file);
+    return !taken.isEmpty() && QFile::rename(dir.filePath(taken.first()), file);
+});
+void shoot(QWidget* window, const QString& name) { g_shots.shoot(window, name); }
 
 bool exposed(QWidget* window) { return QTest::qWaitForWindowExposed(window, TestSession::kDeadline); }
 
@@ -91,7 +91,7 @@ TEST_F(Wayland, MainWindowShowsItsWholeTitleAndLeavesTheStoredPlacesAlone)
                 << "width " << window.width() << " for the title's " << titleNeeds(window.windowTitle());
             EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvanik Pro 2.0"));
             QCoreApplication::processEvents();
-            shoot(slovak ? QStringLiteral("weston-main-sk") : QStringLiteral("weston-main-cz"));
+            shoot(&window, slovak ? QStringLiteral("weston-main-sk") : QStringLiteral("weston-main-cz"));
             window.close();
         }
         const QByteArray saved = readFile(ini);
@@ -100,20 +100,74 @@ TEST_F(Wayland, MainWindowShowsItsWholeTitleAndLeavesTheStoredPlacesAlone)
     }
 }
 
+// A window of the tour: Qt draws its title bar, the whole title fits between its buttons.
+void lookAtTitle(QWidget* window, const QString& name)
+{
+    ASSERT_TRUE(ownTitleBar(window)) << name.toStdString() << ": weston leaves the title bar to Qt";
+    EXPECT_TRUE(TestSession::waitFor([&] { return window->width() >= titleNeeds(window->windowTitle()); }, 10000))
+        << name.toStdString() << ": width " << window->width() << " for the title's " << titleNeeds(window->windowTitle());
+    QCoreApplication::processEvents();
+    shoot(window, QStringLiteral("weston-") + name);
+}
+
+TEST_F(Wayland, CalendarWindowsShowTheirTitlesAndTextsWhole)
+{
+    for (const bool slovak : {true, false}) {
+        SCOPED_TRACE(slovak ? "Slovak" : "Czech");
+        const QString language = slovak ? QStringLiteral("-sk") : QStringLiteral("-cz");
+        tour::calendarWindows(home, clock, slovak, [&](QWidget* w, const QString& what) { lookAtTitle(w, what + language); });
+    }
+}
+
 TEST_F(Wayland, GreeterShowsItsWholeTitle)
 {
     for (const bool slovak : {true, false}) {
         SCOPED_TRACE(slovak ? "Slovak" : "Czech");
-        writeFile(ini, QByteArray("[Moznosti]\r\nPSlovencina=") + (slovak ? "1" : "0") + "\r\n");
-        TfrmMeniny greeter(clock, {ini, home.filePath(QStringLiteral("inf.dat"))});
-        greeter.show();
-        ASSERT_TRUE(exposed(&greeter));
-        ASSERT_TRUE(ownTitleBar(&greeter));
-        EXPECT_TRUE(TestSession::waitFor([&] { return greeter.width() >= titleNeeds(greeter.windowTitle()); }, 10000))
-            << "width " << greeter.width() << " for the title's " << titleNeeds(greeter.windowTitle());
-        QCoreApplication::processEvents();
-        shoot(slovak ? QStringLiteral("weston-greeter-sk") : QStringLiteral("weston-greeter-cz"));
-        greeter.close();
+        const QString language = slovak ? QStringLiteral("-sk") : QStringLiteral("-cz");
+        tour::greeter(home, clock, slovak, [&](QWidget* w, const QString& what) { lookAtTitle(w, what + language); });
+    }
+}
+
+TEST_F(Wayland, ReminderAndItsAlertShowTheirTitlesAndTextsWhole)
+{
+    const struct {
+        const char* name;
+        reminder::Language language;
+        const char* message;
+    } rows[] = {
+        {"sk", reminder::Language::Slovak, "Ranná káva"},
+        {"cz", reminder::Language::Czech, "Ranní káva"},
+        {"en", reminder::Language::English, "Morning coffee"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString dataPath = home.filePath(QStringLiteral("reminder.dat"));
+        reminder::TReminder list;
+        list.AddEvent(alertAt(8, 1, QString::fromUtf8(row.message)));
+        list.SaveToFile(dataPath);
+        FakeClock at(QDate(2024, 3, 4), QTime(8, 0));
+        reminder::TfrmMain window(at, {dataPath, home.filePath(QStringLiteral("entry.desktop")), QStringLiteral("/usr/bin/reminder")},
+                                  row.language);
+        window.timer()->stop();
+        window.show();
+        ASSERT_TRUE(exposed(&window));
+        tour::expectTextsWhole(&window);
+        lookAtTitle(&window, QStringLiteral("reminder-") + QString::fromLatin1(row.name));
+        at.set(QDate(2024, 3, 4), QTime(8, 1));
+        bool popupSeen = false;
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<reminder::TfrmUdalosti*>(QApplication::activeModalWidget());
+            ASSERT_NE(popup, nullptr);
+            popupSeen = true;
+            if (exposed(popup)) {
+                tour::expectTextsWhole(popup);
+                lookAtTitle(popup, QStringLiteral("alert-") + QString::fromLatin1(row.name));
+            }
+            QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("btnPokracovat")), Qt::LeftButton);
+        });
+        window.tmrMainTimer();
+        EXPECT_TRUE(popupSeen) << "the alert did not fire";
+        window.close();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "reminder/frmudalosti.h"
 #include "reminder/notifier.h"
 #include "reminder/sleepwatch.h"
+#include "tests/support/alerts.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/session.h"
 #include "tests/support/testfiles.h"
@@ -33,36 +34,6 @@ using namespace reminder;
 
 namespace
 {
-
-// The computer's clock run from a chosen moment: the one-second timer meets the minutes as it would.
-class RunningClock final : public Clock
-{
-public:
-    RunningClock(const QDate& date, const QTime& time) : m_start(QDateTime(date, time)) { m_elapsed.start(); }
-    WallTime now() const override
-    {
-        const QDateTime at = m_start.addMSecs(m_elapsed.elapsed());
-        return {at.date(), at.time()};
-    }
-    // Real milliseconds from the start until the clock shows `time` on the start's day.
-    qint64 msUntil(const QTime& time) const { return m_start.msecsTo(QDateTime(m_start.date(), time)); }
-    qint64 elapsed() const { return m_elapsed.elapsed(); }
-
-private:
-    QDateTime m_start;
-    QElapsedTimer m_elapsed;
-};
-
-TEvent alertAt(int hour, int minute, const QString& message)
-{
-    TEvent E;
-    E.DayKind = dkGroup;
-    SetEventDay(E, 1, 0, 0); // every day
-    E.TimeKind = tkTime;
-    SetEventTime(E, hour, minute);
-    E.Message.setText(message);
-    return E;
-}
 
 QPushButton* continueButton(QWidget* popup) { return popup->findChild<QPushButton*>(QStringLiteral("btnPokracovat")); }
 
@@ -284,7 +255,9 @@ TEST(NotificationService, ThatNeverAnswersHoldsNothingUp)
                         Language::Slovak);
         window.timer()->stop();
         window.notifier()->setConnection(QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("no-bus")));
-        window.reminder().ReplaceEvent(0, alertAt(9, 1, QStringLiteral("potom")));
+        TReminder later;
+        later.AddEvent(alertAt(9, 1, QStringLiteral("potom")));
+        later.SaveToFile(dataPath); // the window takes it up at its next step
         clock.set(QDate(2024, 3, 4), QTime(9, 1));
         bool popup = false;
         QTimer::singleShot(0, [&] {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of a desktop session that a test starts for itself and ends with it: a private session
-// bus (dbus-daemon), an X server (Xvfb) and the notification daemon dunst on them. Each start waits on
-// its condition with a deadline of a minute; a missing program is reported so that the test can skip.
+// bus (dbus-daemon), an X server (Xvfb), the notification daemon dunst on them, and the Wayland
+// compositors weston and sway (with waybar as its panel). Each start waits on its condition with a
+// deadline of a minute; a missing program is reported so that the test can skip.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -15,7 +16,9 @@
 
 #include <csignal>
 #include <functional>
+#include <pwd.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <memory>
 #include <vector>
 
@@ -140,6 +143,91 @@ public:
         setEnv(QStringLiteral("WAYLAND_DISPLAY"), m_wayland);
         return true;
     }
+    // sway headless (wlroots drawn in software, no input devices) on one output of `size` at `scale`;
+    // waylandDisplay() is then the socket's full path. sway will not run as root (it makes sure that it
+    // cannot take root back), so under root it runs as the user "nobody" with a runtime folder of that
+    // user's own; root's clients still reach the socket. The programs of the session keep a runtime
+    // folder of their own (runtimeDir()).
+    bool startSway(const QString& size = QStringLiteral("1280x800"), int scale = 1)
+    {
+        m_swayDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/sway-XXXXXX"));
+        const QString swayRun = m_swayDir->path();
+        QFile config(swayRun + QStringLiteral("/config"));
+        if (!config.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("no sway configuration"));
+        config.write(QStringLiteral("output * resolution %1 scale %2\n"
+                                    "default_border normal\n"
+                                    "font pango:DejaVu Sans 10\n").arg(size).arg(scale).toUtf8());
+        config.close();
+        QStringList command{QStringLiteral("env"), QStringLiteral("-i"), QStringLiteral("HOME=") + swayRun,
+                            QStringLiteral("XDG_RUNTIME_DIR=") + swayRun, QStringLiteral("WLR_BACKENDS=headless"),
+                            QStringLiteral("WLR_LIBINPUT_NO_DEVICES=1"), QStringLiteral("WLR_RENDERER=pixman"),
+                            QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("sway"), QStringLiteral("-c"),
+                            config.fileName()};
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody)
+                return fail(QStringLiteral("no user nobody for sway"));
+            if (chown(QFile::encodeName(swayRun).constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
+                chown(QFile::encodeName(config.fileName()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
+                return fail(QStringLiteral("the sway folder cannot be given to nobody"));
+            command = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                                  QStringLiteral("--clear-groups")} + command;
+            command.prepend(QStringLiteral("setpriv"));
+        }
+        const QString program = command.takeFirst();
+        if (!start(program, command))
+            return false;
+        QDir run(swayRun);
+        if (!waitFor([&] {
+                const QStringList sockets = run.entryList({QStringLiteral("wayland-*")}, QDir::System);
+                for (const QString& socket : sockets)
+                    if (!socket.endsWith(QStringLiteral(".lock")) && run.exists(socket + QStringLiteral(".lock"))) {
+                        m_wayland = run.filePath(socket);
+                        return true;
+                    }
+                return m_children.back()->state() == QProcess::NotRunning;
+            }) || m_wayland.isEmpty())
+            return fail(QStringLiteral("sway did not start: ") + QString::fromLocal8Bit(m_children.back()->readAllStandardError().right(2000)));
+        for (const QString& socket : run.entryList({QStringLiteral("sway-ipc.*")}, QDir::System))
+            setEnv(QStringLiteral("SWAYSOCK"), run.filePath(socket));
+        m_runtime = m_dir.filePath(QStringLiteral("run"));
+        QDir().mkpath(m_runtime);
+        QFile::setPermissions(m_runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        setEnv(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+        setEnv(QStringLiteral("WAYLAND_DISPLAY"), m_wayland);
+        return true;
+    }
+
+    // waybar on the compositor with only its tray: the StatusNotifierItem watcher and host of the
+    // session bus. Ready once org.kde.StatusNotifierWatcher has an owner.
+    bool startWaybar()
+    {
+        const QString config = m_dir.filePath(QStringLiteral("waybar.json"));
+        const QString style = m_dir.filePath(QStringLiteral("waybar.css"));
+        QFile c(config), s(style);
+        if (!c.open(QIODevice::WriteOnly) || !s.open(QIODevice::WriteOnly))
+            return fail(QStringLiteral("no waybar configuration"));
+        c.write(R"({"layer": "top", "position": "top", "height": 28, "modules-right": ["tray"], "tray": {"icon-size": 20, "spacing": 6}})");
+        s.write("* { font-family: sans-serif; font-size: 12px; } window#waybar { background: #2b2b2b; }");
+        c.close();
+        s.close();
+        if (!start(QStringLiteral("waybar"), {QStringLiteral("-c"), config, QStringLiteral("-s"), style}))
+            return false;
+        if (!waitFor([&] { return hasOwner(QStringLiteral("org.kde.StatusNotifierWatcher")); }))
+            return fail(QStringLiteral("waybar did not take the tray's watcher"));
+        return true;
+    }
+
+    // Whether a name on the session bus has an owner (asked with dbus-send).
+    bool hasOwner(const QString& name) const
+    {
+        return run(QStringLiteral("dbus-send"), {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                                 QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                                 QStringLiteral("org.freedesktop.DBus.GetNameOwner"), QStringLiteral("string:") + name})
+            .ok;
+    }
+
     const QString& waylandDisplay() const { return m_wayland; }
     const QString& runtimeDir() const { return m_runtime; }
 
@@ -206,6 +294,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_bus, m_display, m_error, m_wayland, m_runtime;
+    std::unique_ptr<QTemporaryDir> m_swayDir; // removed after the programs end (declared before them)
     std::vector<std::pair<QString, QString>> m_extra;
     std::vector<std::unique_ptr<QProcess>> m_children;
 };

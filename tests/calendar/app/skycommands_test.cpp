@@ -19,14 +19,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-namespace
-{
-QAction* item(TfrmMain& w, MenuItem name)
-{
-    return w.mainMenu()->action(name);
-}
-} // namespace
-
 TEST_F(WindowTest, SelectedDayWindowShowsTheMainDateAndMovesIt)
 {
     TfrmMain& w = open();

@@ -4,6 +4,7 @@
 // A main window over files in a temporary folder, on a fixed day, with the error box replaced by a list
 // of the messages the user would have been shown. The temporary folder is also the home folder, so that
 // the start-up entries (~/.config/autostart) are the test's own.
+#include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -44,6 +45,9 @@ protected:
 
     void writeSettings(const QByteArray& bytes) { writeFile(paths().settingsFile, bytes); }
     QByteArray settingsBytes() const { return readFile(paths().settingsFile); }
+
+    // The menu item of that name, as the user meets it.
+    static QAction* item(TfrmMain& w, MenuItem name) { return w.mainMenu()->action(name); }
 
     // Creates and shows the window, which runs the activation steps once; an error of the activation
     // is shown once the window is on the screen.

@@ -3,6 +3,7 @@
 #include "calendar/colours/frmfarby.h"
 #include "calendar/dialogs/colourbox.h"
 #include "calendar/settings/calendarcolours.h"
+#include "calendar/settings/calendarpalette.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -168,7 +169,7 @@ TEST(CopyCalendarColours, GivesThePickersCalendarTheFiveColours)
     c.back = 0x0000FF;                      // red
     c.text = 0xFF0000;                      // blue
     c.titleBack = colours::systemColour(2); // active caption
-    c.titleText = 0x00FFFF;                 // yellow
+    c.titleText = 0x000000;                 // black (reads on the caption blue, which is then shown as it is)
     c.trailingText = 0x00FF00;              // lime
     tools::CopyCalendarColours(&picker, c);
     ASSERT_TRUE(picker.calendarPopup());
@@ -181,7 +182,7 @@ TEST(CopyCalendarColours, GivesThePickersCalendarTheFiveColours)
     auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->palette().color(QPalette::Window), calendar->palette().color(QPalette::Highlight));
-    EXPECT_EQ(bar->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
+    EXPECT_EQ(bar->palette().color(QPalette::ButtonText), QColor(0, 0, 0));
     // Weekends in the day colour too, not the calendar's own red.
     EXPECT_EQ(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(0, 0, 255));
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sync against a real Radicale on the loopback: discovery, two homes and another client
 // (python3-caldav) on one calendar, TLS with the test's own certificate authority, and the faults a
-// network and a server bring: nothing lost or doubled, a clear failure, the next sync finishes.
+// network and a server bring: nothing lost or doubled, a clear failure, the next sync finishes; the
+// running reminder's window taking up and sending alerts through the sync.
 #include "tests/calendar/sync/radicaleserver.h"
 
 #include "calendar/sync/caldavclient.h"
@@ -12,10 +13,17 @@
 #include "calendar/model/poznamky.h"
 #include "platform/civil.h"
 #include "reminder/alerts/remind.h"
+#include "reminder/frmmain.h"
+#include "reminder/frmudalosti.h"
+#include "reminder/trayicon.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
@@ -403,4 +411,63 @@ TEST(SyncRadicale, AnEmptiedCalendarAsksFirst)
     ASSERT_EQ(syncHome(home, account, second, moveOn).status, RunResult::Done);
     EXPECT_EQ(serverEvents(account, second).size(), 1u);
     EXPECT_EQ(serverEvents(account, calendar).size(), 1u);
+}
+
+// The reminder runs (its window, in this process) while the sync brings another client's alert and
+// then sends the user's removal made in the window: the alert shows at once and comes up at its minute.
+TEST(SyncRadicale, TheRunningReminderTakesUpAndSendsAlerts)
+{
+    NEED_RADICALE();
+    if (!haveThirdParty())
+        GTEST_SKIP() << "python3-caldav is not installed (scripts/deps.sh installs it)";
+    RadicaleServer server;
+    ASSERT_TRUE(server.start());
+    const Account account = accountFor(server.url());
+    const QUrl calendar = calendarOf(account);
+    ASSERT_TRUE(calendar.isValid());
+    Home home;
+    home.addAlert(QStringLiteral("Porada Ľ ď ř ů"));
+    ASSERT_EQ(syncHome(home, account, calendar).status, RunResult::Done);
+
+    FakeClock clock(QDate(2026, 1, 5), QTime(6, 59)); // a Monday
+    reminder::TfrmMain window(clock, {home.paths.alerts, home.dir.filePath(QStringLiteral("reminder.desktop")),
+                                      QStringLiteral("/usr/bin/reminder")},
+                              reminder::Language::Slovak);
+    window.setMessageSink([](QMessageBox::Icon, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    window.trayIcon()->setAvailability([] { return true; });
+    window.timer()->stop(); // the test runs the steps
+    auto stepAt = [&](const QTime& time) {
+        clock.set(QDate(2026, 1, 5), time);
+        QStringList popped;
+        QTimer::singleShot(0, [&] {
+            if (auto* popup = qobject_cast<reminder::TfrmUdalosti*>(QApplication::activeModalWidget())) {
+                popped = popup->messages();
+                QTest::mouseClick(popup->findChild<QPushButton*>(QStringLiteral("btnPokracovat")), Qt::LeftButton);
+            }
+        });
+        window.tmrMainTimer();
+        QCoreApplication::processEvents();
+        return popped;
+    };
+    EXPECT_TRUE(stepAt(QTime(6, 59, 0)).isEmpty());
+
+    // Monday to Friday at 7:00, from the other client.
+    thirdParty(server.url(), calendar, {QStringLiteral("add-alert"), QStringLiteral("phone-1"), QStringLiteral("Vstávať, ůterý")});
+    RunResult r = syncHome(home, account, calendar);
+    ASSERT_EQ(r.status, RunResult::Done) << r.error.toStdString();
+    EXPECT_TRUE(stepAt(QTime(6, 59, 30)).isEmpty());
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("lstvMain"));
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QStringLiteral("Vstávať, ůterý"));
+    EXPECT_EQ(stepAt(QTime(7, 0, 1)), QStringList{QStringLiteral("Vstávať, ůterý")});
+
+    // The user removes the first alert; the next sync takes the removal to the server.
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnOdobrat")), Qt::LeftButton);
+    r = syncHome(home, account, calendar);
+    ASSERT_EQ(r.status, RunResult::Done) << r.error.toStdString();
+    const QString listed = thirdParty(server.url(), calendar, {QStringLiteral("list")});
+    EXPECT_TRUE(listed.contains(QStringLiteral("Vstávať, ůterý"))) << listed.toStdString();
+    EXPECT_FALSE(listed.contains(QStringLiteral("Porada"))) << listed.toStdString();
+    EXPECT_EQ(home.alertMessages(), QStringList{QStringLiteral("Vstávať, ůterý")});
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "calendar/settings/calendarcolours.h"
+#include "calendar/settings/calendarpalette.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -15,12 +15,18 @@ void applyMonthColours(QCalendarWidget* calendar, const MonthColours& c)
 {
     if (!calendar)
         return;
+    // Shown so that each text reads on its background (a dark desktop turns the window text light on
+    // the default white month area); the user's own colours are shown as stored.
     const QPalette base = calendar->palette();
-    const QColor back = colours::toColor(c.back, base);
-    const QColor text = colours::toColor(c.text, base);
-    const QColor titleBack = colours::toColor(c.titleBack, base);
-    const QColor titleText = colours::toColor(c.titleText, base);
-    const QColor trailing = colours::toColor(c.trailingText, base);
+    const MonthColours defaults;
+    const colours::ShownPair days = colours::readablePair(c.text, c.back, base, defaults.text, defaults.back);
+    const QColor &text = days.text, &back = days.back;
+    const colours::ShownPair title = colours::readablePair(c.titleText, c.titleBack, base, defaults.titleText, defaults.titleBack);
+    const QColor &titleText = title.text, &titleBack = title.back;
+    // The neighbouring days stay dimmer than the others: resolved in the palette the days took.
+    QColor trailing = colours::toColor(c.trailingText, days.lightReference ? colours::referenceLightPalette() : base);
+    if (colours::followsDesktop(c.trailingText, defaults.trailingText))
+        trailing = colours::readableOn(trailing, back);
 
     if (auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
         QPalette p = bar->palette();
