@@ -259,6 +259,22 @@ TEST_F(Session, AFileThatCannotBeReadIsToldOnceAndTheListKept)
     EXPECT_EQ(messagesOf(session->list()), QStringList{"a"});
     EXPECT_THROW(session->add(alertAt(10, 0, QString::fromUtf8("c"))), IoError) << "never written over a file it cannot read";
     EXPECT_TRUE(session->unsaved());
+
+    // The same file at start: the error of the first reading is told by the window, not again.
+    AlertsSession later(clock, path, 300);
+    EXPECT_THROW(later.load(), IoError);
+    EXPECT_FALSE(later.refresh(&error));
+    EXPECT_FALSE(error.has_value());
+    // Readable again (another program put a good file in its place): both take it up.
+    QFile::remove(path);
+    QDir().rmdir(path);
+    writeAsAnotherProgram(path, {alertAt(9, 0, QString::fromUtf8("a")), alertAt(9, 5, QString::fromUtf8("b"))}, when(9, 1));
+    EXPECT_TRUE(later.refresh(&error));
+    EXPECT_EQ(messagesOf(later.list()), (QStringList{"a", "b"}));
+    EXPECT_TRUE(session->refresh(&error));
+    EXPECT_EQ(messagesOf(session->list()), (QStringList{"a", "b", "c"})) << "with the change that waits";
+    session->saveIfUnsaved();
+    EXPECT_EQ(messagesIn(path), (QStringList{"a", "b", "c"}));
 }
 
 } // namespace
