@@ -239,6 +239,41 @@ TEST_F(Session, ABusyLockNeverHoldsAStepUpAndAChangeWaitsForIt)
     EXPECT_FALSE(session->unsaved());
 }
 
+// The reminder's changes and another program's read-merge-writes (as the sync makes them) interleaved
+// for real, in two threads: every alert of both ends up in the file once.
+TEST_F(Session, InterleavedChangesOfTwoProgramsLoseNothing)
+{
+    start({});
+    constexpr int kEach = 40;
+    std::thread other([this] {
+        for (int i = 0; i < kEach; ++i) {
+            const filelock::ChangeLock lock(path);
+            TReminder list;
+            list.LoadFromFile(path);
+            list.AddEvent(alertAt(10, i % 60, QStringLiteral("sync %1").arg(i)));
+            list.SaveToFile(path);
+        }
+    });
+    for (int i = 0; i < kEach; ++i) {
+        session->refresh();
+        session->add(alertAt(11, i % 60, QStringLiteral("tu %1").arg(i)));
+        if (i % 3 == 0 && session->list().Count() > 0)
+            session->replace(session->list().GetEvent(0), 0, session->list().GetEvent(0)); // OK without a change
+    }
+    other.join();
+    session->refresh(); // nothing writes any more: the file as it stays
+    QStringList expected;
+    for (int i = 0; i < kEach; ++i)
+        expected << QStringLiteral("sync %1").arg(i) << QStringLiteral("tu %1").arg(i);
+    expected.sort();
+    QStringList inFile = messagesIn(path);
+    inFile.sort();
+    EXPECT_EQ(inFile, expected);
+    QStringList shown = messagesOf(session->list());
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(Session, AFileThatCannotBeReadIsToldOnceAndTheListKept)
 {
     start({alertAt(9, 0, QString::fromUtf8("a"))});
