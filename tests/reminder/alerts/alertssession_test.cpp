@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
@@ -244,23 +245,32 @@ TEST_F(Session, ABusyLockNeverHoldsAStepUpAndAChangeWaitsForIt)
 TEST_F(Session, InterleavedChangesOfTwoProgramsLoseNothing)
 {
     start({});
+    // The lock's own wait (a loaded machine's saves with fsync can take long), not the fixture's short one.
+    session = std::make_unique<AlertsSession>(clock, path);
+    session->load();
     constexpr int kEach = 40;
-    std::thread other([this] {
+    std::atomic<int> failedThere = 0;
+    std::thread other([&] {
         for (int i = 0; i < kEach; ++i) {
-            const filelock::ChangeLock lock(path);
-            TReminder list;
-            list.LoadFromFile(path);
-            list.AddEvent(alertAt(10, i % 60, QStringLiteral("sync %1").arg(i)));
-            list.SaveToFile(path);
+            try {
+                const filelock::ChangeLock lock(path);
+                TReminder list;
+                list.LoadFromFile(path);
+                list.AddEvent(alertAt(10, i % 60, QStringLiteral("sync %1").arg(i)));
+                list.SaveToFile(path);
+            } catch (const IoError&) {
+                ++failedThere;
+            }
         }
     });
     for (int i = 0; i < kEach; ++i) {
         session->refresh();
-        session->add(alertAt(11, i % 60, QStringLiteral("tu %1").arg(i)));
-        if (i % 3 == 0 && session->list().Count() > 0)
-            session->replace(session->list().GetEvent(0), 0, session->list().GetEvent(0)); // OK without a change
+        EXPECT_NO_THROW(session->add(alertAt(11, i % 60, QStringLiteral("tu %1").arg(i))));
+        if (i % 3 == 0 && session->list().Count() > 0) // OK without a change
+            EXPECT_NO_THROW(session->replace(session->list().GetEvent(0), 0, session->list().GetEvent(0)));
     }
     other.join();
+    EXPECT_EQ(failedThere, 0);
     session->refresh(); // nothing writes any more: the file as it stays
     QStringList expected;
     for (int i = 0; i < kEach; ++i)
