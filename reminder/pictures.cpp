@@ -81,44 +81,6 @@ QIcon trayImage(int image)
     return icon;
 }
 
-namespace
-{
-
-// A bold question mark (the outline of DejaVu Sans Bold's at 11 pixels, centred on the 12 x 12 grid),
-// drawn as a path: a font face opened for one character would cost the start more than the rest of
-// the caption buttons.
-QPainterPath questionMark()
-{
-    QPainterPath path;
-    path.moveTo(6.625, 7.094);
-    path.lineTo(4.688, 7.094);
-    path.lineTo(4.688, 6.828);
-    path.cubicTo(4.688, 6.536, 4.745, 6.276, 4.859, 6.047);
-    path.cubicTo(4.974, 5.818, 5.224, 5.526, 5.609, 5.172);
-    path.lineTo(5.953, 4.859);
-    path.cubicTo(6.151, 4.682, 6.299, 4.510, 6.398, 4.344);
-    path.cubicTo(6.497, 4.177, 6.547, 4.010, 6.547, 3.844);
-    path.cubicTo(6.547, 3.594, 6.461, 3.398, 6.289, 3.258);
-    path.cubicTo(6.117, 3.117, 5.875, 3.047, 5.562, 3.047);
-    path.cubicTo(5.271, 3.047, 4.958, 3.107, 4.625, 3.227);
-    path.cubicTo(4.292, 3.346, 3.938, 3.526, 3.562, 3.766);
-    path.lineTo(3.562, 2.078);
-    path.cubicTo(4.000, 1.922, 4.398, 1.807, 4.758, 1.734);
-    path.cubicTo(5.117, 1.661, 5.464, 1.625, 5.797, 1.625);
-    path.cubicTo(6.672, 1.625, 7.339, 1.805, 7.797, 2.164);
-    path.cubicTo(8.255, 2.523, 8.484, 3.047, 8.484, 3.734);
-    path.cubicTo(8.484, 4.078, 8.414, 4.391, 8.273, 4.672);
-    path.cubicTo(8.133, 4.953, 7.896, 5.250, 7.562, 5.562);
-    path.lineTo(7.219, 5.875);
-    path.cubicTo(6.969, 6.094, 6.807, 6.271, 6.734, 6.406);
-    path.cubicTo(6.661, 6.542, 6.625, 6.688, 6.625, 6.844);
-    path.closeSubpath();
-    path.addRect(QRectF(4.688, 7.891, 1.937, 1.906));
-    return path;
-}
-
-} // namespace
-
 QIcon captionPicture(CaptionPicture picture, const QColor& ink)
 {
     QIcon icon;
@@ -153,11 +115,14 @@ QIcon captionPicture(CaptionPicture picture, const QColor& ink)
             p.drawLine(QPointF(1.4, 6), QPointF(10.6, 6));
             break;
         }
-        case CaptionPicture::Help:
-            p.setPen(Qt::NoPen);
-            p.setBrush(ink);
-            p.drawPath(questionMark());
+        case CaptionPicture::Help: {
+            QFont font = p.font();
+            font.setBold(true);
+            font.setPixelSize(11);
+            p.setFont(font);
+            p.drawText(QRectF(0, 0, 12, 12), Qt::AlignCenter, QStringLiteral("?"));
             break;
+        }
         }
         p.end();
         icon.addPixmap(pixmap);
