@@ -21,10 +21,10 @@ groups[run]="qt6-translations-l10n xdg-utils fonts-dejavu-core qt6-wayland"
 # The Debian packages, lintian, the installation trial on a display of its own, the reproducibility check.
 groups[package]="dpkg-dev lintian xvfb xauth openbox xdotool wmctrl imagemagick libglib2.0-bin
     diffoscope-minimal"
-# The tests: frameworks, sanitizers and fuzzers, validators, the browsers, desktops, servers and
-# clients the tests drive; the X extensions the start-up benchmarks watch and type with.
+# The tests: frameworks, sanitizers and fuzzers, the test builds' linker (lld), validators, the browsers,
+# desktops, servers and clients the tests drive; the X extensions the start-up benchmarks watch and type with.
 groups[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev lld
     libical-dev
     chromium fonts-liberation
     desktop-file-utils appstream librsvg2-bin x11-utils

@@ -22,6 +22,7 @@ cmake --build build-fuzz --target fuzz_all --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 status=0
 pids=()
+smoked=()
 for exe in build-fuzz/fuzzers/fuzz_*; do
     [[ -f $exe && -x $exe ]] || continue
     name=${exe##*/fuzz_}
@@ -32,13 +33,14 @@ for exe in build-fuzz/fuzzers/fuzz_*; do
     limits=()
     [[ $name == rtf ]] && limits=(-max_len=262144)
     if [[ $mode == smoke ]]; then
-        echo "fuzz $name: 5 s"
-        if ! "$exe" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 "${limits[@]}" \
-            -artifact_prefix=build-fuzz/artifacts/$name/ "$work" "$seeds" >build-fuzz/$name.log 2>&1; then
-            echo "fuzz $name FAILED:"; tail -40 build-fuzz/$name.log; status=1
-        else
-            grep -E '^#[0-9]+.*DONE' build-fuzz/$name.log | tail -1 || true
-        fi
+        # As many targets at once as there are cores, each on one for its 5 s; said in order below.
+        while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+        rm -f build-fuzz/$name.status
+        ( rc=0
+          "$exe" -max_total_time=5 -timeout=10 -rss_limit_mb=2048 "${limits[@]}" \
+              -artifact_prefix=build-fuzz/artifacts/$name/ "$work" "$seeds" >build-fuzz/$name.log 2>&1 || rc=$?
+          echo $rc >build-fuzz/$name.status ) &
+        smoked+=("$name")
     else
         "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "${limits[@]}" \
             -artifact_prefix=build-fuzz/artifacts/$name/ "$work" "$seeds" >build-fuzz/$name.log 2>&1 &
@@ -46,6 +48,15 @@ for exe in build-fuzz/fuzzers/fuzz_*; do
     fi
 done
 for p in "${pids[@]}"; do wait "$p" || status=1; done
+wait
+for name in "${smoked[@]}"; do
+    echo "fuzz $name: 5 s"
+    if [[ $(cat build-fuzz/$name.status 2>/dev/null) != 0 ]]; then
+        echo "fuzz $name FAILED:"; tail -40 build-fuzz/$name.log; status=1
+    else
+        grep -E '^#[0-9]+.*DONE' build-fuzz/$name.log | tail -1 || true
+    fi
+done
 if [[ $mode != smoke ]]; then
     for log in build-fuzz/*.log; do
         echo "== ${log##*/}"; grep -E 'stat::number_of_executed_units|stat::peak_rss|cov:' "$log" | tail -3

@@ -4,7 +4,7 @@
 // The caption tables of the main window's menus: one per interface language, the same 62 items in
 // both, captions without accelerator marks. Besides them, the
 // texts of the main window that are not menu items, in both languages.
-#include "calendar/app/menuitems.h"
+#include "calendar/dialogs/menuitems.h"
 #include "namedays/calendarkinds.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 //     connect(menu->action(MenuItem::mnuRozsireneFazy), &QAction::triggered, this, &TfrmX::handler);
 // action() never gives nullptr for an item of the list. A new item is added in menuitems.h and created
 // in the constructor (see there).
-#include "calendar/app/menuitems.h"
+#include "calendar/dialogs/menuitems.h"
 #include "namedays/calendarkinds.h"
 
 #include <QKeySequence>

@@ -6,7 +6,6 @@
 #include "calendar/app/mainmenu.h"
 #include "calendar/app/monthcalendar.h"
 #include "calendar/app/textwidth.h"
-#include "calendar/app/toolcommands.h"
 #include "calendar/dialogs/command.h"
 #include "calendar/documents/frminfo.h"
 #include "calendar/documents/programdocuments.h"
@@ -83,13 +82,6 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     m_info = new TfrmInfo(this);
     m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
     m_info->setDocumentSource(docs::findProgramDocument);
-    m_tools = new tools::ToolCommands(
-        this,
-        [this](const tools::Result& result) {
-            m_info->applyLanguage(m_language == Language::Slovak);
-            tools::showResult(*m_info, result);
-        },
-        tools::desktopFileChooser(), tools::desktopFileOpener());
 }
 
 TfrmMain::~TfrmMain() = default;

@@ -6,7 +6,7 @@
 // calendar's pop-up menu. It owns the program's settings store while it runs: the settings are read
 // from zorvanik.ini each time the program becomes active, and written when the user changes one in
 // the menu and when the window closes.
-#include "calendar/app/menuitems.h"
+#include "calendar/dialogs/menuitems.h"
 #include "calendar/app/navigation.h"
 #include "calendar/documents/countrydocuments.h"
 #include "calendar/settings/calendarcolours.h"
@@ -44,8 +44,10 @@ class TMainMenu;
 class TMonthCalendar;
 namespace tools
 {
-class ToolCommands;
-}
+class CalculatorCommands;
+class ExportCommands;
+class NameCommands;
+} // namespace tools
 
 // Where the main window keeps its files.
 struct MainPaths {
@@ -138,8 +140,10 @@ public:
     TfrmBiorytmy* frmBiorytmy() const { return m_biorytmy; }
     TfrmDenMes* frmDenMes() const { return m_denMes; }
     TfrmVybranyDen* frmVybranyDen() const { return m_vybranyDen; }
-    // The calculators, the name tools and the exports, with their dialogs.
-    tools::ToolCommands* toolCommands() const { return m_tools; }
+    // The commands of the calculators, the name tools and the exports, with their dialogs.
+    tools::CalculatorCommands* calculatorCommands() const { return m_calculators; }
+    tools::NameCommands* nameCommands() const { return m_names; }
+    tools::ExportCommands* exportCommands() const { return m_exports; }
 
 signals:
     // The day texts were refreshed for this day (the large view follows the selected day).
@@ -208,8 +212,9 @@ private:
     void connectMenu();
     // One menu item to its handler, through the command helper.
     void onCommand(MenuItem item, void (TfrmMain::*handler)());
-    // Each feature's commands (navigationcommands.cpp, optionscommands.cpp, skycommands.cpp,
-    // desktopcommands.cpp, toolcommands.cpp).
+    // Each group's commands (navigationcommands.cpp, optionscommands.cpp, skycommands.cpp,
+    // desktopcommands.cpp); the calculators', name tools' and exports' command objects, registered from
+    // their own lists (toolcommands.cpp).
     void connectNavigationCommands();
     void connectOptionsCommands();
     void connectSkyCommands();
@@ -272,7 +277,9 @@ private:
     TfrmStavovy* m_stavovy = nullptr;
     TfrmInfo* m_info = nullptr;
     TfrmFarby* m_farby = nullptr;
-    tools::ToolCommands* m_tools = nullptr;
+    tools::CalculatorCommands* m_calculators = nullptr;
+    tools::NameCommands* m_names = nullptr;
+    tools::ExportCommands* m_exports = nullptr;
     about::TfrmProg* m_prog = nullptr;
     about::TfrmAutor* m_autor = nullptr;
     about::TfrmNaNete* m_naNete = nullptr;

@@ -3,6 +3,7 @@
 #include "reminder/alerts/alertssession.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <cerrno>
 #include <limits>
@@ -143,15 +144,20 @@ bool AlertsSession::adopt(TReminder fresh, const FileStamp& stamp)
             from[i] = int(i);
             used[i] = true;
         }
+    // The others by their record, the first one left of equal records first.
+    QHash<QByteArray, std::vector<int>> left; // each list from the last position to the first
+    for (size_t j = before.size(); j-- > 0;)
+        if (!used[j])
+            left[before[j]].push_back(int(j));
     for (size_t i = 0; i < n; ++i) {
         if (from[i] >= 0)
             continue;
-        for (size_t j = 0; j < before.size(); ++j)
-            if (!used[j] && before[j] == after[i]) {
-                from[i] = int(j);
-                used[j] = true;
-                break;
-            }
+        const auto it = left.find(after[i]);
+        if (it == left.end() || it->empty())
+            continue;
+        from[i] = it->back();
+        used[size_t(from[i])] = true;
+        it->pop_back();
     }
     for (size_t j = 0; j < before.size(); ++j)
         if (!used[j] && m_fired.isFired(int(j)))

@@ -6,7 +6,7 @@
 // its size cuts and handed to `look` (a screenshot, a session's own checks) while it is on the screen.
 #include "calendar/app/bigform.h"
 #include "calendar/app/mainwindow.h"
-#include "calendar/app/menuitems.h"
+#include "calendar/dialogs/menuitems.h"
 #include "calendar/app/mainmenu.h"
 #include "greeter/frmmeniny.h"
 #include "platform/application.h"

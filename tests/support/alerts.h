@@ -22,6 +22,8 @@ public:
     // Real milliseconds from the start until the clock shows `time` on the start's day.
     qint64 msUntil(const QTime& time) const { return m_start.msecsTo(QDateTime(m_start.date(), time)); }
     qint64 elapsed() const { return m_elapsed.elapsed(); }
+    // Starts again from the chosen moment (after a test's own preparations).
+    void restart() { m_elapsed.restart(); }
 
 private:
     QDateTime m_start;

@@ -106,6 +106,18 @@ public:
         return true;
     }
 
+    // openbox on the X server; ready once it names itself the window manager on the root window.
+    bool startWindowManager()
+    {
+        if (!start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}))
+            return false;
+        if (!waitFor([&] {
+                return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).out.contains(u'#');
+            }))
+            return fail(QStringLiteral("openbox did not start"));
+        return true;
+    }
+
     // dunst on the bus and the display; ready once it owns org.freedesktop.Notifications.
     bool startDunst()
     {

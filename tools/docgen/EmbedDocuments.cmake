@@ -63,6 +63,8 @@ ${pointers}    };
 }
 } // namespace ${ZED_NAMESPACE}
 ")
+    # Every document's bytes carry the same names: each is a translation unit of its own.
+    set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
     target_sources(${ZED_TARGET} PRIVATE ${sources} ${outdir}/${ZED_TARGET}_documents.cpp)
     target_include_directories(${ZED_TARGET} PUBLIC ${outdir})
     target_link_libraries(${ZED_TARGET} PRIVATE resource_export)

@@ -6,7 +6,7 @@
 
 #include "calendar/about/aboutboxes.h"
 #include "calendar/app/mainmenu.h"
-#include "calendar/app/menuitems.h"
+#include "calendar/dialogs/menuitems.h"
 #include "desktop/greeterentry.h"
 #include "platform/inifile.h"
 

@@ -5,7 +5,7 @@
 #include "tests/calendar/app/window_fixture.h"
 
 #include "calendar/app/mainmenu.h"
-#include "calendar/app/toolcommands.h"
+#include "calendar/calculators/calculatorcommands.h"
 #include "calendar/calculators/dmr.h"
 #include "calendar/calculators/prepocet.h"
 #include "calendar/documents/frminfo.h"
@@ -84,7 +84,7 @@ TEST_F(ToolCommandsTest, DayCountShowsItsResult)
                         });
     EXPECT_EQ(shown, QStringLiteral("Počet dní medzi dátumami\n\nPočet dní medzi dátumami 13.11.2024 a 31.12.2024 je 49"));
     // The dialog is kept, with its dates.
-    EXPECT_EQ(w.toolCommands()->frmDMR()->dtpDo->date(), QDate(2024, 12, 31));
+    EXPECT_EQ(w.calculatorCommands()->frmDMR()->dtpDo->date(), QDate(2024, 12, 31));
 }
 
 TEST_F(ToolCommandsTest, CzechInterfaceWithTheSlovakCalendar)
@@ -134,4 +134,42 @@ TEST_F(ToolCommandsTest, MenuItemWhileItsDialogIsOpenRaisesIt)
                             });
         EXPECT_TRUE(kept);
     }
+}
+
+// Each item of the calculators', name tools' and exports' lists opens its own dialog, in the interface
+// language: a list that named the wrong item or handler would open another one, or none.
+TEST_F(ToolCommandsTest, EveryToolItemOpensItsOwnDialog)
+{
+    TfrmMain& w = open();
+    struct Row {
+        MenuItem item;
+        const char* dialog; // its class
+        const char* title;
+    };
+    const Row rows[] = {
+        {MenuItem::mnuStatistickePocetDni, "TfrmDMR", "Vyberte si deň, mesiac a rok"},
+        {MenuItem::mnuStatistickePocetPracovnuchDni, "TfrmDMR", "Vyberte si deň, mesiac a rok"},
+        {MenuItem::mnuRozsirenePrepocet, "TfrmPrepocet", "Prepočet dní"},
+        {MenuItem::mnuRozsireneVypocet, "TfrmVypocet", "Výpočet n-tého dňa od zadaného dátumu"},
+        {MenuItem::mnuIneVelkonocne, "TfrmRok", "Vyberte si rok"},
+        {MenuItem::mnuIneHladajMeno, "TfrmHladMeno", "Hľadať meno"},
+        {MenuItem::mnuIneVypisMesiac, "TfrmMesiac", "Vyberte si mesiac"},
+        {MenuItem::mnuIneVypisPismeno, "TfrmPismeno", "Vyberte si písmeno"},
+        {MenuItem::mnuSuborExportovatMena, "TfrmExportovatMena", "Exportovať mená (podľa písmena)"},
+        {MenuItem::mnuSuborExportMesiac, "TfrmExportMonth", "Exportovať mesiac"},
+        {MenuItem::mnuSuborExportRok, "TfrmExportMonth", "Exportovať rok"},
+        {MenuItem::mnuSuborExportIcs, "TfrmIcsExport", "Exportovať do iCalendar"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(menuitems::objectName(row.item));
+        QString dialog, title;
+        whileModal<QDialog>([&] { w.mainMenu()->action(row.item)->trigger(); },
+                            [&](QDialog& d) {
+                                dialog = QString::fromLatin1(d.metaObject()->className());
+                                title = d.windowTitle();
+                            });
+        EXPECT_EQ(dialog.toStdString(), row.dialog);
+        EXPECT_EQ(title.toStdString(), row.title);
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

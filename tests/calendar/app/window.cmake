@@ -23,3 +23,6 @@ zorvanik_test(NAME test_calendar_window WINDOWS
 add_test(NAME x11_main_window
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/x11_window_test.sh $<TARGET_FILE:zorvanik>)
 set_tests_properties(x11_main_window PROPERTIES TIMEOUT 180)
+# The window tests' menu helper is defined in more than one of them: translation units of their own in a
+# unity build.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/skycommands_test.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
