@@ -19,6 +19,8 @@
 
 #include "calendar/sync/syncwiring.h"
 
+#include <QPointer>
+
 int zorvanik_windows_main(int argc, char** argv)
 {
     Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {
@@ -50,6 +52,12 @@ int zorvanik_windows_main(int argc, char** argv)
     // status bars; what it brings in is shown at once.
     calsync::SyncWiring sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia), {window.sbMain, big.sbMainBig},
                              &shown, [&window] { return window.language() == Language::Slovak; });
+    // Every change of the notes (the editor, the large view, import, delete) is written by the one
+    // session: a sync follows it a little later, one for a run of changes.
+    big.session().setWritten([sync = QPointer<calsync::SyncWiring>(&sync)] {
+        if (sync)
+            sync->service().changed();
+    });
     QObject::connect(&sync, &calsync::SyncWiring::filesChanged, &big, [&big] {
         if (!big.isVisible())
             return;

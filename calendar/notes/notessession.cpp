@@ -83,6 +83,8 @@ std::optional<IoError> NotesSession::write()
     std::optional<IoError> failure = load();
     m_store.SaveToFile(m_path);
     m_pending.clear();
+    if (m_written)
+        m_written();
     return failure;
 }
 

@@ -87,6 +87,10 @@ public:
     // The next read takes the store of this early read where the file has not changed since.
     void usePrefetch(std::unique_ptr<NotesPrefetch> prefetch) { m_prefetch = std::move(prefetch); }
 
+    // Told after every write of the file that carried a change (the sync with a calendar server then
+    // follows a little later).
+    void setWritten(std::function<void()> written) { m_written = std::move(written); }
+
 private:
     // Reads the file into the store and makes the waiting changes on it; a failure as refresh() says.
     std::optional<IoError> load();
@@ -101,4 +105,5 @@ private:
     // The failure last reported, with the file's size and time then: the same again stays quiet.
     QString m_reported;
     std::unique_ptr<NotesPrefetch> m_prefetch;
+    std::function<void()> m_written;
 };

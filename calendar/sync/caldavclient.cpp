@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/sync/caldavclient.h"
 
+#include "calendar/sync/eventframe.h"
+#include "calendar/sync/multistatus.h"
 #include "calendar/sync/syncsettings.h"
 
 #include <QEventLoop>
@@ -14,7 +16,6 @@
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QTimer>
-#include <QXmlStreamReader>
 
 namespace calsync
 {
@@ -22,133 +23,8 @@ namespace
 {
 
 constexpr int kMaxRedirects = 5;
-const QString kDav = QStringLiteral("DAV:");
-const QString kCalDav = QStringLiteral("urn:ietf:params:xml:ns:caldav");
-
-// One <response> of a multistatus answer.
-struct DavResponse {
-    QString href;
-    int status = 0;          // the response's own status (a removed member of sync-collection), else 0
-    int propStatus = 0;      // the status of the propstat that held the properties found
-    QString etag;
-    QByteArray calendarData;
-    QStringList resourceTypes; // local names: "collection", "calendar"
-    QString displayName;
-    QString principal;
-    QString home;
-    QStringList components;    // supported-calendar-component-set
-    bool hasComponents = false;
-};
-
-struct MultiStatus {
-    bool ok = false;
-    QList<DavResponse> responses;
-    QString syncToken;
-};
-
-int statusOf(const QString& line)
-{
-    // "HTTP/1.1 200 OK"
-    const QStringList parts = line.trimmed().split(u' ', Qt::SkipEmptyParts);
-    return parts.size() >= 2 ? parts[1].toInt() : 0;
-}
-
-MultiStatus parseMultiStatus(const QByteArray& body)
-{
-    MultiStatus out;
-    QXmlStreamReader xml(body);
-    DavResponse current;
-    bool inResponse = false, inPropstat = false;
-    QString path; // the element names below the current response, joined by '/'
-    DavResponse propstatValues;
-    int propstatStatus = 0;
-    QStringList stack;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const QString ns = xml.namespaceUri().toString();
-            const QString name = xml.name().toString();
-            stack.append(name);
-            if (ns == kDav && name == u"multistatus") {
-                out.ok = true;
-            } else if (ns == kDav && name == u"response") {
-                inResponse = true;
-                current = DavResponse{};
-            } else if (inResponse && ns == kDav && name == u"propstat") {
-                inPropstat = true;
-                propstatValues = DavResponse{};
-                propstatStatus = 0;
-            } else if (inResponse && ns == kDav && name == u"href") {
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-                stack.removeLast();
-                const QString parent = stack.value(stack.size() - 1);
-                if (!inPropstat && parent == u"response")
-                    current.href = text;
-                else if (inPropstat && parent == u"current-user-principal")
-                    propstatValues.principal = text;
-                else if (inPropstat && parent == u"calendar-home-set")
-                    propstatValues.home = text;
-            } else if (inResponse && ns == kDav && name == u"status") {
-                const int status = statusOf(xml.readElementText());
-                stack.removeLast();
-                if (inPropstat)
-                    propstatStatus = status;
-                else
-                    current.status = status;
-            } else if (inPropstat && ns == kDav && name == u"getetag") {
-                propstatValues.etag = xml.readElementText().trimmed();
-                stack.removeLast();
-            } else if (inPropstat && ns == kDav && name == u"displayname") {
-                propstatValues.displayName = xml.readElementText().trimmed();
-                stack.removeLast();
-            } else if (inPropstat && ns == kCalDav && name == u"calendar-data") {
-                propstatValues.calendarData = xml.readElementText().toUtf8();
-                stack.removeLast();
-            } else if (inPropstat && stack.size() >= 2 && stack[stack.size() - 2] == u"resourcetype") {
-                propstatValues.resourceTypes.append(name);
-            } else if (inPropstat && ns == kCalDav && name == u"supported-calendar-component-set") {
-                propstatValues.hasComponents = true;
-            } else if (inPropstat && ns == kCalDav && name == u"comp") {
-                propstatValues.components.append(xml.attributes().value(QStringLiteral("name")).toString().toUpper());
-            } else if (!inResponse && ns == kDav && name == u"sync-token") {
-                out.syncToken = xml.readElementText().trimmed();
-                stack.removeLast();
-            }
-        } else if (xml.isEndElement()) {
-            const QString ns = xml.namespaceUri().toString();
-            const QString name = xml.name().toString();
-            if (!stack.isEmpty())
-                stack.removeLast();
-            if (ns == kDav && name == u"propstat" && inPropstat) {
-                inPropstat = false;
-                if (propstatStatus >= 200 && propstatStatus < 300) {
-                    current.propStatus = propstatStatus;
-                    if (!propstatValues.etag.isEmpty())
-                        current.etag = propstatValues.etag;
-                    if (!propstatValues.calendarData.isEmpty())
-                        current.calendarData = propstatValues.calendarData;
-                    current.resourceTypes += propstatValues.resourceTypes;
-                    if (!propstatValues.displayName.isEmpty())
-                        current.displayName = propstatValues.displayName;
-                    if (!propstatValues.principal.isEmpty())
-                        current.principal = propstatValues.principal;
-                    if (!propstatValues.home.isEmpty())
-                        current.home = propstatValues.home;
-                    if (propstatValues.hasComponents) {
-                        current.hasComponents = true;
-                        current.components += propstatValues.components;
-                    }
-                }
-            } else if (ns == kDav && name == u"response" && inResponse) {
-                inResponse = false;
-                out.responses.append(current);
-            }
-        }
-    }
-    if (xml.hasError())
-        out.ok = false;
-    return out;
-}
+// A whole calendar in one request may keep the server busy for a while before it answers.
+constexpr int kBulkTimeoutMs = 10 * 60 * 1000;
 
 Failure failureOfStatus(int status)
 {
@@ -228,7 +104,7 @@ QList<CalDavClient::Answer> CalDavClient::send(const QList<Request>& requests)
         request.setSslConfiguration(ssl);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        request.setTransferTimeout(m_account.timeoutMs);
+        request.setTransferTimeout(r.timeoutMs > 0 ? r.timeoutMs : m_account.timeoutMs);
         if (sameOrigin(r.url, m_account.server.isValid() ? m_account.server : r.url) || sameOrigin(r.url, m_collection))
             request.setRawHeader("Authorization", authorization);
         request.setRawHeader("User-Agent", "Zorvanik");
@@ -535,6 +411,86 @@ QList<Remote::Written> CalDavClient::write(const QList<Write>& writes)
         out.append(w);
     }
     return out;
+}
+
+Remote::Bulk CalDavClient::createAll(const QList<Write>& writes)
+{
+    if (m_noBulk)
+        return Bulk::Unsupported;
+    m_noBulk = true; // once: whatever the answer, the next writes go one by one
+    const QByteArray propsBody =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:propfind xmlns:d=\"DAV:\" "
+        "xmlns:c=\"urn:ietf:params:xml:ns:caldav\" xmlns:a=\"http://apple.com/ns/ical/\"><d:prop><d:getetag/>"
+        "<d:displayname/><c:calendar-description/><a:calendar-color/><a:calendar-order/>"
+        "<c:supported-calendar-component-set/></d:prop></d:propfind>";
+    const Answer props = send(Request{"PROPFIND", m_collection, propsBody, {{"Depth", "0"}}});
+    const MultiStatus ms = props.status == 207 ? parseMultiStatus(props.body) : MultiStatus{};
+    if (props.failure != Failure::None || !ms.ok || ms.responses.size() != 1 || ms.responses[0].etag.isEmpty())
+        return Bulk::Unsupported; // a collection without an entity tag cannot be written on a condition
+    const DavResponse& collection = ms.responses[0];
+
+    QList<QByteArray> objects;
+    objects.reserve(writes.size());
+    for (const Write& w : writes) {
+        if (w.ics.isEmpty() || !w.ifMatch.isEmpty())
+            return Bulk::Unsupported; // only new items
+        objects.append(w.ics);
+    }
+    Request put{"PUT", m_collection, joinedCalendar(objects, collection.displayName, collection.description),
+                {{"Content-Type", "text/calendar; charset=utf-8"}, {"If-Match", collection.etag.toUtf8()}},
+                kBulkTimeoutMs};
+    const Answer a = send(put);
+    if (a.failure == Failure::Network)
+        return Bulk::Unknown;
+    if (a.failure != Failure::None)
+        return Bulk::Unsupported; // the writes one by one then tell what is wrong
+    if (a.status == 412)
+        return Bulk::Changed;
+    if (a.status < 200 || a.status >= 300)
+        return Bulk::Unsupported;
+
+    // A server that takes a whole calendar may start it afresh: what it does not take from the
+    // calendar itself is set again.
+    QByteArray set;
+    if (!collection.color.isEmpty())
+        set += "<a:calendar-color>" + xmlEscape(collection.color).toUtf8() + "</a:calendar-color>";
+    if (!collection.order.isEmpty())
+        set += "<a:calendar-order>" + xmlEscape(collection.order).toUtf8() + "</a:calendar-order>";
+    if (collection.hasComponents && !collection.components.isEmpty()) {
+        set += "<c:supported-calendar-component-set>";
+        for (const QString& c : collection.components)
+            set += "<c:comp name=\"" + xmlEscape(c).toUtf8() + "\"/>";
+        set += "</c:supported-calendar-component-set>";
+    }
+    if (!set.isEmpty())
+        send(Request{"PROPPATCH", m_collection,
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:propertyupdate xmlns:d=\"DAV:\" "
+                     "xmlns:c=\"urn:ietf:params:xml:ns:caldav\" xmlns:a=\"http://apple.com/ns/ical/\"><d:set><d:prop>" +
+                         set + "</d:prop></d:set></d:propertyupdate>",
+                     {}});
+    return Bulk::Done;
+}
+
+Remote::Listing CalDavClient::listWithData(QList<Fetched>* data)
+{
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><c:calendar-query xmlns:d=\"DAV:\" "
+                            "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop><d:getetag/><c:calendar-data/></d:prop>"
+                            "<c:filter><c:comp-filter name=\"VCALENDAR\"/></c:filter></c:calendar-query>";
+    const Answer a = send(Request{"REPORT", m_collection, body, {{"Depth", "1"}}});
+    const MultiStatus ms = a.status == 207 ? parseMultiStatus(a.body) : MultiStatus{};
+    if (a.failure != Failure::None || !ms.ok)
+        return list(QString()); // a listing and a fetch then
+    Listing l;
+    const QString self = collectionPath();
+    for (const DavResponse& r : ms.responses) {
+        const QString href = normalHref(r.href);
+        if (href == self || href + u'/' == self || r.etag.isEmpty())
+            continue;
+        l.changed.append(Entry{href, r.etag});
+        if (!r.calendarData.isEmpty())
+            data->append(Fetched{href, r.etag, r.calendarData});
+    }
+    return l;
 }
 
 } // namespace calsync

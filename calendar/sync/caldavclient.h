@@ -63,6 +63,12 @@ public:
     Listing list(const QString& token) override;
     QList<Fetched> fetch(const QStringList& hrefs, Failure* failure, QString* error) override;
     QList<Written> write(const QList<Write>& writes) override;
+    // A PUT of the whole calendar on the collection's address, If-Match the collection's entity tag,
+    // its name, description, colour and components kept; tried once per client: a server that refuses
+    // it gets the items one by one.
+    Bulk createAll(const QList<Write>& writes) override;
+    // calendar-query for every item with its data (one request instead of a listing and a fetch).
+    Listing listWithData(QList<Fetched>* data) override;
     int requests() const override { return m_requests; }
 
     // The collection's path, as hrefs are compared.
@@ -81,6 +87,7 @@ public:
         QUrl url;
         QByteArray body;
         QList<std::pair<QByteArray, QByteArray>> headers;
+        int timeoutMs = 0; // without a byte for this long the request fails; 0: the account's
     };
     // Sends the requests at once and waits for every answer (same-server redirects followed).
     QList<Answer> send(const QList<Request>& requests);
@@ -93,6 +100,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_network;
     int m_requests = 0;
     bool m_noSyncCollection = false;
+    bool m_noBulk = false;
 };
 
 // An href as the sync compares it: the path, percent-encoded as the server gave it.

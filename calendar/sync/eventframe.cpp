@@ -49,6 +49,27 @@ void eventTail(QByteArray& out)
     eventLine(out, "END:VCALENDAR");
 }
 
+QByteArray joinedCalendar(const QList<QByteArray>& objects, const QString& name, const QString& description)
+{
+    QByteArray out;
+    eventLine(out, "BEGIN:VCALENDAR");
+    eventLine(out, "VERSION:2.0");
+    eventLine(out, "PRODID:-//Zorvanik//Zorvanik 2.0//SK");
+    if (!name.isEmpty())
+        eventLine(out, "X-WR-CALNAME:" + icalendar::escapeText(name).toUtf8());
+    if (!description.isEmpty())
+        eventLine(out, "X-WR-CALDESC:" + icalendar::escapeText(description).toUtf8());
+    for (const QByteArray& object : objects) {
+        // From the first component to the calendar's end.
+        const qsizetype first = object.indexOf("\r\nBEGIN:V");
+        const qsizetype last = object.lastIndexOf("END:VCALENDAR");
+        if (first >= 0 && last > first)
+            out.append(object.sliced(first + 2, last - first - 2));
+    }
+    eventLine(out, "END:VCALENDAR");
+    return out;
+}
+
 std::optional<QDate> icsDate(const QString& value)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(T(\\d{2})(\\d{2})(\\d{2})Z?)?$"));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,11 @@ QString recordText(const QString& text);
 QByteArray eventHead(const QString& uid, const QDateTime& stamp);
 void eventLine(QByteArray& out, const QByteArray& text); // folded at 75 octets
 void eventTail(QByteArray& out);
+
+// One VCALENDAR holding the components of several objects as eventHead and eventTail frame them, for
+// a whole calendar in one request; the calendar's name and description go along as X-WR-CALNAME and
+// X-WR-CALDESC (where empty, left out).
+QByteArray joinedCalendar(const QList<QByteArray>& objects, const QString& name, const QString& description);
 
 // The date of "20261224" or "20261224T083000[Z]"; nothing for any other form or an impossible date.
 std::optional<QDate> icsDate(const QString& value);

@@ -20,6 +20,8 @@ namespace
 // Items fetched with one request, and written between two saves of the state.
 constexpr int kFetchBatch = 500;
 constexpr int kWriteBatch = 200;
+// From this many new items for an empty calendar on, they go in one request where the server can.
+constexpr int kBulkMinimum = 100;
 
 struct LocalData {
     Poznamky notes;
@@ -154,7 +156,14 @@ RunResult failedLocally(const IoError& e)
     return r;
 }
 
-RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& options)
+void tell(const RunOptions& options, qsizetype done, qsizetype total)
+{
+    if (options.progress)
+        options.progress(int(done), int(total));
+}
+
+// One round; `readBack`: the round after createAll, which reads every item back with its data.
+RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& options, bool readBack)
 {
     RunResult result;
     SyncState state, before;
@@ -182,7 +191,8 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
     }
 
     // What the server holds now.
-    const Remote::Listing listing = remote.list(state.token);
+    QList<Remote::Fetched> prefetched;
+    const Remote::Listing listing = readBack ? remote.listWithData(&prefetched) : remote.list(state.token);
     if (listing.failure != Failure::None)
         return failed(listing.failure, listing.error);
     QMap<QString, QString> uidOfHref;
@@ -224,12 +234,7 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
         for (auto it = state.foreign.begin(); it != state.foreign.end();)
             it = listed.contains(it.key()) ? std::next(it) : state.foreign.erase(it);
     }
-    for (qsizetype start = 0; start < toFetch.size(); start += kFetchBatch) {
-        Failure failure = Failure::None;
-        QString error;
-        const QList<Remote::Fetched> got = remote.fetch(toFetch.mid(start, kFetchBatch), &failure, &error);
-        if (failure != Failure::None)
-            return failed(failure, error);
+    auto take = [&](const QList<Remote::Fetched>& got) {
         for (const Remote::Fetched& f : got) {
             const ReadEvent ev = readEvent(f.ics);
             if (ev.taken && !server.contains(ev.uid)) {
@@ -241,6 +246,30 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
                                                                    : ev.reason});
             }
         }
+    };
+    // What the listing gave with its data is not asked for again.
+    QMap<QString, qsizetype> given;
+    for (qsizetype i = 0; i < prefetched.size(); ++i)
+        given.insert(prefetched[i].href, i);
+    QList<Remote::Fetched> fromListing;
+    QStringList stillToFetch;
+    for (const QString& href : toFetch) {
+        const auto at = given.constFind(href);
+        if (at != given.constEnd())
+            fromListing.append(prefetched[*at]);
+        else
+            stillToFetch.append(href);
+    }
+    take(fromListing);
+    for (qsizetype start = 0; start < stillToFetch.size(); start += kFetchBatch) {
+        Failure failure = Failure::None;
+        QString error;
+        const QList<Remote::Fetched> got = remote.fetch(stillToFetch.mid(start, kFetchBatch), &failure, &error);
+        if (failure != Failure::None)
+            return failed(failure, error);
+        if (stillToFetch.size() > kFetchBatch)
+            tell(options, std::min(stillToFetch.size(), start + kFetchBatch), stillToFetch.size());
+        take(got);
     }
     // An item of ours that another program changed into something the alerts cannot hold stays as it
     // is on both sides.
@@ -373,19 +402,44 @@ RunResult runOnce(Remote& remote, const SyncPaths& paths, const RunOptions& opti
 
     // Then the server, a batch at a time, the state saved after each.
     QList<const Action*> writes;
+    bool onlyNew = true;
     for (const Action& a : plan.actions)
-        if (a.kind == Action::Put || a.kind == Action::Delete)
+        if (a.kind == Action::Put || a.kind == Action::Delete) {
             writes.append(&a);
+            onlyNew = onlyNew && a.kind == Action::Put && a.etag.isEmpty();
+        }
+    auto writeOf = [&](const Action& a) {
+        return Remote::Write{a.href,
+                             a.kind == Action::Put ? eventFor(a.uid, a.group, a.value, options.stamp) : QByteArray(),
+                             a.etag};
+    };
+    // A first sync into an empty calendar: every item in one request where the server takes it (not
+    // again in the round that reads them back: a server that said yes and kept nothing gets them one by one).
+    if (onlyNew && !readBack && writes.size() >= kBulkMinimum && !listing.incremental && listing.changed.isEmpty()) {
+        QList<Remote::Write> all;
+        all.reserve(writes.size());
+        for (const Action* a : writes)
+            all.append(writeOf(*a));
+        tell(options, 0, writes.size());
+        switch (remote.createAll(all)) {
+        case Remote::Bulk::Done:
+            result.sent += int(writes.size());
+            tell(options, writes.size(), writes.size());
+            result.createdAll = true;
+            return result;
+        case Remote::Bulk::Unknown: result.createdAll = true; return result;
+        case Remote::Bulk::Changed: ++result.stale; return result;
+        case Remote::Bulk::Unsupported: break;
+        }
+    }
     for (qsizetype start = 0; start < writes.size(); start += kWriteBatch) {
         QList<Remote::Write> batch;
         const qsizetype end = std::min(writes.size(), start + kWriteBatch);
-        for (qsizetype i = start; i < end; ++i) {
-            const Action& a = *writes[i];
-            batch.append(Remote::Write{a.href, a.kind == Action::Put ? eventFor(a.uid, a.group, a.value, options.stamp)
-                                                                     : QByteArray(),
-                                       a.etag});
-        }
+        for (qsizetype i = start; i < end; ++i)
+            batch.append(writeOf(*writes[i]));
         const QList<Remote::Written> answers = remote.write(batch);
+        if (writes.size() > kWriteBatch)
+            tell(options, end, writes.size());
         for (qsizetype i = start; i < end; ++i) {
             const Action& a = *writes[i];
             const Remote::Written w = answers.value(i - start);
@@ -437,12 +491,14 @@ RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& opti
     RunResult result;
     QList<Conflict> conflicts;
     int sent = 0, received = 0;
+    bool readBack = false;
     for (int round = 0; round < 3; ++round) {
-        result = runOnce(remote, paths, options);
+        result = runOnce(remote, paths, options, readBack);
         conflicts += result.conflicts;
         sent += result.sent;
         received += result.received;
-        if (result.status != RunResult::Done || (result.stale == 0 && !result.changedMeanwhile))
+        readBack = result.createdAll;
+        if (result.status != RunResult::Done || (result.stale == 0 && !result.changedMeanwhile && !readBack))
             break;
     }
     result.conflicts = conflicts;

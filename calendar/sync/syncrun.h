@@ -20,6 +20,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace calsync
@@ -83,6 +84,29 @@ public:
     // Runs the writes (possibly several at once) and answers each, in order.
     virtual QList<Written> write(const QList<Write>& writes) = 0;
 
+    // New items for an empty collection in one request, where the server takes a whole calendar on
+    // the collection's address only while the collection still has the entity tag it had when empty
+    // (one request instead of one per item: a server that looks through its collection for each new
+    // item makes a large first sync quadratic otherwise).
+    enum class Bulk {
+        Unsupported, // nothing written: write the items one by one
+        Done,        // the server holds them: read them back for their addresses and tags
+        Changed,     // the collection changed since it was listed: decide again
+        Unknown,     // no answer came: read back what is there
+    };
+    virtual Bulk createAll(const QList<Write>& writes)
+    {
+        (void)writes;
+        return Bulk::Unsupported;
+    }
+    // Every item with its data, for reading back what createAll wrote: a full listing whose items'
+    // data are in `data` where the server gave them in the same answer (the rest are fetched).
+    virtual Listing listWithData(QList<Fetched>* data)
+    {
+        (void)data;
+        return list(QString());
+    }
+
     // How many requests have been sent.
     virtual int requests() const = 0;
 };
@@ -100,6 +124,9 @@ struct RunOptions {
     bool allowNewAddress = false;   // the user agreed to sync with a calendar at another address
     bool forgetLastSync = false;    // merge as a first sync: both sides' items kept, nothing deleted
     QDateTime stamp;                // DTSTAMP of the events written
+    // How far a long sync is: items read from or written to the server of those it has to (called on
+    // the sync's thread).
+    std::function<void(int done, int total)> progress;
 };
 
 struct RunResult {
@@ -118,6 +145,7 @@ struct RunResult {
     int stale = 0;      // writes refused because the server's item changed meanwhile (412)
     int failedWrites = 0;
     bool changedMeanwhile = false; // the program changed the files during the sync: run again
+    bool createdAll = false;       // the new items went in one request: read them back
 };
 
 RunResult runSync(Remote& remote, const SyncPaths& paths, const RunOptions& options);

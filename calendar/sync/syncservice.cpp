@@ -63,6 +63,7 @@ void SyncService::syncNow(const RunOptions& answers)
 void SyncService::begin(const RunOptions& answers)
 {
     m_running = true;
+    m_progress = {0, 0};
     m_afterChange.stop();
     emit started();
     if (checkAddress(m_settings.calendar, m_settings.plainHttpAgreed) != AddressCheck::Fine) {
@@ -116,6 +117,15 @@ void SyncService::runWith(const QString& password, RunOptions answers)
     const QUrl calendar = addressOf(m_settings.calendar);
     answers.collection = calendar.toString();
     answers.stamp = QDateTime::currentDateTimeUtc();
+    // Told from the sync's thread, shown on this one.
+    answers.progress = [this](int done, int total) {
+        QMetaObject::invokeMethod(this, [this, done, total] {
+            if (!m_running)
+                return;
+            m_progress = {done, total};
+            emit progressed(done, total);
+        }, Qt::QueuedConnection);
+    };
     const SyncPaths paths{m_paths.notes, m_paths.alerts, m_paths.state};
     QMetaObject::invokeMethod(m_worker, [this, account, calendar, answers, paths] {
         CalDavClient client(account, calendar);

@@ -38,10 +38,14 @@ public:
     void changed();
 
     bool running() const { return m_running; }
+    // How far the running sync is (items of those it reads or writes); total 0 while it does not know.
+    std::pair<int, int> progress() const { return m_progress; }
     const QDateTime& lastSync() const { return m_lastSync; } // the last one that finished
     const RunResult& lastResult() const { return m_last; }
     bool hasResult() const { return m_hasResult; }
 
+    // For a test: how long after a change the sync starts.
+    void setAfterChangeDelay(int ms) { m_afterChange.setInterval(ms); }
     // For a test: the password, instead of the secret store.
     void setPasswordSource(std::function<std::optional<QString>(const QString& key)> source)
     {
@@ -51,6 +55,7 @@ public:
 signals:
     void started();
     void finished(const calsync::RunResult& result);
+    void progressed(int done, int total);
 
 private:
     void begin(const RunOptions& answers);
@@ -63,6 +68,7 @@ private:
     QThread m_thread;
     QObject* m_worker = nullptr; // lives on m_thread
     bool m_running = false, m_again = false;
+    std::pair<int, int> m_progress{0, 0};
     RunOptions m_againAnswers;
     QDateTime m_lastSync;
     RunResult m_last;

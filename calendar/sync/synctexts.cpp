@@ -6,6 +6,8 @@
 
 #include "platform/datevalue.h"
 
+#include <QLocale>
+
 namespace calsync
 {
 
@@ -124,6 +126,16 @@ QString lastSyncText(const QDateTime& when, bool slovak)
     const QString time = when.time().toString(QStringLiteral("HH:mm"));
     return slovak ? QStringLiteral("Synchronizované %1 o %2").arg(day, time)
                   : QStringLiteral("Synchronizováno %1 v %2").arg(day, time);
+}
+
+QString runningText(int done, int total, bool slovak)
+{
+    const QString running = slovak ? QStringLiteral("Synchronizujem…") : QStringLiteral("Synchronizuji…");
+    if (total <= 0)
+        return running;
+    // Thousands apart as the language writes them (20 000).
+    const QLocale locale(slovak ? QLocale::Slovak : QLocale::Czech);
+    return running + u' ' + locale.toString(done) + QStringLiteral(" z ") + locale.toString(total);
 }
 
 QString notSetUpText(bool slovak)

@@ -24,6 +24,8 @@ QStringList conflictTexts(const RunResult& result, bool slovak);
 QString notTakenText(const RunResult& result, bool slovak);
 // "Synchronizované 24.12.2026 o 10:05" for the status bar.
 QString lastSyncText(const QDateTime& when, bool slovak);
+// A sync under way; with a count of items when there are many: "Synchronizujem… 400 z 20 000".
+QString runningText(int done, int total, bool slovak);
 
 QString notSetUpText(bool slovak);
 QString noPasswordText(bool slovak);

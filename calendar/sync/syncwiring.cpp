@@ -29,6 +29,7 @@ SyncWiring::SyncWiring(QAction* setUp, const QList<QStatusBar*>& bars, QWidget* 
     connect(setUp, &QAction::triggered, this, &SyncWiring::setUpClicked);
     connect(&m_service, &SyncService::started, this, &SyncWiring::showStatus);
     connect(&m_service, &SyncService::finished, this, &SyncWiring::finished);
+    connect(&m_service, &SyncService::progressed, this, &SyncWiring::showStatus);
     showStatus();
     // At start, once the window is up: the sync never holds the window back.
     QTimer::singleShot(0, &m_service, [this] { m_service.syncNow(); });
@@ -40,7 +41,7 @@ QString SyncWiring::statusText() const
     if (!m_service.settings().active())
         return {};
     if (m_service.running())
-        return slovak ? QStringLiteral("Synchronizujem…") : QStringLiteral("Synchronizuji…");
+        return runningText(m_service.progress().first, m_service.progress().second, slovak);
     if (!m_service.hasResult())
         return {};
     const RunResult& r = m_service.lastResult();

@@ -51,6 +51,7 @@ void AlertsSession::load()
     try {
         m_list.LoadFromFile(m_path);
     } catch (const IoError&) {
+        m_reported = m_stamp; // told by the caller: a refresh tells it again only for another state
         m_stamp = FileStamp{}; // the next refresh tries again
         throw;
     }

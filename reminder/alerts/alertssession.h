@@ -48,7 +48,8 @@ public:
     const QString& path() const { return m_path; }
 
     // The first reading. Throws IoError when the file is there but cannot be read: the list is empty
-    // then, and a later write reads the file again before it replaces it.
+    // then, each refresh tries again (telling the error only once the file has changed), and a write
+    // reads the file again before it replaces it.
     void load();
 
     // Reads the file again when another program wrote it since this session last read or wrote it;

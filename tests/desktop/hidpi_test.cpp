@@ -117,6 +117,26 @@ TEST(ScaleTwo, NoFixedSizeWindowCutsAText)
     }
 }
 
+// The check itself sees a cut: a label, a button and a check box narrower than their texts.
+TEST(ScaleTwo, TheCutTextCheckSeesACutText)
+{
+    QWidget window;
+    auto* label = new QLabel(QString::fromUtf8("Prepočet dní na roky"), &window);
+    label->setObjectName(QStringLiteral("lblCut"));
+    label->setGeometry(0, 0, 60, 20);
+    auto* button = new QPushButton(QStringLiteral("&Pokračovať..."), &window);
+    button->setGeometry(0, 30, 50, 24);
+    auto* box = new QCheckBox(QString::fromUtf8("Spúšťať aplikáciu pri štarte"), &window);
+    box->setGeometry(0, 60, 80, 20);
+    auto* whole = new QLabel(QStringLiteral("OK"), &window);
+    whole->setGeometry(0, 90, 60, 20);
+    window.show();
+    const QString cut = tour::cutTexts(&window).join(QStringLiteral("; "));
+    for (const char* text : {"Prepočet dní na roky", "Pokračovať...", "Spúšťať aplikáciu pri štarte"})
+        EXPECT_TRUE(cut.contains(QString::fromUtf8(text))) << text << " not seen as cut in: " << cut.toStdString();
+    EXPECT_FALSE(cut.contains(QStringLiteral(": OK"))) << cut.toStdString();
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sync's decisions item by item, and the questions that stop a sync before it deletes a side.
 #include "calendar/sync/syncengine.h"
+#include "calendar/sync/synctexts.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -146,4 +147,22 @@ TEST(SyncEngine, NewItemsGetAnAddressInTheCollection)
     EXPECT_EQ(hrefFor(QStringLiteral("/u/cal"), QStringLiteral("note-private-20260101@zorvanik")),
               QStringLiteral("/u/cal/note-private-20260101_zorvanik.ics"));
     EXPECT_EQ(hrefFor(QStringLiteral("/u/cal/"), QStringLiteral("a/../b c")), QStringLiteral("/u/cal/a_.._b_c.ics"));
+}
+
+TEST(SyncTexts, ALongSyncTellsHowFarItIsInTheLanguagesOwnNumbers)
+{
+    const struct {
+        const char* name;
+        int done, total;
+        bool slovak;
+        QString text;
+    } rows[] = {
+        {"no count yet", 0, 0, true, QStringLiteral("Synchronizujem…")},
+        {"Slovak", 400, 20000, true, QStringLiteral("Synchronizujem… 400 z 20\u00a0000")},
+        {"Czech", 1500, 20000, false, QStringLiteral("Synchronizuji… 1\u00a0500 z 20\u00a0000")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(runningText(row.done, row.total, row.slovak), row.text);
+    }
 }

@@ -123,6 +123,48 @@ public:
         return out;
     }
 
+    // What the server does with a whole calendar on the collection's address.
+    enum class BulkMode {
+        Refuses,             // as most servers: write the items one by one
+        Takes,               // stores every event under names of its own
+        TakesAnswerLost,     // stores them, the answer never comes
+        LostUnwritten,       // neither stores them nor answers
+        SaysYesKeepsNothing, // a broken server
+        ChangedMeanwhile,    // another program added an event just before: 412
+    };
+    BulkMode bulk = BulkMode::Refuses;
+    bool listingWithData = false; // listWithData gives the items' data along
+    int bulkRequests = 0;
+
+    Bulk createAll(const QList<Write>& writes) override
+    {
+        ++m_requests;
+        ++bulkRequests;
+        switch (bulk) {
+        case BulkMode::Refuses: return Bulk::Unsupported;
+        case BulkMode::SaysYesKeepsNothing: return Bulk::Done;
+        case BulkMode::LostUnwritten: return Bulk::Unknown;
+        case BulkMode::ChangedMeanwhile: putRaw(changedMeanwhileHref, changedMeanwhileIcs); return Bulk::Changed;
+        case BulkMode::Takes:
+        case BulkMode::TakesAnswerLost:
+            for (const Write& w : writes)
+                putRaw(w.href.left(w.href.lastIndexOf(u'/') + 1) + QStringLiteral("whole-%1.ics").arg(++m_named), w.ics);
+            return bulk == BulkMode::Takes ? Bulk::Done : Bulk::Unknown;
+        }
+        return Bulk::Unsupported;
+    }
+    QString changedMeanwhileHref;
+    QByteArray changedMeanwhileIcs;
+
+    Listing listWithData(QList<Fetched>* data) override
+    {
+        Listing l = list(QString());
+        if (listingWithData)
+            for (const Entry& e : l.changed)
+                data->append({e.href, e.etag, items[e.href].ics});
+        return l;
+    }
+
     int requests() const override { return m_requests; }
 
     int puts = 0, deletes = 0, writesDone = 0;
@@ -132,5 +174,6 @@ private:
     int version = 0;
     int m_tags = 0;
     int m_requests = 0;
+    int m_named = 0;
     QList<std::pair<int, QString>> log;
 };

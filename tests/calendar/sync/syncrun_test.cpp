@@ -423,3 +423,64 @@ TEST(SyncRun, ANoteTheProgramChangesWhileTheServerChangedItKeepsBothTexts)
 }
 
 } // namespace
+
+// A first sync of many notes into an empty calendar: in one request where the server takes a whole
+// calendar, one by one where it does not; whatever the server does with it, every note ends on both
+// sides once, the addresses the server chose are kept, and the next sync sends nothing.
+TEST(SyncRun, AFirstSyncOfManyNotesInOneRequestEndsWithEveryNoteOnceWhateverTheServerDoes)
+{
+    using Mode = FakeRemote::BulkMode;
+    struct Row {
+        const char* name;
+        Mode mode;
+        bool withData;
+        int bulkRequests; // whole calendars sent
+        bool oneByOne;    // the notes then went one PUT each
+    };
+    const Row rows[] = {
+        {"takes it", Mode::Takes, false, 1, false},
+        {"takes it, the read-back with the data", Mode::Takes, true, 1, false},
+        {"takes it, the answer lost", Mode::TakesAnswerLost, false, 1, false},
+        {"refuses", Mode::Refuses, false, 1, true},
+        {"no answer and nothing stored", Mode::LostUnwritten, false, 1, true},
+        {"says yes and keeps nothing", Mode::SaysYesKeepsNothing, true, 1, true},
+        {"another program added an event meanwhile", Mode::ChangedMeanwhile, false, 1, true},
+    };
+    constexpr int kNotes = 150;
+    const int32_t first = civil::dayNumber(2026, 1, 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Fixture f;
+        f.server.bulk = row.mode;
+        f.server.listingWithData = row.withData;
+        const QString phoneUid = noteUid({first + 500, true});
+        f.server.changedMeanwhileHref = kCollection + u"phone.ics"_qs;
+        f.server.changedMeanwhileIcs = otherNote(phoneUid, first + 500, u"Z telefónu ď"_qs);
+        Poznamky notes;
+        std::map<QString, QString> expected;
+        for (int i = 0; i < kNotes; ++i) {
+            const NoteKey key{first + i / 2, i % 2 == 0};
+            const QString text = QStringLiteral("Poznámka %1 Ľ ů").arg(i);
+            notes.SetNote(Poznamka{double(key.day), key.isPrivate ? notes::kPrivate : notes::kBusiness, text});
+            expected[noteUid(key)] = text;
+        }
+        notes.SaveToFile(f.paths.notes);
+        if (row.mode == Mode::ChangedMeanwhile)
+            expected[phoneUid] = u"Z telefónu ď"_qs;
+
+        const RunResult r = f.sync();
+        ASSERT_EQ(r.status, RunResult::Done) << r.error.toStdString();
+        EXPECT_EQ(f.server.bulkRequests, row.bulkRequests);
+        EXPECT_EQ(f.server.puts, row.oneByOne ? kNotes : 0);
+        EXPECT_EQ(f.remoteNotes(), expected);
+        EXPECT_EQ(f.server.items.size(), qsizetype(expected.size())) << "an event doubled";
+        EXPECT_EQ(f.localNotes(), expected);
+
+        const int before = f.server.requests();
+        const RunResult again = f.sync();
+        EXPECT_EQ(again.status, RunResult::Done);
+        EXPECT_EQ(again.sent, 0);
+        EXPECT_EQ(again.received, 0);
+        EXPECT_LE(f.server.requests() - before, 2);
+    }
+}

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
@@ -239,6 +240,50 @@ TEST_F(Session, ABusyLockNeverHoldsAStepUpAndAChangeWaitsForIt)
     EXPECT_FALSE(session->unsaved());
 }
 
+// The reminder's changes and another program's read-merge-writes (as the sync makes them) interleaved
+// for real, in two threads: every alert of both ends up in the file once.
+TEST_F(Session, InterleavedChangesOfTwoProgramsLoseNothing)
+{
+    start({});
+    // The lock's own wait (a loaded machine's saves with fsync can take long), not the fixture's short one.
+    session = std::make_unique<AlertsSession>(clock, path);
+    session->load();
+    constexpr int kEach = 40;
+    std::atomic<int> failedThere = 0;
+    std::thread other([&] {
+        for (int i = 0; i < kEach; ++i) {
+            try {
+                const filelock::ChangeLock lock(path);
+                TReminder list;
+                list.LoadFromFile(path);
+                list.AddEvent(alertAt(10, i % 60, QStringLiteral("sync %1").arg(i)));
+                list.SaveToFile(path);
+            } catch (const IoError&) {
+                ++failedThere;
+            }
+        }
+    });
+    for (int i = 0; i < kEach; ++i) {
+        session->refresh();
+        EXPECT_NO_THROW(session->add(alertAt(11, i % 60, QStringLiteral("tu %1").arg(i))));
+        if (i % 3 == 0 && session->list().Count() > 0) // OK without a change
+            EXPECT_NO_THROW(session->replace(session->list().GetEvent(0), 0, session->list().GetEvent(0)));
+    }
+    other.join();
+    EXPECT_EQ(failedThere, 0);
+    session->refresh(); // nothing writes any more: the file as it stays
+    QStringList expected;
+    for (int i = 0; i < kEach; ++i)
+        expected << QStringLiteral("sync %1").arg(i) << QStringLiteral("tu %1").arg(i);
+    expected.sort();
+    QStringList inFile = messagesIn(path);
+    inFile.sort();
+    EXPECT_EQ(inFile, expected);
+    QStringList shown = messagesOf(session->list());
+    shown.sort();
+    EXPECT_EQ(shown, expected);
+}
+
 TEST_F(Session, AFileThatCannotBeReadIsToldOnceAndTheListKept)
 {
     start({alertAt(9, 0, QString::fromUtf8("a"))});
@@ -259,6 +304,22 @@ TEST_F(Session, AFileThatCannotBeReadIsToldOnceAndTheListKept)
     EXPECT_EQ(messagesOf(session->list()), QStringList{"a"});
     EXPECT_THROW(session->add(alertAt(10, 0, QString::fromUtf8("c"))), IoError) << "never written over a file it cannot read";
     EXPECT_TRUE(session->unsaved());
+
+    // The same file at start: the error of the first reading is told by the window, not again.
+    AlertsSession later(clock, path, 300);
+    EXPECT_THROW(later.load(), IoError);
+    EXPECT_FALSE(later.refresh(&error));
+    EXPECT_FALSE(error.has_value());
+    // Readable again (another program put a good file in its place): both take it up.
+    QFile::remove(path);
+    QDir().rmdir(path);
+    writeAsAnotherProgram(path, {alertAt(9, 0, QString::fromUtf8("a")), alertAt(9, 5, QString::fromUtf8("b"))}, when(9, 1));
+    EXPECT_TRUE(later.refresh(&error));
+    EXPECT_EQ(messagesOf(later.list()), (QStringList{"a", "b"}));
+    EXPECT_TRUE(session->refresh(&error));
+    EXPECT_EQ(messagesOf(session->list()), (QStringList{"a", "b", "c"})) << "with the change that waits";
+    session->saveIfUnsaved();
+    EXPECT_EQ(messagesIn(path), (QStringList{"a", "b", "c"}));
 }
 
 } // namespace
