@@ -194,29 +194,43 @@ QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
     return data;
 }
 
-QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
+namespace
+{
+
+// The file opened for reading: its descriptor, or -1 when there is no file. A pipe, a device or a
+// folder is refused before it is opened (opening a pipe waits for a writer, and a device may do
+// something when opened); a file swapped in between is refused by the reader after.
+int openToRead(const QString& path, bool* exists)
 {
     if (exists)
         *exists = false;
     const QByteArray name = paths::encode(path);
-    // A pipe, a device or a folder is refused before it is opened (opening a pipe waits for a writer,
-    // and a device may do something when opened); a file swapped in between is refused after.
     struct stat st {
     };
     if (::stat(name.constData(), &st) != 0) {
         // A dangling link is no file, and neither is a name under a file (a data folder that is a
         // file: that is told once, at start).
         if (errno == ENOENT || errno == ENOTDIR)
-            return {};
+            return -1;
         throw readError(path, errno);
     }
     if (exists)
         *exists = true;
     if (!isRegular(st))
         throw readError(path, ioerror::kNotRegularFile);
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.fd < 0)
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         throw readError(path, errno);
+    return fd;
+}
+
+} // namespace
+
+QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
+{
+    const Descriptor file(openToRead(path, exists));
+    if (file.fd < 0)
+        return {};
     return readOpenFile(file.fd, path, limit);
 }
 
@@ -308,6 +322,57 @@ RecordFile::Contents RecordFile::read(const QString& path)
     }
     contents.records = contents.data.size() / m_recordSize;
     contents.tail = contents.data.size() % m_recordSize;
+    if (contents.tail != 0)
+        m_notReadWhole.insert(absolute);
+    else
+        m_notReadWhole.remove(absolute);
+    return contents;
+}
+
+RecordFile::Contents RecordFile::readEach(const QString& path, const std::function<void(QByteArrayView)>& record)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Contents contents;
+    try {
+        const Descriptor file(openToRead(path, nullptr));
+        if (file.fd >= 0) {
+            struct stat st {
+            };
+            if (::fstat(file.fd, &st) != 0)
+                throw readError(path, errno);
+            if (!isRegular(st))
+                throw readError(path, ioerror::kNotRegularFile);
+            if (st.st_size > m_limit)
+                throw readError(path, EFBIG);
+            // Pieces of whole records; what a read leaves of a record waits at the piece's start.
+            QByteArray piece(std::max<qsizetype>(1, 65536 / m_recordSize) * m_recordSize, Qt::Uninitialized);
+            qsizetype held = 0;
+            qint64 offset = 0;
+            for (;;) {
+                const ssize_t n = ::pread(file.fd, piece.data() + held, size_t(piece.size() - held), off_t(offset));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    throw readError(path, errno);
+                if (n == 0)
+                    break;
+                offset += n;
+                if (offset > m_limit)
+                    throw readError(path, EFBIG);
+                held += n;
+                const qsizetype whole = held / m_recordSize * m_recordSize;
+                for (qsizetype at = 0; at < whole; at += m_recordSize)
+                    record(QByteArrayView(piece.constData() + at, m_recordSize));
+                contents.records += whole / m_recordSize;
+                held -= whole;
+                std::memmove(piece.data(), piece.constData() + whole, size_t(held));
+            }
+            contents.tail = held;
+        }
+    } catch (...) {
+        m_notReadWhole.insert(absolute);
+        throw;
+    }
     if (contents.tail != 0)
         m_notReadWhole.insert(absolute);
     else

@@ -172,6 +172,10 @@ public:
     };
     // Reads the whole file; a missing file is empty. Throws IoError when the file cannot be read.
     Contents read(const QString& path);
+    // Reads the file in pieces of about 64 KiB, so that no copy of the whole file is held: each whole
+    // record goes to `record` in file order. Gives what read() gives, without the data; a missing file
+    // has no records. Throws IoError as read() does, after the records read until then.
+    Contents readEach(const QString& path, const std::function<void(QByteArrayView)>& record);
     // The input/output error of a file that ends inside a record.
     IoError brokenTail(const QString& path, const Contents& contents) const;
 

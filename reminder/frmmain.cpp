@@ -50,7 +50,6 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     ctiMain->setHint(QString::fromUtf16(kWindowCaption));
     ctiMain->setMenu(ppmMain);
 
-    frmEvent = new TfrmEvent(m_clock, this);
     frmUdalosti = new TfrmUdalosti(ctiMain); // a window of its own: it comes up also while this one is in the tray
     m_notifier = new TNotifier(this);
     if (!m_paths.OptionsPath.isEmpty())
@@ -151,7 +150,8 @@ void TfrmMain::LoadLanguage(Language language)
         button->setToolTip(*tip);
         button->setAccessibleName(*tip);
     }
-    frmEvent->applyCaptions(c);
+    if (frmEvent)
+        frmEvent->applyCaptions(c);
     frmUdalosti->applyCaptions(c);
 }
 
@@ -282,13 +282,24 @@ void TfrmMain::listReloaded(int row, const TEvent& selected)
         selectRow(m_alerts.indexOf(selected, row), false);
 }
 
+TfrmEvent* TfrmMain::editor()
+{
+    // Not at start: the editor's fields cost the start as much as the list.
+    if (!frmEvent) {
+        frmEvent = new TfrmEvent(m_clock, this);
+        frmEvent->applyCaptions(*m_captions);
+    }
+    return frmEvent;
+}
+
 void TfrmMain::btnPridatClick()
 {
-    frmEvent->setWindowTitle(m_captions->addTitle);
-    frmEvent->PrepareNewEvent();
-    if (frmEvent->exec() != QDialog::Accepted)
+    TfrmEvent* dialog = editor();
+    dialog->setWindowTitle(m_captions->addTitle);
+    dialog->PrepareNewEvent();
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const TEvent E = frmEvent->BuildEvent(TEvent{});
+    const TEvent E = dialog->BuildEvent(TEvent{});
     changeList([&] { m_alerts.add(E); });
 }
 
@@ -318,15 +329,16 @@ void TfrmMain::btnUpravitClick()
         say(QMessageBox::Warning, m_captions->noSelection);
         return;
     }
-    frmEvent->setWindowTitle(m_captions->modifyTitle);
-    frmEvent->PrepareNewEvent();
+    TfrmEvent* dialog = editor();
+    dialog->setWindowTitle(m_captions->modifyTitle);
+    dialog->PrepareNewEvent();
     const TEvent stored = m_alerts.list().GetEvent(r);
-    frmEvent->LoadEvent(stored);
+    dialog->LoadEvent(stored);
     // While the editor is open another program may write the file: the alert is found again by what
     // it holds, wherever it is then (or added, when that program changed or removed it meanwhile).
     TEvent shown = stored;
-    if (frmEvent->exec() == QDialog::Accepted) {
-        shown = frmEvent->BuildEvent(stored);
+    if (dialog->exec() == QDialog::Accepted) {
+        shown = dialog->BuildEvent(stored);
         changeList([&] { m_alerts.replace(stored, r, shown); });
     }
     selectRow(m_alerts.indexOf(shown, r));

@@ -60,7 +60,8 @@ public:
 
     const TReminder& reminder() const { return m_alerts.list(); }
     const FiredFlags& firedFlags() const { return m_alerts.fired(); }
-    TfrmEvent* editor() const { return frmEvent; }
+    // The alert editor, made when it is first needed.
+    TfrmEvent* editor();
     TfrmUdalosti* popup() const { return frmUdalosti; }
     TTrayIcon* trayIcon() const { return ctiMain; }
     TNotifier* notifier() const { return m_notifier; }
@@ -151,7 +152,7 @@ private:
     Options m_options;
     TNotifier* m_notifier;
     TTrayIcon* ctiMain;
-    TfrmEvent* frmEvent;
+    TfrmEvent* frmEvent = nullptr;
     TfrmUdalosti* frmUdalosti;
 };
 

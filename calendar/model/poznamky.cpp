@@ -8,6 +8,8 @@
 #include "platform/records.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -135,16 +137,23 @@ QList<Poznamka> Poznamky::Items() const
 void Poznamky::LoadFromFile(const QString& path)
 {
     Clear();
-    const records::RecordFile::Contents contents = m_file.read(path);
-    m_slots.reserve(size_t(contents.records));
-    m_index.reserve(size_t(contents.records));
-    records::Reader reader(contents.data);
-    for (qsizetype i = 0; i < contents.records; ++i) {
-        const double datum = reader.f64();
-        const uint8_t kind = reader.u8();
-        QByteArray text = reader.shortStringBytes(notes::kTextCapacity).toByteArray();
-        reader.skip(notes::kRecordSize - 8 - 1 - 1 - notes::kTextCapacity);
-        append(datum, kind, std::move(text));
+    const qint64 expected = std::min(QFileInfo(path).size(), records::limits::kRecordFile) / notes::kRecordSize;
+    m_slots.reserve(size_t(expected));
+    m_index.reserve(size_t(expected));
+    // Record by record: a copy of the whole file beside the store would double what a start holds.
+    records::RecordFile::Contents contents;
+    try {
+        contents = m_file.readEach(path, [this](QByteArrayView record) {
+            records::Reader reader(record);
+            const double datum = reader.f64();
+            const uint8_t kind = reader.u8();
+            QByteArray text = reader.shortStringBytes(notes::kTextCapacity).toByteArray();
+            append(datum, kind, std::move(text));
+        });
+    } catch (...) {
+        // A file that could not be read leaves the store empty, as before any of it was read.
+        Clear();
+        throw;
     }
     if (contents.tail != 0)
         throw m_file.brokenTail(path, contents);

@@ -169,7 +169,43 @@ TEST(Records, ReadingRefusesWhatIsNotARegularFileAndTakesADanglingLinkForNoFile)
         EXPECT_EQ(exists, row.exists);
         records::RecordFile file(10);
         EXPECT_EQ(errorOf([&] { file.read(row.path); }), row.error == EFBIG ? EFBIG : row.error);
+        records::RecordFile piecewise(10);
+        EXPECT_EQ(errorOf([&] { piecewise.readEach(row.path, [](QByteArrayView) {}); }), row.error);
+        EXPECT_EQ(piecewise.lastLoadIncomplete(row.path), row.error != 0);
     }
+}
+
+TEST(Records, ReadingRecordByRecordGivesWhatTheWholeReadGives)
+{
+    // The pieces hold whole records (65,280 bytes of 272-byte records): records up to, at and past a
+    // piece's end, and a file that ends inside a record.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.dat"));
+    const struct {
+        const char* name;
+        qsizetype bytes;
+    } rows[] = {
+        {"empty", 0},           {"one record", 272},          {"a byte short of a record", 271},
+        {"one piece", 240 * 272}, {"a piece and a record", 241 * 272}, {"three pieces and a tail", 720 * 272 + 100},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QByteArray bytes(row.bytes, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 272);
+        records::saveAtomically(path, bytes);
+        records::RecordFile whole(272), piecewise(272);
+        const records::RecordFile::Contents expected = whole.read(path);
+        QByteArray seen;
+        const records::RecordFile::Contents got =
+            piecewise.readEach(path, [&](QByteArrayView record) { seen += record.toByteArray(); });
+        EXPECT_EQ(got.records, expected.records);
+        EXPECT_EQ(got.tail, expected.tail);
+        EXPECT_EQ(seen, expected.data.left(expected.records * 272));
+        EXPECT_EQ(piecewise.lastLoadIncomplete(path), whole.lastLoadIncomplete(path));
+    }
+    records::RecordFile none(272);
+    EXPECT_EQ(none.readEach(dir.filePath(QStringLiteral("missing.dat")), [](QByteArrayView) { ADD_FAILURE(); }).records, 0);
 }
 
 TEST(Records, TheSizeLimitHoldsToTheByte)
