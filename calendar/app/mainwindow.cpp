@@ -115,10 +115,6 @@ void TfrmMain::buildCentral()
         font.setPixelSize(pixels);
         label->setFont(font);
         label->setAlignment(Qt::AlignCenter);
-        // Black, or the desktop's text colour where black would not read (a dark palette).
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colours::readableOn(Qt::black, p.color(QPalette::Window), p.color(QPalette::WindowText)));
-        label->setPalette(p);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The height of a line with text, also while it is empty (a day without names): an empty
         // label is a pixel lower, and the fixed window would change its height with the day.
@@ -130,6 +126,7 @@ void TfrmMain::buildCentral()
     };
     stMain = line("stMain", 13);
     stTomorow = line("stTomorow", 11);
+    colourDayLines();
     setCentralWidget(central);
 
     sbMain = new QStatusBar(this);
@@ -432,6 +429,27 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     tmrStavovy->stop();
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+// Black, or the desktop's text colour where black would not read (a dark palette).
+void TfrmMain::colourDayLines()
+{
+    const QPalette desktop = palette();
+    const QColor ink = colours::readableOn(Qt::black, desktop.color(QPalette::Window), desktop.color(QPalette::WindowText));
+    for (QLabel* label : {stMain, stTomorow}) {
+        QPalette p = label->palette();
+        if (p.color(QPalette::WindowText) != ink) {
+            p.setColor(QPalette::WindowText, ink);
+            label->setPalette(p);
+        }
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && stMain && stTomorow)
+        colourDayLines();
 }
 
 void TfrmMain::showEvent(QShowEvent* event)

@@ -125,8 +125,8 @@ public:
     QToolButton* tbNextYear;
     QToolButton* ToolButton1;
     TMonthCalendar* mcMain;
-    QLabel* stMain;
-    QLabel* stTomorow;
+    QLabel* stMain = nullptr;
+    QLabel* stTomorow = nullptr;
     QStatusBar* sbMain;
     QLabel* sbMainPanel0; // "SK" / "CZ"
     QLabel* sbMainPanel1; // the status-line information
@@ -205,10 +205,13 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // A new desktop palette (a dark theme switched on): the day lines take a readable colour again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildToolbar();
     void buildCentral();
+    void colourDayLines();
     void connectMenu();
     // One menu item to its handler, through the command helper.
     void onCommand(MenuItem item, void (TfrmMain::*handler)());

@@ -223,6 +223,25 @@ TEST_P(PaletteContrast, TheUsersOwnColoursAreShownAndKeptAsStored)
         EXPECT_TRUE(saved.contains(key)) << key << " in\n" << saved.toStdString();
 }
 
+// A dark theme switched on while the program runs: the calendar and the day lines follow.
+TEST_P(PaletteContrast, APaletteChangedWhileRunningIsFollowed)
+{
+    // A light theme whose text is not quite black: the day lines' black is then their own colour.
+    QPalette light = colours::referenceLightPalette();
+    light.setColor(QPalette::WindowText, QColor(0x1a, 0x1a, 0x1a));
+    if (!GetParam())
+        QApplication::setPalette(light);
+    TfrmMain window(clock, paths());
+    window.show();
+    QApplication::setPalette(GetParam() ? light : darkPalette());
+    QCoreApplication::processEvents();
+    Readability r;
+    checkMonth(r, window.mcMain);
+    for (QLabel* line : {window.stMain, window.stTomorow})
+        r.check(line->objectName(), line->palette().color(QPalette::WindowText), line->parentWidget()->palette().color(QPalette::Window));
+    EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(QStringLiteral("\n")).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteContrast, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Dark" : "Light"; });
 
