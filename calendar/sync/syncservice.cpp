@@ -30,7 +30,9 @@ SyncService::SyncService(CommandPaths paths, QObject* parent) : QObject(parent),
 SyncService::~SyncService()
 {
     m_thread.quit();
-    m_thread.wait(); // a sync under way ends within its requests' timeouts
+    // Quitting the thread ends the sync's waits for answers at once (every event loop of the thread
+    // returns); what it did not finish, the next sync does.
+    m_thread.wait();
 }
 
 void SyncService::reload()

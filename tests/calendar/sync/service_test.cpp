@@ -5,10 +5,12 @@
 #include "tests/calendar/sync/radicaleserver.h"
 
 #include "calendar/notes/notessession.h"
+#include "calendar/sync/caldavclient.h"
 #include "calendar/sync/syncservice.h"
 
 #include "platform/inifile.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace calsync;
@@ -26,12 +28,12 @@ struct Background {
     NotesSession session{paths.notes};
     int syncs = 0, finished = 0;
 
-    Background()
+    // By default no server at that address: each sync ends at once with a network failure, which is
+    // all a count of syncs needs.
+    explicit Background(quint16 port = freePort())
     {
-        // No server at that address: each sync ends at once with a network failure, which is all a
-        // count of syncs needs.
         SyncSettings settings;
-        settings.server = QStringLiteral("http://127.0.0.1:%1/").arg(freePort());
+        settings.server = QStringLiteral("http://127.0.0.1:%1/").arg(port);
         settings.calendar = settings.server + QStringLiteral("anna/zorvanik/");
         settings.user = kTestUser;
         settings.enabled = true;
@@ -95,6 +97,22 @@ TEST(SyncService, EveryChangeOfTheNotesLeadsToOneSyncAndARunOfChangesToOne)
         b.settle(row.syncs);
         EXPECT_EQ(b.syncs, row.syncs);
     }
+}
+
+TEST(SyncService, EndingTheProgramDuringASyncBreaksOffItsRequestsAtOnce)
+{
+    // A server that takes the connection and never answers: the request would wait for its timeout.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { ++connections; });
+    Background b(silent.serverPort());
+    b.service->syncNow();
+    ASSERT_TRUE(waitFor([&] { return connections > 0; }));
+    QElapsedTimer ending;
+    ending.start();
+    b.service.reset();
+    EXPECT_LT(ending.elapsed(), Account{}.timeoutMs / 10) << "the program's end waited for the request's timeout";
 }
 
 TEST(SyncService, AChangeDuringASyncLeadsToOneMoreSyncAfterIt)
