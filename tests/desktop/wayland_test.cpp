@@ -5,8 +5,8 @@
 // reminder with its alert's pop-up are wide enough for their whole titles between the title bar's
 // buttons, and their texts are whole; the main window's and the large view's stored places are neither
 // read nor overwritten (Wayland reports no place), so that an X11 session finds them again. Screenshots
-// of each language are left in ZORVANIK_SHOTS when it is set. Skipped where weston or Qt's Wayland
-// platform is missing.
+// of each language are left in ZORVANIK_SHOTS when it is set. --output-scale=2 puts weston's output at
+// scale 2 (a HiDPI screen). Skipped where weston or Qt's Wayland platform is missing.
 #include "tests/desktop/windowtour.h"
 
 #include "reminder/frmmain.h"
@@ -26,6 +26,8 @@ namespace
 TestSession* g_session = nullptr;
 QString g_skip;  // a program the test needs is missing
 QString g_error; // the session did not start
+QString g_prefix; // of the screenshots' names
+int g_scale = 1;  // of weston's output
 
 #define SKIP_WITHOUT_WAYLAND()                                                                                         \
     if (!g_skip.isEmpty())                                                                                             \
@@ -104,10 +106,11 @@ TEST_F(Wayland, MainWindowShowsItsWholeTitleAndLeavesTheStoredPlacesAlone)
 void lookAtTitle(QWidget* window, const QString& name)
 {
     ASSERT_TRUE(ownTitleBar(window)) << name.toStdString() << ": weston leaves the title bar to Qt";
+    EXPECT_DOUBLE_EQ(window->devicePixelRatioF(), g_scale) << name.toStdString();
     EXPECT_TRUE(TestSession::waitFor([&] { return window->width() >= titleNeeds(window->windowTitle()); }, 10000))
         << name.toStdString() << ": width " << window->width() << " for the title's " << titleNeeds(window->windowTitle());
     QCoreApplication::processEvents();
-    shoot(window, QStringLiteral("weston-") + name);
+    shoot(window, g_prefix + name);
 }
 
 TEST_F(Wayland, CalendarWindowsShowTheirTitlesAndTextsWhole)
@@ -176,13 +179,18 @@ TEST_F(Wayland, ReminderAndItsAlertShowTheirTitlesAndTextsWhole)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // --output-scale=2: weston's output at scale 2 (a HiDPI screen).
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--output-scale=2") == 0)
+            g_scale = 2;
+    g_prefix = g_scale == 2 ? QStringLiteral("weston-scale2-") : QStringLiteral("weston-");
     TestSession session;
     g_session = &session;
     if (::testing::GTEST_FLAG(list_tests))
         g_skip = QStringLiteral("only listed");
     else if (const QString missing = TestSession::missing({"weston"}); !missing.isEmpty())
         g_skip = missing + QStringLiteral(" is not installed");
-    else if (!session.startWeston())
+    else if (!session.startWeston(QStringLiteral("1280x800"), g_scale))
         g_error = session.error();
     std::unique_ptr<Application> app;
     if (g_skip.isEmpty() && g_error.isEmpty()) {

@@ -137,7 +137,7 @@ public:
     // Weston headless (the reference Wayland compositor, drawn in software) with its own runtime folder;
     // the socket's name in waylandDisplay(), the folder in runtimeDir(). --debug lets
     // weston-screenshooter take pictures of the screen.
-    bool startWeston(const QString& size = QStringLiteral("1280x800"))
+    bool startWeston(const QString& size = QStringLiteral("1280x800"), int scale = 1)
     {
         m_runtime = m_dir.filePath(QStringLiteral("run"));
         QDir().mkpath(m_runtime);
@@ -148,7 +148,8 @@ public:
         if (!start(QStringLiteral("weston"),
                    {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
                     QStringLiteral("--socket=") + m_wayland, QStringLiteral("--width=") + wh.value(0),
-                    QStringLiteral("--height=") + wh.value(1), QStringLiteral("--idle-time=0"), QStringLiteral("--debug")}))
+                    QStringLiteral("--height=") + wh.value(1), QStringLiteral("--scale=%1").arg(scale), QStringLiteral("--idle-time=0"),
+                    QStringLiteral("--debug")}))
             return false;
         if (!waitFor([&] { return QFile::exists(m_runtime + u'/' + m_wayland + QStringLiteral(".lock")) && QFile::exists(m_runtime + u'/' + m_wayland); }))
             return fail(QStringLiteral("weston did not start"));
