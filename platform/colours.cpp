@@ -141,9 +141,14 @@ std::pair<QColor, double> nearestReadable(const QColor& colour, const QColor& ot
 
 } // namespace
 
-QColor readableOn(const QColor& ink, const QColor& back, const QColor& preferred)
+bool isDark(const QPalette& palette)
 {
-    if (reads(ink, back))
+    return relativeLuminance(palette.color(QPalette::Window)) < relativeLuminance(palette.color(QPalette::WindowText));
+}
+
+QColor readableOn(const QColor& ink, const QColor& back, const QPalette& palette, const QColor& preferred)
+{
+    if (!isDark(palette) || reads(ink, back))
         return ink;
     if (preferred.isValid() && reads(preferred, back))
         return preferred;
@@ -164,7 +169,7 @@ QPalette referenceLightPalette()
 ShownPair readablePair(Stored text, Stored back, const QPalette& palette, Stored defaultText, Stored defaultBack)
 {
     ShownPair shown{toColor(text, palette), toColor(back, palette)};
-    if (reads(shown.text, shown.back))
+    if (!isDark(palette) || reads(shown.text, shown.back))
         return shown;
     const bool textMay = followsDesktop(text, defaultText), backMay = followsDesktop(back, defaultBack);
     if (!textMay && !backMay)

@@ -53,13 +53,18 @@ double relativeLuminance(const QColor& colour);
 double contrastRatio(const QColor& a, const QColor& b);
 inline constexpr double kReadableContrast = 4.5;
 
-// The colour nearest to `ink` in lightness (same hue) that reads on `back`: `ink` itself when it does,
-// else `preferred` when that is valid and reads, else `ink` made lighter or darker just enough (the
-// way that needs less change; black or white at the end).
-QColor readableOn(const QColor& ink, const QColor& back, const QColor& preferred = QColor());
+// Whether a palette is a dark one: its window is darker than its window text. The default colours were
+// made for a light desktop, and under a light palette they are shown exactly as they are, readable or
+// not; only under a dark palette are they moved until they read.
+bool isDark(const QPalette& palette);
+
+// The colour nearest to `ink` in lightness (same hue) that reads on `back` under `palette`: `ink` itself
+// when it reads or the palette is light, else `preferred` when that is valid and reads, else `ink` made
+// lighter or darker just enough (the way that needs less change; black or white at the end).
+QColor readableOn(const QColor& ink, const QColor& back, const QPalette& palette, const QColor& preferred = QColor());
 
 // A stored text colour and its stored background as they are shown in `palette`. As resolved when they
-// read; else the system colours of the pair as the default light palette resolves them (the look the
+// read or the palette is light; else the system colours of the pair as the default light palette resolves them (the look the
 // default colours were made for) when they read there; else the side that needs less change (of those
 // that may change) made lighter or darker just enough. A colour may change when it follows the
 // desktop (a system colour) or is the default of its setting; a pair of the user's own fixed colours

@@ -435,7 +435,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 void TfrmMain::colourDayLines()
 {
     const QPalette desktop = palette();
-    const QColor ink = colours::readableOn(Qt::black, desktop.color(QPalette::Window), desktop.color(QPalette::WindowText));
+    const QColor ink = colours::readableOn(Qt::black, desktop.color(QPalette::Window), desktop, desktop.color(QPalette::WindowText));
     for (QLabel* label : {stMain, stTomorow}) {
         QPalette p = label->palette();
         if (p.color(QPalette::WindowText) != ink) {

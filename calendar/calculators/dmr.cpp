@@ -57,7 +57,7 @@ TfrmDMR::TfrmDMR(const QDate& today, tools::ResultSink sink, QWidget* parent)
     verdana.setPointSize(8);
     Memo1->setFont(verdana);
     QPalette red = Memo1->palette();
-    red.setColor(QPalette::Text, colours::readableOn(Qt::red, red.color(QPalette::Base)));
+    red.setColor(QPalette::Text, colours::readableOn(Qt::red, red.color(QPalette::Base), red));
     Memo1->setPalette(red);
     Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
     (new QVBoxLayout(gbUpozornenie))->addWidget(Memo1);

@@ -48,7 +48,7 @@ TfrmVypocet::TfrmVypocet(const QDate& today, tools::ResultSink sink, QWidget* pa
     lblRozsah->setObjectName(QStringLiteral("lblRozsah"));
     lblRozsah->setWordWrap(true);
     QPalette red = lblRozsah->palette();
-    red.setColor(QPalette::WindowText, colours::readableOn(Qt::red, red.color(QPalette::Window)));
+    red.setColor(QPalette::WindowText, colours::readableOn(Qt::red, red.color(QPalette::Window), red));
     lblRozsah->setPalette(red);
     lblRozsah->hide();
 

@@ -57,8 +57,8 @@ void DayListModel::setColours(const tools::ListColours& colours, const QPalette&
     m_evenBack = even.back;
     m_oddHoliday = m_evenHoliday = colours::toColor(colours.holidayText, palette);
     if (colours::followsDesktop(colours.holidayText, defaults.holidayText)) {
-        m_oddHoliday = colours::readableOn(m_oddHoliday, m_oddBack);
-        m_evenHoliday = colours::readableOn(m_evenHoliday, m_evenBack);
+        m_oddHoliday = colours::readableOn(m_oddHoliday, m_oddBack, palette);
+        m_evenHoliday = colours::readableOn(m_evenHoliday, m_evenBack, palette);
     }
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1),

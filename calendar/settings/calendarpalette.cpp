@@ -26,7 +26,7 @@ void applyMonthColours(QCalendarWidget* calendar, const MonthColours& c)
     // The neighbouring days stay dimmer than the others: resolved in the palette the days took.
     QColor trailing = colours::toColor(c.trailingText, days.lightReference ? colours::referenceLightPalette() : base);
     if (colours::followsDesktop(c.trailingText, defaults.trailingText))
-        trailing = colours::readableOn(trailing, back);
+        trailing = colours::readableOn(trailing, back, base);
 
     if (auto* bar = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
         QPalette p = bar->palette();

@@ -110,7 +110,7 @@ void TfrmSynchronizacia::showStatus(const QString& text, bool error)
     lblStav->setText(text);
     QPalette p = palette();
     if (error)
-        p.setColor(QPalette::WindowText, colours::readableOn(QColor(0xb0, 0x00, 0x20), p.color(QPalette::Window)));
+        p.setColor(QPalette::WindowText, colours::readableOn(QColor(0xb0, 0x00, 0x20), p.color(QPalette::Window), p));
     lblStav->setPalette(p);
 }
 

@@ -184,8 +184,9 @@ public:
             if (chown(QFile::encodeName(swayRun).constData(), nobody->pw_uid, nobody->pw_gid) != 0 ||
                 chown(QFile::encodeName(config.fileName()).constData(), nobody->pw_uid, nobody->pw_gid) != 0)
                 return fail(QStringLiteral("the sway folder cannot be given to nobody"));
+            // A change of user clears the parent-death signal: setpriv sets it again after the change.
             command = QStringList{QStringLiteral("--reuid=%1").arg(nobody->pw_uid), QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                                  QStringLiteral("--clear-groups")} + command;
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig=TERM")} + command;
             command.prepend(QStringLiteral("setpriv"));
         }
         const QString program = command.takeFirst();

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text that the calendar colours itself reads on its background (contrast ratio of at least 4.5,
-// as WCAG measures it) under Fusion's light palette and under a dark one: the month calendar's days,
+// as WCAG measures it) under a dark palette: the month calendar's days,
 // title, weekday row and neighbouring days, the day lines under it, the large view's rows with their
 // weekends and holidays, the calculators' warnings, the sync window's error and the about box. The
-// user's own colours are shown as stored; the default look under the light palette stays.
+// user's own colours are shown as stored; under a light palette the default colours are shown exactly as
+// they always were (the holidays' pure red, the grey neighbouring days, the caption blue).
 #include "calendar/about/aboutboxes.h"
 #include "calendar/app/bigform.h"
 #include "calendar/app/mainwindow.h"
@@ -81,15 +82,20 @@ TEST(Contrast, RatioAsWcagMeasuresIt)
 
 TEST(Contrast, ReadableOnMovesTheInkOnlyAsFarAsNeeded)
 {
-    // Red on white reads at 4.0: a slightly darker red, still red.
-    const QColor red = colours::readableOn(Qt::red, Qt::white);
+    const QPalette dark = darkPalette(), light = colours::referenceLightPalette();
+    // Red on white reads at 4.0: under a dark palette a slightly darker red, still red.
+    const QColor red = colours::readableOn(Qt::red, Qt::white, dark);
     EXPECT_GE(colours::contrastRatio(red, Qt::white), 4.5);
     EXPECT_GT(red.red(), 200) << hex(red).toStdString();
     EXPECT_EQ(red.green(), 0);
+    // Under a light palette the colour is shown as it is.
+    EXPECT_EQ(colours::readableOn(Qt::red, Qt::white, light), QColor(Qt::red));
     // Black on a dark window: the desktop's own text colour when it is offered.
-    EXPECT_EQ(colours::readableOn(Qt::black, QColor(0x35, 0x35, 0x35), QColor(0xee, 0xee, 0xee)), QColor(0xee, 0xee, 0xee));
+    EXPECT_EQ(colours::readableOn(Qt::black, QColor(0x35, 0x35, 0x35), dark, QColor(0xee, 0xee, 0xee)), QColor(0xee, 0xee, 0xee));
     // A colour that reads stays exactly.
-    EXPECT_EQ(colours::readableOn(QColor(0x12, 0x34, 0x56), Qt::white), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(colours::readableOn(QColor(0x12, 0x34, 0x56), Qt::white, dark), QColor(0x12, 0x34, 0x56));
+    EXPECT_TRUE(colours::isDark(dark));
+    EXPECT_FALSE(colours::isDark(light));
 }
 
 class PaletteContrast : public ::testing::TestWithParam<bool> // dark?
@@ -132,6 +138,8 @@ protected:
 
 TEST_P(PaletteContrast, EveryTextTheCalendarColoursItselfReads)
 {
+    if (!GetParam())
+        GTEST_SKIP() << "under a light palette the default colours are shown as they are: TheDefaultLookUnderTheLightPaletteStays";
     const struct {
         const char* name;
         QByteArray settings;
@@ -178,6 +186,8 @@ TEST_P(PaletteContrast, EveryTextTheCalendarColoursItselfReads)
 
 TEST_P(PaletteContrast, WarningsErrorsAndTheAboutBoxRead)
 {
+    if (!GetParam())
+        GTEST_SKIP() << "under a light palette the default colours are shown as they are: TheDefaultLookUnderTheLightPaletteStays";
     Readability r;
     TfrmVypocet vypocet(QDate(2026, 12, 24), [](const tools::Result&) {});
     r.check(QStringLiteral("n-th day: range warning"), vypocet.lblRozsah->palette().color(QPalette::WindowText),
@@ -223,23 +233,43 @@ TEST_P(PaletteContrast, TheUsersOwnColoursAreShownAndKeptAsStored)
         EXPECT_TRUE(saved.contains(key)) << key << " in\n" << saved.toStdString();
 }
 
-// A dark theme switched on while the program runs: the calendar and the day lines follow.
+// The month calendar's and the day lines' colours as shown, to compare two windows.
+QStringList shownColours(TfrmMain& window)
+{
+    QStringList out;
+    auto* view = window.mcMain->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    auto* bar = window.mcMain->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    const QPalette v = view->palette(), b = bar->palette();
+    out << hex(v.color(QPalette::Active, QPalette::Text)) << hex(v.color(QPalette::Active, QPalette::Base))
+        << hex(v.color(QPalette::Disabled, QPalette::Text)) << hex(b.color(QPalette::WindowText)) << hex(b.color(QPalette::Window));
+    for (QLabel* line : {window.stMain, window.stTomorow})
+        out << hex(line->palette().color(QPalette::WindowText));
+    return out;
+}
+
+// A theme switched while the program runs (light to dark and dark to light): the calendar and the day
+// lines show what a window started under the new palette shows, and read where it is dark.
 TEST_P(PaletteContrast, APaletteChangedWhileRunningIsFollowed)
 {
     // A light theme whose text is not quite black: the day lines' black is then their own colour.
     QPalette light = colours::referenceLightPalette();
     light.setColor(QPalette::WindowText, QColor(0x1a, 0x1a, 0x1a));
-    if (!GetParam())
-        QApplication::setPalette(light);
+    const bool endsDark = !GetParam();
+    QApplication::setPalette(endsDark ? light : darkPalette());
     TfrmMain window(clock, paths());
     window.show();
-    QApplication::setPalette(GetParam() ? light : darkPalette());
+    QApplication::setPalette(endsDark ? darkPalette() : light);
     QCoreApplication::processEvents();
-    Readability r;
-    checkMonth(r, window.mcMain);
-    for (QLabel* line : {window.stMain, window.stTomorow})
-        r.check(line->objectName(), line->palette().color(QPalette::WindowText), line->parentWidget()->palette().color(QPalette::Window));
-    EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(QStringLiteral("\n")).toStdString();
+    TfrmMain fresh(clock, paths());
+    fresh.show();
+    EXPECT_EQ(shownColours(window), shownColours(fresh));
+    if (endsDark) {
+        Readability r;
+        checkMonth(r, window.mcMain);
+        for (QLabel* line : {window.stMain, window.stTomorow})
+            r.check(line->objectName(), line->palette().color(QPalette::WindowText), line->parentWidget()->palette().color(QPalette::Window));
+        EXPECT_TRUE(r.faults.isEmpty()) << r.faults.join(QStringLiteral("\n")).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PaletteContrast, ::testing::Values(false, true),
@@ -261,10 +291,43 @@ TEST(Contrast, TheDefaultLookUnderTheLightPaletteStays)
     const colours::ShownPair odd = colours::readablePair(list.oddText, list.oddBack, light, list.oddText, list.oddBack);
     EXPECT_EQ(odd.back, colours::toColor(list.oddBack, light));
     EXPECT_EQ(odd.text, QColor(Qt::black));
-    // The title keeps its white text on the caption blue, made only as much darker as white needs.
+    // The title's white text on the caption blue, the neighbouring days in the inactive caption's grey.
     const colours::ShownPair title = colours::readablePair(month.titleText, month.titleBack, light, month.titleText, month.titleBack);
     EXPECT_EQ(title.text, QColor(Qt::white));
-    EXPECT_NEAR(title.back.hslHueF(), light.color(QPalette::Highlight).hslHueF(), 0.01);
+    EXPECT_EQ(title.back, light.color(QPalette::Highlight));
+}
+
+// The same seen in the windows: the calendar, the large view's holidays in pure red, the calculators'
+// warnings in red.
+TEST(Contrast, TheWindowsShowTheDefaultColoursUnderTheLightPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = colours::referenceLightPalette();
+    QApplication::setPalette(light);
+    QTemporaryDir dir;
+    FakeClock clock{QDate(2026, 12, 24), QTime(10, 0)};
+    {
+        TfrmMain window(clock, {dir.filePath(QStringLiteral("zorvanik.ini")), dir.filePath(QStringLiteral("inf.dat")), {}, {}});
+        window.show();
+        const QPalette v = window.mcMain->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))->palette();
+        EXPECT_EQ(v.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+        EXPECT_EQ(v.color(QPalette::Disabled, QPalette::Text), light.color(QPalette::Mid));
+        const QPalette b = window.mcMain->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))->palette();
+        EXPECT_EQ(b.color(QPalette::Window), light.color(QPalette::Highlight));
+        TfrmBig big(window, clock, dir.filePath(QStringLiteral("notes.dat")));
+        big.show();
+        big.model()->RefreshListBox(QDate(2026, 12, 1));
+        EXPECT_EQ(big.model()->index(24).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << "25 December";
+        EXPECT_EQ(big.model()->index(25).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red)) << "26 December";
+        big.close();
+        window.close();
+    }
+    TfrmVypocet vypocet(QDate(2026, 12, 24), [](const tools::Result&) {});
+    EXPECT_EQ(vypocet.lblRozsah->palette().color(QPalette::WindowText), QColor(Qt::red));
+    TfrmDMR dmr(QDate(2026, 12, 24), [](const tools::Result&) {});
+    EXPECT_EQ(dmr.Memo1->palette().color(QPalette::Text), QColor(Qt::red));
+    QApplication::setPalette(saved);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "calendar/sync/caldavclient.h"
 #include "calendar/sync/eventmapping.h"
 #include "calendar/sync/secretstore.h"
+
+#include <memory>
 #include "calendar/sync/syncsettings.h"
 
 #include "calendar/model/poznamky.h"
@@ -41,6 +43,34 @@ Ran runZorvanik(const QProcessEnvironment& env, const char* language)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// libsecret keeps the session bus it first used for the rest of the process, and GLib ends a process
+// whose session bus goes away (it raises SIGTERM on the next turn of the event loop). So the private
+// bus and its keyring live as long as the test program, not one test: else the next test of this
+// program is ended in the middle when it runs in the same process.
+class SecretServiceForTheProgram : public ::testing::Environment
+{
+public:
+    SecretService* get()
+    {
+        if (!m_tried) {
+            m_tried = true;
+            m_service = std::make_unique<SecretService>();
+            if (!m_service->start())
+                m_service.reset();
+        }
+        return m_service.get();
+    }
+    // After the last test: the program's event loop no longer turns.
+    void TearDown() override { m_service.reset(); }
+
+private:
+    bool m_tried = false;
+    std::unique_ptr<SecretService> m_service;
+};
+
+SecretServiceForTheProgram* const programSecrets = static_cast<SecretServiceForTheProgram*>(
+    ::testing::AddGlobalTestEnvironment(new SecretServiceForTheProgram));
+
 } // namespace
 
 TEST(SyncCommand, OneSyncWithThePasswordFromTheSecretStore)
@@ -51,8 +81,9 @@ TEST(SyncCommand, OneSyncWithThePasswordFromTheSecretStore)
         GTEST_SKIP() << "gnome-keyring, dbus or libsecret is not installed (scripts/deps.sh installs them)";
     RadicaleServer server;
     ASSERT_TRUE(server.start());
-    SecretService secrets;
-    ASSERT_TRUE(secrets.start()) << "no secret service on the private bus";
+    SecretService* const service = programSecrets->get();
+    ASSERT_TRUE(service) << "no secret service on the private bus";
+    const SecretService& secrets = *service;
     const QProcessEnvironment env = secrets.environment();
     const ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", secrets.address().toUtf8());
 

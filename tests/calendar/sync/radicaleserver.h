@@ -19,8 +19,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <sys/prctl.h>
 
 inline const QString kTestUser = QStringLiteral("anna");
 inline const QString kTestPassword = QStringLiteral("Heslo-ř-ů-42");
@@ -95,6 +97,8 @@ public:
             args << QStringLiteral("--no-server-ssl");
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // A test that is killed (a timeout) takes its server with it.
+        m_process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process->start(QStringLiteral("radicale"), args);
         if (!m_process->waitForStarted(60000))
             return false;
