@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <optional>
 
 namespace placement
 {
@@ -30,6 +31,22 @@ QMargins frameOf(const QWidget* window)
                     outer.bottom() - inner.bottom());
 }
 
+// Where the window's client area stands when its frame (of the given decoration) is centred on the
+// screen's free area; nothing without a screen.
+std::optional<QRect> centredGeometry(const QWidget* window, const QMargins& frame)
+{
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QSize size = window->size();
+    const QSize outerSize = size.grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const QPoint frameTopLeft(area.left() + (area.width() - outerSize.width()) / 2,
+                              area.top() + (area.height() - outerSize.height()) / 2);
+    return QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size);
+}
+
 class CentreOnShow : public QObject
 {
 public:
@@ -46,13 +63,14 @@ protected:
         // Before the dialog's own show handling, which would centre it over its parent (and clamp it to
         // the screen's corner when the parent is smaller than the dialog).
         if (event->type() == QEvent::Show && !event->spontaneous() && !m_done) {
-            m_estimate = centreNow(window);
+            centreNow(window);
             m_size = window->size();
             m_done = m_firstShowOnly;
             // An X11 window manager frames the window a moment later (a busy machine: seconds later),
             // and the window may still grow to its contents: both are watched until the frame is known,
             // half a minute at most. Other platforms know the frame from the start, or have none.
             m_checks = 0;
+            m_moves = 0;
             m_shown.start();
             if (QGuiApplication::platformName() == QLatin1String("xcb"))
                 m_frameWatch.start();
@@ -60,7 +78,7 @@ protected:
                    window->size() != m_size) {
             // Grown to its contents after the showing (the frame may be known by then already).
             m_size = window->size();
-            m_estimate = centreNow(window);
+            centreNow(window);
         }
         return false;
     }
@@ -70,9 +88,16 @@ private:
     {
         const QMargins frame = window->isVisible() ? frameOf(window) : QMargins();
         if (!frame.isNull()) {
-            m_frameWatch.stop();
             lastFrame = frame;
-            if (frame != m_estimate || window->size() != m_size)
+            // Framed: the window must stand where it was put. A busy window manager may have placed it
+            // by its own rule (under the mouse, say) before the program's place reached it, or the frame
+            // differs from the one reckoned with; then it is put again, until it stands there once (a
+            // few tries at most: a window manager that will not have it so is left alone). From then
+            // on a move is the user's, and the window stays where the user puts it.
+            const std::optional<QRect> target = centredGeometry(window, frame);
+            if (!target || window->geometry() == *target || ++m_moves > kMaxMoves)
+                m_frameWatch.stop();
+            else
                 centreNow(window);
         } else if (++m_checks >= 1500 || !window->isVisible()) {
             m_frameWatch.stop(); // a window manager that draws no frame, or a window hidden again
@@ -81,12 +106,13 @@ private:
 
     // How long after its showing a window that changes its size is still centred again.
     static constexpr qint64 kSettleMs = 3000;
+    static constexpr int kMaxMoves = 5;
     bool m_firstShowOnly;
     bool m_done = false;
     QElapsedTimer m_shown;
     QTimer m_frameWatch;
     int m_checks = 0;
-    QMargins m_estimate;
+    int m_moves = 0;
     QSize m_size;
 };
 
@@ -105,9 +131,6 @@ void centreOnFirstShow(QWidget* window)
 QMargins centreNow(QWidget* window)
 {
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QScreen* screen = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
     // The decoration: the window's own once it has one, else the owner's, else the last one seen.
     QMargins frame;
     for (const QWidget* framed : {static_cast<const QWidget*>(window), owner}) {
@@ -121,12 +144,10 @@ QMargins centreNow(QWidget* window)
         frame = lastFrame;
     else
         lastFrame = frame;
-    const QSize size = window->size();
-    const QSize outerSize = size.grownBy(frame);
-    const QRect area = screen->availableGeometry();
-    const QPoint frameTopLeft(area.left() + (area.width() - outerSize.width()) / 2,
-                              area.top() + (area.height() - outerSize.height()) / 2);
-    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size));
+    const std::optional<QRect> target = centredGeometry(window, frame);
+    if (!target)
+        return {};
+    window->setGeometry(*target);
     return frame;
 }
 
