@@ -30,7 +30,18 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work
 pids+=($!)
 wait_until 60 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=:$(head -1 "$work/display")
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
 wm_running() { wmctrl -m >/dev/null 2>&1; }
-wait_until 60 wm_running || fail "openbox did not start"
+# openbox is started again when it ends before it has taken the screen (seen once on a busy machine);
+# what it said is in the failure.
+wm_up() {
+    wm_running && return 0
+    if { [[ -z $wm ]] || ! kill -0 "$wm" 2>/dev/null; } && ((wm_starts < 3)); then
+        openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+        wm=$!
+        pids+=($wm)
+        wm_starts=$((wm_starts + 1))
+    fi
+    return 1
+}
+wm= wm_starts=0
+wait_until 60 wm_up || fail "openbox did not start ($wm_starts starts): $(tail -5 "$work/openbox.log")"
