@@ -107,9 +107,9 @@ idle_figure() {
 }
 
 watch() {
-    local -a specs
-    mapfile -t specs
-    taskset -c "$cores" dbus-run-session -- "$bin/bench_startwatch" "$@" "${specs[@]}" 2> >(grep -v '^dbus-daemon' >&2)
+    local -a programs
+    mapfile -t programs
+    taskset -c "$cores" dbus-run-session -- "$bin/bench_startwatch" "$@" "${programs[@]}" 2> >(grep -v '^dbus-daemon' >&2)
 }
 
 for scene in "${chosen[@]}"; do

@@ -56,10 +56,10 @@ struct Program {
     std::string label;
 };
 
-Program parse(const std::string& spec)
+Program parse(const std::string& line)
 {
     Program p;
-    std::istringstream words(spec);
+    std::istringstream words(line);
     for (std::string word; words >> word;) {
         if (p.arguments.empty() && word.find('=') != std::string::npos && word.find('/') > word.find('='))
             p.environment.push_back(word);
