@@ -155,9 +155,9 @@ IoError readError(const QString& path, int error)
     return systemError(IoError::Read, path, error);
 }
 
-} // namespace
-
-QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
+// The size of an open file that is a regular file within the limit; else the reason is thrown as the
+// file's.
+qint64 checkedSize(int fd, const QString& path, qint64 limit)
 {
     struct stat st {
     };
@@ -167,10 +167,30 @@ QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
         throw readError(path, ioerror::kNotRegularFile);
     if (st.st_size > limit)
         throw readError(path, EFBIG);
+    return st.st_size;
+}
+
+// One read at an offset, tried again when a signal interrupted it; 0 at the end of the file.
+qsizetype readAt(int fd, char* into, qsizetype size, qint64 offset, const QString& path)
+{
+    for (;;) {
+        const ssize_t n = ::pread(fd, into, size_t(size), off_t(offset));
+        if (n >= 0)
+            return qsizetype(n);
+        if (errno != EINTR)
+            throw readError(path, errno);
+    }
+}
+
+} // namespace
+
+QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
+{
+    const qint64 size = checkedSize(fd, path, limit);
     // The size is only a hint: the file may grow or shrink while it is read. The limit holds whatever
     // the size said.
     QByteArray data;
-    data.resize(qsizetype(st.st_size) + 1);
+    data.resize(qsizetype(size) + 1);
     qsizetype used = 0;
     for (;;) {
         if (used == data.size()) {
@@ -178,11 +198,7 @@ QByteArray readOpenFile(int fd, const QString& path, qint64 limit)
                 throw readError(path, EFBIG);
             data.resize(qsizetype(std::min<qint64>(qint64(used) * 2 + 4096, limit + 1)));
         }
-        const ssize_t n = ::pread(fd, data.data() + used, size_t(data.size() - used), off_t(used));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw readError(path, errno);
+        const qsizetype n = readAt(fd, data.data() + used, data.size() - used, used, path);
         if (n == 0)
             break;
         used += n;
@@ -336,24 +352,13 @@ RecordFile::Contents RecordFile::readEach(const QString& path, const std::functi
     try {
         const Descriptor file(openToRead(path, nullptr));
         if (file.fd >= 0) {
-            struct stat st {
-            };
-            if (::fstat(file.fd, &st) != 0)
-                throw readError(path, errno);
-            if (!isRegular(st))
-                throw readError(path, ioerror::kNotRegularFile);
-            if (st.st_size > m_limit)
-                throw readError(path, EFBIG);
+            checkedSize(file.fd, path, m_limit);
             // Pieces of whole records; what a read leaves of a record waits at the piece's start.
             QByteArray piece(std::max<qsizetype>(1, 65536 / m_recordSize) * m_recordSize, Qt::Uninitialized);
             qsizetype held = 0;
             qint64 offset = 0;
             for (;;) {
-                const ssize_t n = ::pread(file.fd, piece.data() + held, size_t(piece.size() - held), off_t(offset));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    throw readError(path, errno);
+                const qsizetype n = readAt(file.fd, piece.data() + held, piece.size() - held, offset, path);
                 if (n == 0)
                     break;
                 offset += n;
