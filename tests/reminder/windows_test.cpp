@@ -32,6 +32,7 @@ TEST_F(ReminderWindow, AddChangeAndRemoveInEachLanguage)
         if (lang.language != Language::Slovak)
             window->lngChange(int(lang.language));
         EXPECT_EQ(list()->headerItem()->text(0), CaptionsOf(lang.language).columnDay);
+        EXPECT_EQ(list()->accessibleName(), CaptionsOf(lang.language).gbUpozornenia) << "a screen reader's name";
 
         edit("btnPridat", [&](TfrmEvent* editor) {
             EXPECT_EQ(editor->windowTitle(), CaptionsOf(lang.language).addTitle);
