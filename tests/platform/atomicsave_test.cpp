@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/bytefolder.h"
 #include "tests/support/errorof.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/testfiles.h"
@@ -412,7 +413,7 @@ TEST(Records, TheSuitesLeftoversGoAtStart)
 // before it is replaced.
 TEST(Records, AFileUnderANameThatIsNotUtf8IsKeptBeforeItIsReplaced)
 {
-    QTemporaryDir dir;
+    ByteFolder dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvan\xedk";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     const QString path = paths::decode(folder + "/inf.dat");

@@ -6,6 +6,8 @@
 #include "tests/reminder/windows_fixture.h"
 #include "tests/support/typeddate.h"
 
+#include <QLibraryInfo>
+
 namespace
 {
 
@@ -351,6 +353,31 @@ TEST_F(ReminderWindow, LanguageChangeAndActivationLeaveTheFileAlone)
     closeWindow();
     EXPECT_EQ(readFile(dataPath), readFile(fixturePath("stale-message-tail.dat")));
     EXPECT_EQ(QFileInfo(dataPath).lastModified(), written);
+}
+
+// Qt's own texts (the text fields' and the help window's context menus, the buttons of its boxes)
+// change with the language chosen in the window, not only with the one the reminder started in.
+TEST_F(ReminderWindow, QtsOwnTextsFollowTheLanguageChosenInTheWindow)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_sk.qm")) || !QFile::exists(folder + QStringLiteral("/qtbase_cs.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    open();
+    const struct {
+        Language language;
+        const char* cancel;
+        const char* copy; // a text field's context menu
+    } rows[] = {
+        {Language::Czech, "Zrušit", "&Kopírovat"},
+        {Language::English, "Cancel", "&Copy"},
+        {Language::Slovak, "Zrušiť", "&Kopírovať"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(CaptionsOf(r.language).localeName.toStdString());
+        window->lngChange(int(r.language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(r.cancel));
+        EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QString::fromUtf8(r.copy));
+    }
 }
 
 TEST_F(ReminderWindow, VersionMessageOnTheBottomPanel)
