@@ -19,7 +19,10 @@ bool isDateSeparator(const QKeyEvent* event)
 
 } // namespace
 
-DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) { lineEdit()->installEventFilter(this); }
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    lineEdit()->installEventFilter(this);
+}
 
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {

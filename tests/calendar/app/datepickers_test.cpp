@@ -35,30 +35,35 @@ TEST_F(BigTest, EveryDatePickerTakesADateTypedAsPeopleWriteIt)
         const char* keys;
         QDate day;
     };
-    const Typed days[] = {{"25.12.2026", QDate(2026, 12, 25)}, {"1.2.2027", QDate(2027, 2, 1)},
+    const Typed days[] = {{"25.12.2026", QDate(2026, 12, 25)},
+                          {"1.2.2027", QDate(2027, 2, 1)},
                           {"01.02.2027", QDate(2027, 2, 1)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(menuitems::objectName(row.item));
         QStringList found;
-        whileModal<QDialog>([&] { item(row.item)->trigger(); }, [&](QDialog& d) {
-            for (QDateEdit* picker : d.findChildren<QDateEdit*>()) {
-                if (!picker->isEnabled() || picker->isReadOnly())
-                    continue;
-                found << picker->objectName();
-                SCOPED_TRACE(picker->objectName().toStdString());
-                // The chart's month-and-year picker ("M / yyyy"): its month and year, as "12/2026".
-                const bool monthOnly = !picker->displayFormat().contains(u'd');
-                for (const Typed& typed : days) {
-                    SCOPED_TRACE(typed.keys);
-                    const QString keys = QString::fromLatin1(typed.keys);
-                    const QDate got = typeDate(*picker, monthOnly ? keys.mid(keys.indexOf(u'.') + 1).replace(u'.', u'/') : keys);
-                    if (monthOnly)
-                        EXPECT_EQ(QDate(got.year(), got.month(), 1), QDate(typed.day.year(), typed.day.month(), 1));
-                    else
-                        EXPECT_EQ(got, typed.day);
+        whileModal<QDialog>(
+            [&] { item(row.item)->trigger(); },
+            [&](QDialog& d) {
+                for (QDateEdit* picker : d.findChildren<QDateEdit*>()) {
+                    if (!picker->isEnabled() || picker->isReadOnly())
+                        continue;
+                    found << picker->objectName();
+                    SCOPED_TRACE(picker->objectName().toStdString());
+                    // The chart's month-and-year picker ("M / yyyy"): its month and year, as "12/2026".
+                    const bool monthOnly = !picker->displayFormat().contains(u'd');
+                    for (const Typed& typed : days) {
+                        SCOPED_TRACE(typed.keys);
+                        const QString keys = QString::fromLatin1(typed.keys);
+                        const QDate got = typeDate(
+                            *picker, monthOnly ? keys.mid(keys.indexOf(u'.') + 1).replace(u'.', u'/') : keys);
+                        if (monthOnly)
+                            EXPECT_EQ(QDate(got.year(), got.month(), 1),
+                                      QDate(typed.day.year(), typed.day.month(), 1));
+                        else
+                            EXPECT_EQ(got, typed.day);
+                    }
                 }
-            }
-        });
+            });
         found.sort();
         QStringList expected = row.pickers;
         expected.sort();
