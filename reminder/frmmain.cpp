@@ -6,6 +6,7 @@
 #include "calendar/documents/helpwindow.h"
 #include "desktop/fileversion.h"
 #include "desktop/shortcut.h"
+#include "platform/application.h"
 #include "platform/ioerror.h"
 #include "platform/placement.h"
 #include "reminder/alerts/texts.h"
@@ -430,6 +431,11 @@ void TfrmMain::lngChange(int tag)
 {
     ++m_generation;
     LoadLanguage(tag == 1 ? Language::Czech : tag == 2 ? Language::English : Language::Slovak);
+    // Qt's own texts (the context menus of the text fields and the help window, the message boxes'
+    // buttons) follow the language chosen here as well.
+    Application::setToolkitLanguage(m_language == Language::Czech    ? QStringLiteral("cs")
+                                    : m_language == Language::English ? QStringLiteral("en")
+                                                                      : QStringLiteral("sk"));
     RedrawListView();
 }
 

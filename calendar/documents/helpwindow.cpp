@@ -13,10 +13,15 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace docs
 {
 namespace
 {
+
+// What a window manager's frame and title bar add to a window, at most.
+constexpr QSize kFrameAllowance(12, 40);
 
 QPointer<QTextBrowser>& window()
 {
@@ -50,6 +55,23 @@ QTextBrowser* makeWindow()
     return browser;
 }
 
+// Centred over the program's window, but whole on that window's screen: the help window is larger
+// than the main window, and centred over one near the screen's edge its title bar would lie off the
+// screen, out of the mouse's reach.
+QPoint placeOver(const QSize& size, const QWidget* over)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(over->frameGeometry().center());
+    const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place.topLeft();
+    // Room for the title bar and the frame that the window manager adds.
+    const QRect room = screen->availableGeometry().adjusted(0, 0, -kFrameAllowance.width(), -kFrameAllowance.height());
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+    return place.topLeft();
+}
+
 } // namespace
 
 bool showHelpPage(QStringView program, bool slovak, QWidget* parent, const QString& programDir)
@@ -58,14 +80,12 @@ bool showHelpPage(QStringView program, bool slovak, QWidget* parent, const QStri
     if (path.isEmpty())
         return false;
     QPointer<QTextBrowser>& w = window();
-    const bool first = w.isNull();
-    if (first)
+    if (w.isNull())
         w = makeWindow();
     w->setSource(QUrl::fromLocalFile(path));
-    if (first && parent) {
-        const QRect over = parent->window()->frameGeometry();
-        w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    // A window that is open stays where the user has it; otherwise it opens over the program's window.
+    if (!w->isVisible() && parent)
+        w->move(placeOver(w->size(), parent->window()));
     w->show();
     w->raise();
     w->activateWindow();

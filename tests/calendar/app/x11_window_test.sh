@@ -6,7 +6,9 @@
 # - five start and close cycles leave the window where it was, from a fresh settings file and from a
 #   place given in the file (the settings store the frame's place, and a start puts the frame there);
 # - the window and a dialog carry exactly their captions, without the application's name appended;
-# - the status-line dialog opens centred on the main window's screen.
+# - the status-line dialog opens centred on the main window's screen;
+# - a start without a sync maps neither the sync's windows nor the network's and the secret store's
+#   libraries (they come with the sync, loaded before the window shows when the sync is set up).
 # Usage: x11_window_test.sh path/to/zorvanik
 set -euo pipefail
 zorvanik=$1
@@ -135,4 +137,24 @@ dialogs() {
 }
 rm -rf "$XDG_CONFIG_HOME"
 cycle dialogs
+
+# What the window's process has mapped once its window is up (the sync's library loads before that).
+sync_libraries() { { grep -oE 'lib(zorvanik_syncwindows|Qt6Network|qt6keychain)\.so' "/proc/$pid/maps" || true; } | sort -u | tr '\n' ' '; }
+no_sync_libraries() {
+    local mapped
+    mapped=$(sync_libraries)
+    [[ -z $mapped ]] || fail "a start without a sync mapped $mapped"
+}
+sync_libraries_mapped() {
+    local mapped
+    mapped=$(sync_libraries)
+    [[ $mapped == *libzorvanik_syncwindows.so* && $mapped == *libQt6Network.so* ]] ||
+        fail "a start with a sync set up mapped only '$mapped' of the sync's libraries"
+}
+rm -rf "$XDG_CONFIG_HOME"
+cycle no_sync_libraries
+# Set up, but plain HTTP to another computer without the user's agreement: it fails at once, offline.
+mkdir -p "$(dirname "$ini")"
+printf '[Synchronizacia]\r\nZapnuta=1\r\nKalendar=http://example.org/cal/\r\nPouzivatel=anna\r\n' >"$ini"
+cycle sync_libraries_mapped
 echo "x11 window test: passed"
