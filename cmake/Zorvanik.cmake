@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # zorvanik_test(NAME <name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
-# so that no test depends on the machine it runs on. WINDOWS: the tests drive real windows and run in
-# one application object (tests/support/widget_test_main.cpp).
+# A GoogleTest executable run through CTest, with a fixed locale (and no LANGUAGE), time zone and the
+# offscreen Qt platform, so that no test depends on the machine it runs on. WINDOWS: the tests drive
+# real windows and run in one application object (tests/support/widget_test_main.cpp).
 include(GoogleTest OPTIONAL)
 function(zorvanik_test)
     cmake_parse_arguments(ZT "WINDOWS" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -16,7 +16,7 @@ function(zorvanik_test)
     set_target_properties(${ZT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${ZT_NAME}
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;LANG=C.UTF-8")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;LANG=C.UTF-8;LANGUAGE=")
 endfunction()
 
 # Hidden visibility for a shared library that exports only its C functions.
