@@ -49,8 +49,11 @@ QString notes::FilePath()
 size_t Poznamky::hashOf(uint8_t kind, double date)
 {
     uint64_t h = (date == 0 ? 0 : std::bit_cast<uint64_t>(date)) ^ (uint64_t(kind) << 56);
+    // Every bit of the date and the kind reaches the low bits that choose the cell.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
     h ^= h >> 33;
     return size_t(h);
 }
