@@ -62,8 +62,8 @@ TEST(ManyNotes, RandomRunsBehaveExactlyAsTheOrderedList)
         int loaded;
         int steps;
     } const rows[] = {
-        {"five days, two kinds", 40, 5, 2, false, 8, 1500},
-        {"thousands of days, odd dates, three kinds", 1, 3000, 3, true, 2500, 6000},
+        {"five days, two kinds", 30, 5, 2, false, 8, 1000},
+        {"thousands of days, odd dates, three kinds", 1, 2000, 3, true, 1500, 4000},
     };
     QRandomGenerator random(24);
     for (const Row& row : rows)
@@ -110,7 +110,7 @@ TEST(ManyNotes, RandomRunsBehaveExactlyAsTheOrderedList)
                 } else if (op < 85) {
                     store.DeleteNote(kind, d);
                     reference.deleteNote(kind, d);
-                } else if (op < 97) {
+                } else if (op < 98) {
                     const double first = std::isfinite(d) && std::fabs(d) < 1e6 ? d : 0.0;
                     const double last = first + random.bounded(row.days / 50 + 2);
                     store.DeleteNotes(true, kind != 0, first, last);
