@@ -4,6 +4,7 @@
 // the editor's round trip of every rule (unchanged records stay the same byte for byte, odd ones too),
 // the saves and their failures, the version message.
 #include "tests/reminder/windows_fixture.h"
+#include "tests/support/typeddate.h"
 
 #include <QLibraryInfo>
 
@@ -33,6 +34,7 @@ TEST_F(ReminderWindow, AddChangeAndRemoveInEachLanguage)
         if (lang.language != Language::Slovak)
             window->lngChange(int(lang.language));
         EXPECT_EQ(list()->headerItem()->text(0), CaptionsOf(lang.language).columnDay);
+        EXPECT_EQ(list()->accessibleName(), CaptionsOf(lang.language).gbUpozornenia) << "a screen reader's name";
 
         edit("btnPridat", [&](TfrmEvent* editor) {
             EXPECT_EQ(editor->windowTitle(), CaptionsOf(lang.language).addTitle);
@@ -246,6 +248,29 @@ TEST_F(ReminderWindow, EditorBuildsEachRuleFromItsControls)
     // A message of 300 characters is stored as its first 255 bytes.
     typeMessage(editor, QString(300, u'x'));
     EXPECT_EQ(editor->BuildEvent(TEvent{}).Message.length, 255);
+}
+
+// A date typed into the exact-date picker as people write it is the alert's date (Qt's own picker
+// made 25.12.2026 into 25.12.1220, an alert that never fires).
+TEST_F(ReminderWindow, ATypedExactDateIsTheAlertsDate)
+{
+    open();
+    TfrmEvent* editor = window->editor();
+    struct Row {
+        const char* keys;
+        QDate day;
+    };
+    const Row rows[] = {{"25.12.2026", QDate(2026, 12, 25)}, {"1.2.2027", QDate(2027, 2, 1)},
+                        {"01.02.2027", QDate(2027, 2, 1)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        editor->PrepareNewEvent();
+        typeDate(*child<QDateEdit>(editor, "dtpDate"), QString::fromLatin1(row.keys));
+        EXPECT_TRUE(child<QRadioButton>(editor, "radDate")->isChecked());
+        const TEvent E = editor->BuildEvent(TEvent{});
+        EXPECT_EQ(E.DayKind, dkDate);
+        EXPECT_EQ(QDate(E.Year, E.Month, E.Day), row.day);
+    }
 }
 
 TEST_F(ReminderWindow, AddingTwiceKeepsTheRulesOfTheFirstAdd)
