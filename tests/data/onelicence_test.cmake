@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
-# cmake -DREUSE=<reuse> -DROOT=<sources> -P onelicence_test.cmake
+# cmake -DREUSE=<reuse> -DROOT=<sources> "-DEXPECTED=<file>=<licence>;..." -P onelicence_test.cmake
 # Each file has one licence: its own SPDX header or a rule of .reuse/dep5, not both with different
-# licences (a rule's pattern that also takes in source files gives them a second licence, which
-# `reuse lint` accepts).
+# licences (a rule's pattern that also takes in source files gives them a second one, which
+# `reuse lint` accepts); and the files named in EXPECTED have the licence given there (a pattern may
+# take in more than its folder: reuse anchors only a rule's last pattern at the end of the name).
 if(NOT REUSE)
     message("reuse not installed: skipped")
     cmake_language(EXIT 77)
@@ -24,7 +25,10 @@ foreach(line IN LISTS lines ITEMS "FileName: ")
         list(REMOVE_DUPLICATES licences)
         list(LENGTH licences count)
         if(count GREATER 1)
-            string(APPEND faults "${file}: ${licences}\n")
+            string(APPEND faults "${file}: more than one licence: ${licences}\n")
+        endif()
+        if(file)
+            set("licence_of_${file}" "${licences}")
         endif()
         set(file "${CMAKE_MATCH_1}")
         set(licences "")
@@ -32,6 +36,16 @@ foreach(line IN LISTS lines ITEMS "FileName: ")
         list(APPEND licences "${CMAKE_MATCH_1}")
     endif()
 endforeach()
+foreach(row IN LISTS EXPECTED)
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${row}")
+    set(path "./${CMAKE_MATCH_1}")
+    set(expected "${CMAKE_MATCH_2}")
+    if(NOT DEFINED "licence_of_${path}")
+        string(APPEND faults "${path}: not in reuse's report\n")
+    elseif(NOT "${licence_of_${path}}" STREQUAL "${expected}")
+        string(APPEND faults "${path}: ${licence_of_${path}} instead of ${expected}\n")
+    endif()
+endforeach()
 if(faults)
-    message(FATAL_ERROR "files with more than one licence:\n${faults}")
+    message(FATAL_ERROR "${faults}")
 endif()
