@@ -10,9 +10,9 @@ set -euo pipefail
 
 declare -A groups
 # The compilers, CMake and the Qt development files (with the translation tools: the suite's own
-# catalogue of Qt's texts is compiled at build time).
+# catalogue of Qt's texts is compiled at build time); fontconfig's, whose start the programs begin early.
 groups[build]="build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+    qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libfontconfig-dev
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
     qtkeychain-qt6-dev"
 # What the programs use when they run: Qt's texts in Slovak and Czech, the desktop's opener for the
