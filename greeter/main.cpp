@@ -7,7 +7,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
-#include "platform/fontsystem.h"
+#include "platform/fontwarmup.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     // Everything before the first frame is on the way of a greeter that shows itself at log-in:
     // fontconfig reads its files while the display is reached, the icon (and with it the image plugins
     // the group boxes' frames are drawn with) while the window goes on screen.
-    FontSystemStart fonts;
+    FontWarmUp fonts;
     Application::requireDisplay(argc, argv, QStringLiteral("meniny"), [] {
         return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
                                                                                : QStringLiteral("cs");

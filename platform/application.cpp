@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,11 +44,20 @@ QString& title()
 namespace
 {
 // While the application is being made: the line that replaces Qt's when no display can be reached.
+// A message Qt gave while it connected, held back until the connection is made.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
 struct NoDisplay {
     QString program;
     std::function<QString()> language;
     QtMessageHandler previous = nullptr;
     bool active = false;
+    std::vector<HeldMessage> held;
 };
 NoDisplay& noDisplay()
 {
@@ -83,17 +93,25 @@ QString noDisplayText(const QString& program, const QString& language, const QSt
     std::_Exit(1);
 }
 
-void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // The platform plugin's complaints are said in the one line instead.
-    if (type == QtFatalMsg)
-        endWithoutDisplay();
-    if (context.category && QByteArrayView(context.category).startsWith("qt.qpa"))
-        return;
     if (noDisplay().previous)
         noDisplay().previous(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void whileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The platform plugin's complaints are said in the one line instead: those of its category are
+    // dropped, the others (the Wayland plugin's "Failed to create wl_display" has none) are held back
+    // and said only once the display has answered.
+    if (type == QtFatalMsg)
+        endWithoutDisplay();
+    if (context.category && QByteArrayView(context.category).startsWith("qt.qpa"))
+        return;
+    noDisplay().held.push_back({type, QByteArray(context.file), QByteArray(context.function),
+                                QByteArray(context.category), context.line, message});
 }
 
 } // namespace
@@ -118,9 +136,16 @@ void Application::requireDisplay(int argc, char** argv, const QString& program,
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    if (noDisplay().active) {
-        qInstallMessageHandler(noDisplay().previous);
-        noDisplay().active = false;
+    NoDisplay& n = noDisplay();
+    if (n.active) {
+        qInstallMessageHandler(n.previous);
+        n.active = false;
+        for (const HeldMessage& m : std::exchange(n.held, {})) {
+            const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                             m.function.isNull() ? nullptr : m.function.constData(),
+                                             m.category.isNull() ? nullptr : m.category.constData());
+            passOn(m.type, context, m.text);
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "platform/dateedit.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 
 namespace
 {
@@ -17,7 +19,10 @@ bool isDateSeparator(const QKeyEvent* event)
 
 } // namespace
 
-DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {}
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent)
+{
+    lineEdit()->installEventFilter(this);
+}
 
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
@@ -42,4 +47,23 @@ void DateEdit::mousePressEvent(QMouseEvent* event)
 {
     m_movedOnByItself = false;
     QDateEdit::mousePressEvent(event);
+}
+
+bool DateEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the text has taken the click (the caret stands where the mouse was, and Qt's section follows
+    // the caret), the section is selected; a drag that selected a part of the text keeps it.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (lineEdit()->hasSelectedText())
+                    return;
+                m_movedOnByItself = false;
+                setSelectedSection(currentSection());
+            },
+            Qt::QueuedConnection);
+    }
+    return QDateEdit::eventFilter(watched, event);
 }

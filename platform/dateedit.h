@@ -7,7 +7,9 @@
 // day), and a separator typed then moves on once more, so "25.12.2026" would put "12" into the year.
 // Here a separator right after such a move is taken as the one the move already stood for. A
 // separator typed in a section that is not complete yet moves on, as in Qt; a blank after a dot
-// ("5. 3. 2024") is taken as part of the separator.
+// ("5. 3. 2024") is taken as part of the separator. A click into the text selects the section under
+// the mouse, as a date picker of the desktop does, so that what is typed then replaces it (a caret
+// between the day's two digits took no digit at all, and the date stayed as it was without a word).
 #include <QDateEdit>
 
 class DateEdit : public QDateEdit
@@ -19,6 +21,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The last key typed moved on to the next section (by itself after a digit, or as a separator).

@@ -27,6 +27,9 @@ int dateDigits(int32_t day, char* text)
     return std::snprintf(text, 16, "%04d%02d%02d", d.year, d.month, d.day);
 }
 
+// The last day whose next day a DATE value can hold: 30 December 9999.
+constexpr int32_t kLastDayWithDateEnd = civil::dayNumber(9999, 12, 30);
+
 } // namespace
 
 QByteArray dateValue(int32_t day)
@@ -34,6 +37,13 @@ QByteArray dateValue(int32_t day)
     char text[16];
     const int n = dateDigits(day, text);
     return QByteArray(text, n);
+}
+
+QByteArray allDayEnd(int32_t day)
+{
+    if (day > kLastDayWithDateEnd)
+        return QByteArrayLiteral("DURATION:P1D");
+    return "DTEND;VALUE=DATE:" + dateValue(day + 1);
 }
 
 QString escapeText(QStringView text, bool* replaced)
@@ -148,7 +158,10 @@ void Writer::allDayEvent(QByteArrayView uid, int32_t day, QByteArrayView summary
     property("DTSTAMP:", m_stamp);
     char date[16];
     property("DTSTART;VALUE=DATE:", QByteArrayView(date, dateDigits(day, date)));
-    property("DTEND;VALUE=DATE:", QByteArrayView(date, dateDigits(day + 1, date)));
+    if (day <= kLastDayWithDateEnd)
+        property("DTEND;VALUE=DATE:", QByteArrayView(date, dateDigits(day + 1, date)));
+    else
+        m_bytes.append(allDayEnd(day)).append("\r\n");
     property("SUMMARY:", summary);
     if (!category.isEmpty())
         property("CATEGORIES:", category);

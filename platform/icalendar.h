@@ -29,6 +29,11 @@ struct AllDayEvent {
 // The DATE value of a day: "20261224".
 QByteArray dateValue(int32_t day);
 
+// The property that ends an all-day event of `day`, without its CR LF: "DTEND;VALUE=DATE:" and the next
+// day. The last day of 9999 has no next day that a DATE value can hold (four digits of year), so its
+// event lasts "DURATION:P1D" instead, which says the same.
+QByteArray allDayEnd(int32_t day);
+
 // A text value with backslash, semicolon and comma escaped and every line break (CR LF, CR or LF) as
 // "\n". A control character that a text value cannot hold (U+0000 to U+001F but the tab, and U+007F: a
 // NUL makes readers such as libical refuse the whole file) is written as a blank, and *replaced is set.

@@ -6,6 +6,7 @@
 #include "calendar/documents/helpwindow.h"
 #include "desktop/fileversion.h"
 #include "desktop/shortcut.h"
+#include "platform/application.h"
 #include "platform/ioerror.h"
 #include "platform/placement.h"
 #include "reminder/alerts/texts.h"
@@ -40,7 +41,6 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromUtf16(kWindowCaption));
-    setWindowIcon(trayImage(0));
     placement::centreOnFirstShow(this);
 
     buildWindow();
@@ -49,8 +49,9 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     ctiMain->setObjectName(QStringLiteral("ctiMain"));
     ctiMain->setHint(QString::fromUtf16(kWindowCaption));
     ctiMain->setMenu(ppmMain);
+    // The window's icon is the tray icon's resting picture, drawn once for both.
+    setWindowIcon(ctiMain->picture(0));
 
-    frmUdalosti = new TfrmUdalosti(ctiMain); // a window of its own: it comes up also while this one is in the tray
     m_notifier = new TNotifier(this);
     if (!m_paths.OptionsPath.isEmpty())
         m_options = LoadOptions(m_paths.OptionsPath);
@@ -83,7 +84,10 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     connect(pmiKoniec, &QAction::triggered, this, &TfrmMain::pmiKoniecClick);
     connect(ctiMain, &TTrayIcon::leftClicked, this, &TfrmMain::pmiHlavneOknoClick);
     connect(pmiOznamenia, &QAction::triggered, this, &TfrmMain::pmiOznameniaClick);
-    connect(m_notifier, &TNotifier::activated, frmUdalosti, &TfrmUdalosti::requestAttention);
+    connect(m_notifier, &TNotifier::activated, this, [this] {
+        if (frmUdalosti)
+            frmUdalosti->requestAttention();
+    });
 
     tmrMain.setObjectName(QStringLiteral("tmrMain"));
     tmrMain.setInterval(1000);
@@ -152,7 +156,8 @@ void TfrmMain::LoadLanguage(Language language)
     }
     if (frmEvent)
         frmEvent->applyCaptions(c);
-    frmUdalosti->applyCaptions(c);
+    if (frmUdalosti)
+        frmUdalosti->applyCaptions(c);
 }
 
 bool TfrmMain::event(QEvent* event)
@@ -204,8 +209,9 @@ void TfrmMain::evaluationStep(bool AtStart)
         // The notification first: it must not wait for the pop-up, which waits for the user.
         if (m_options.notifications)
             m_notifier->notify(QString::fromUtf16(kWindowCaption), pending, m_captions->notificationAction);
-        frmUdalosti->setMessages(pending);
-        frmUdalosti->exec();
+        TfrmUdalosti* dialog = popup();
+        dialog->setMessages(pending);
+        dialog->exec();
         m_notifier->withdraw();
     }
     if (!m_closed)
@@ -280,6 +286,16 @@ void TfrmMain::listReloaded(int row, const TEvent& selected)
     drawRows();
     if (row >= 0)
         selectRow(m_alerts.indexOf(selected, row), false);
+}
+
+TfrmUdalosti* TfrmMain::popup()
+{
+    // Not at start either: most starts show no alert before the window is in the tray.
+    if (!frmUdalosti) {
+        frmUdalosti = new TfrmUdalosti(ctiMain); // a window of its own: it comes up also while this one is in the tray
+        frmUdalosti->applyCaptions(*m_captions);
+    }
+    return frmUdalosti;
 }
 
 TfrmEvent* TfrmMain::editor()
@@ -415,6 +431,11 @@ void TfrmMain::lngChange(int tag)
 {
     ++m_generation;
     LoadLanguage(tag == 1 ? Language::Czech : tag == 2 ? Language::English : Language::Slovak);
+    // Qt's own texts (the context menus of the text fields and the help window, the message boxes'
+    // buttons) follow the language chosen here as well.
+    Application::setToolkitLanguage(m_language == Language::Czech    ? QStringLiteral("cs")
+                                    : m_language == Language::English ? QStringLiteral("en")
+                                                                      : QStringLiteral("sk"));
     RedrawListView();
 }
 

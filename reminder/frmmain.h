@@ -62,7 +62,8 @@ public:
     const FiredFlags& firedFlags() const { return m_alerts.fired(); }
     // The alert editor, made when it is first needed.
     TfrmEvent* editor();
-    TfrmUdalosti* popup() const { return frmUdalosti; }
+    // The pop-up of due alerts, made when it is first needed.
+    TfrmUdalosti* popup();
     TTrayIcon* trayIcon() const { return ctiMain; }
     TNotifier* notifier() const { return m_notifier; }
     const Options& options() const { return m_options; }
@@ -153,7 +154,7 @@ private:
     TNotifier* m_notifier;
     TTrayIcon* ctiMain;
     TfrmEvent* frmEvent = nullptr;
-    TfrmUdalosti* frmUdalosti;
+    TfrmUdalosti* frmUdalosti = nullptr;
 };
 
 } // namespace reminder

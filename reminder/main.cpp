@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/fontwarmup.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "reminder/alerts/captions.h"
@@ -22,11 +23,13 @@
 
 int main(int argc, char** argv)
 {
+    FontWarmUp fonts;
     Application::requireDisplay(argc, argv, QStringLiteral("reminder"), [] {
         return reminder::StartLanguage(folders::settingsFile()) == reminder::Language::Czech ? QStringLiteral("cs")
                                                                                              : QStringLiteral("sk");
     });
     Application app(argc, argv);
+    fonts.wait();
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main
     // window's close does.
@@ -54,6 +57,11 @@ int main(int argc, char** argv)
     }
 
     records::removeSuiteLeftovers();
+    // Qt's own texts (the buttons of message boxes) and its calendars follow the language, before the
+    // window is built: a change of them afterwards would draw the whole window again.
+    Application::setToolkitLanguage(language == reminder::Language::Czech    ? QStringLiteral("cs")
+                                    : language == reminder::Language::English ? QStringLiteral("en")
+                                                                              : QStringLiteral("sk"));
     const SystemClock clock;
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
@@ -67,13 +75,6 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &frmMain, [&frmMain] {
         auto* watch = new reminder::TSleepWatch(QDBusConnection::systemBus(), &frmMain);
         QObject::connect(watch, &reminder::TSleepWatch::resumed, &frmMain, &reminder::TfrmMain::resumeStep);
-    });
-    // Qt's own texts (the buttons of message boxes) and its calendars follow the language; read once the
-    // window is up.
-    QTimer::singleShot(0, &app, [language] {
-        Application::setToolkitLanguage(language == reminder::Language::Czech    ? QStringLiteral("cs")
-                                        : language == reminder::Language::English ? QStringLiteral("en")
-                                                                                  : QStringLiteral("sk"));
     });
     return app.exec();
 }

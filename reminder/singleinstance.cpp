@@ -4,6 +4,7 @@
 
 #include "platform/folders.h"
 #include "platform/ioerror.h"
+#include "platform/localsocket.h"
 #include "platform/runtimedir.h"
 
 #include <QCryptographicHash>
@@ -11,8 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QThread>
 
 #include <unistd.h>
@@ -22,7 +21,7 @@ namespace reminder
 namespace
 {
 
-constexpr char kShowRequest[] = "show\n";
+const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 constexpr int kAnswerWait = 3000; // ms
 
 } // namespace
@@ -34,8 +33,8 @@ SingleInstance::SingleInstance(const QString& name, const QString& lockFile, QOb
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
-        m_server->close(); // removes the socket
+    delete m_server; // removes the socket
+    m_server = nullptr;
     if (!m_temporaryFolder.isEmpty())
         ::rmdir(QFile::encodeName(m_temporaryFolder).constData());
     // The lock goes with its descriptor.
@@ -91,23 +90,9 @@ void SingleInstance::listen()
     const QString tag = QString::fromLatin1(QCryptographicHash::hash(lock, QCryptographicHash::Sha256).toHex().left(8));
     m_socketPath = runtime.path + u'/' + m_name + u'-' + tag;
     // The folder is this user's own and the lock is held: a socket there is one a crashed run left.
-    QLocalServer::removeServer(m_socketPath);
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            if (!runtimedir::peerIsThisUser(socket->socketDescriptor())) {
-                socket->abort();
-                continue;
-            }
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains('\n'))
-                    emit showRequested();
-                socket->disconnectFromServer();
-            });
-        }
-    });
+    QFile::remove(m_socketPath);
+    m_server = new localsocket::Server(this);
+    connect(m_server, &localsocket::Server::lineReceived, this, &SingleInstance::showRequested);
     if (!m_server->listen(m_socketPath)) {
         qWarning("reminder: %s: %s", qPrintable(m_socketPath), qPrintable(m_server->errorString()));
         m_socketPath.clear();
@@ -124,17 +109,15 @@ SingleInstance::Start SingleInstance::askRunningInstance()
         const QByteArray named = m_lock.read();
         const qsizetype end = named.indexOf('\n');
         if (end > 0) {
-            QLocalSocket socket;
-            socket.connectToServer(QFile::decodeName(named.left(end)));
-            if (socket.waitForConnected(500)) {
-                // Whatever the lock file says, a socket of another user is never spoken to.
-                if (!runtimedir::peerIsThisUser(socket.socketDescriptor()))
-                    return Start::Unreachable;
-                socket.write(kShowRequest);
-                if (!socket.waitForBytesWritten(500))
-                    return Start::Unreachable;
-                socket.waitForDisconnected(500);
+            // Whatever the lock file says, a socket of another user is never spoken to.
+            switch (localsocket::sendTo(QFile::decodeName(named.left(end)), kShowRequest, 500)) {
+            case localsocket::Sent::Delivered:
                 return Start::Shown;
+            case localsocket::Sent::OtherUser:
+            case localsocket::Sent::Failed:
+                return Start::Unreachable;
+            case localsocket::Sent::NotListening:
+                break;
             }
         }
         if (m_lock.acquire() == filelock::RunLock::Result::Acquired) {

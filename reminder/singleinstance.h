@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+namespace localsocket
+{
+class Server;
+}
 
 namespace reminder
 {
@@ -50,7 +53,7 @@ private:
     filelock::RunLock m_lock;
     QString m_socketPath;
     QString m_temporaryFolder; // a runtime folder made for this run, removed at the end
-    QLocalServer* m_server = nullptr;
+    localsocket::Server* m_server = nullptr;
 };
 
 } // namespace reminder

@@ -68,11 +68,16 @@ void TTrayIcon::hide()
 void TTrayIcon::setImage(int image)
 {
     m_image = image >= 0 && image < kTrayImages ? image : 0;
-    if (!m_icon)
-        return;
-    if (m_images[m_image].isNull())
-        m_images[m_image] = trayImage(m_image);
-    m_icon->setIcon(m_images[m_image]);
+    if (m_icon)
+        m_icon->setIcon(picture(m_image));
+}
+
+QIcon TTrayIcon::picture(int image)
+{
+    image = image >= 0 && image < kTrayImages ? image : 0;
+    if (m_images[image].isNull())
+        m_images[image] = trayImage(image);
+    return m_images[image];
 }
 
 void TTrayIcon::setCycling(bool on)

@@ -37,6 +37,8 @@ public:
 
     int image() const { return m_image; }
     void setImage(int image);
+    // Picture `image` of the three, drawn when first asked for (also the window's icon: picture 0).
+    QIcon picture(int image);
     bool isCycling() const { return m_cycle.isActive(); }
     void setCycling(bool on);
 

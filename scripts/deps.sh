@@ -9,8 +9,8 @@
 set -euo pipefail
 
 declare -A groups
-# The compilers, CMake and the Qt development files (with the translation tools: the suite's own
-# catalogue of Qt's texts is compiled at build time); fontconfig's, whose start the programs begin early.
+# The compilers, CMake, the Qt and fontconfig development files (with the translation tools: the suite's own
+# catalogue of Qt's texts is compiled at build time).
 groups[build]="build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev libfontconfig-dev
     qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools

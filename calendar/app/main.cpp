@@ -11,48 +11,26 @@
 #include "platform/arguments.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/privatelibrary.h"
 
 #include <cstdio>
 #include <string>
-#include <dlfcn.h>
 #include <unistd.h>
 
 namespace
 {
 
-// The library from the program's own library folder, found from the program file itself: lib/ beside
-// bin/ in the build tree, the suite's private folder once installed. (dlopen searches the run path of
-// the object that calls it, and under a sanitizer that is the sanitizer's runtime, which has none.)
-void* openBesideTheProgram(const char* name)
-{
-    char exe[4096];
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (length <= 0)
-        return nullptr;
-    std::string folder(exe, std::size_t(length));
-    folder.resize(folder.rfind('/') + 1);
-    for (const char* libraries : {"../lib/", "../" ZORVANIK_PRIVATE_LIBDIR "/"}) {
-        if (void* library = dlopen((folder + libraries + name).c_str(), RTLD_NOW | RTLD_LOCAL))
-            return library;
-    }
-    return nullptr;
-}
-
-// Loads one of the program's private libraries from its library folder (the program's run path: lib/ in
-// the build tree, lib/zorvanik/ once installed) and runs its entry. A library that cannot be loaded is
+// Loads one of the program's private libraries and runs its entry. A library that cannot be loaded is
 // said on the error output, with the loader's reason.
 int runLibrary(const char* name, const char* entryName, int argc, char** argv)
 {
-    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        library = openBesideTheProgram(name);
+    std::string error;
     using Entry = int (*)(int, char**);
-    auto* entry = library ? reinterpret_cast<Entry>(dlsym(library, entryName)) : nullptr;
+    auto* entry = reinterpret_cast<Entry>(privatelibrary::entry(name, entryName, &error));
     if (!entry) {
-        const bool czech = commandline::languageFromEnvironment() == Language::Czech;
-        std::fprintf(stderr, czech ? "zorvanik: část programu nelze načíst: %s\n"
-                                   : "zorvanik: časť programu sa nedá načítať: %s\n",
-                     dlerror());
+        const bool slovak = commandline::languageFromEnvironment() != Language::Czech;
+        std::fprintf(stderr, "zorvanik: %s\n",
+                     privatelibrary::failureText(slovak, QString::fromLocal8Bit(error)).toLocal8Bit().constData());
         return commandline::kFailure;
     }
     return entry(argc, argv);

@@ -6,6 +6,7 @@
 #include "calendar/app/captions.h"
 #include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
+#include "calendar/app/syncloader.h"
 #include "calendar/app/windowsmain.h"
 #include "calendar/model/poznamky.h"
 #include "calendar/notes/notessession.h"
@@ -16,8 +17,6 @@
 #include "platform/folders.h"
 #include "platform/paths.h"
 #include "platform/records.h"
-
-#include "calendar/sync/syncwiring.h"
 
 #include <QPointer>
 
@@ -50,20 +49,20 @@ int zorvanik_windows_main(int argc, char** argv)
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
     // The sync with a calendar server, when the user set one up: in the background, its state in both
     // status bars; what it brings in is shown at once.
-    calsync::SyncWiring sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia), {window.sbMain, big.sbMainBig},
-                             &shown, [&window] { return window.language() == Language::Slovak; });
+    SyncLoader sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia),
+                    {folders::settingsFile(), {window.sbMain, big.sbMainBig}, &shown, [&window] { return window.language() == Language::Slovak; },
+                     [&big] {
+                         if (!big.isVisible())
+                             return;
+                         (void)big.session().refresh();
+                         big.RefreshListBox();
+                         big.WriteNotesToMemos();
+                     }});
     // Every change of the notes (the editor, the large view, import, delete) is written by the one
     // session: a sync follows it a little later, one for a run of changes.
-    big.session().setWritten([sync = QPointer<calsync::SyncWiring>(&sync)] {
+    big.session().setWritten([sync = QPointer<SyncLoader>(&sync)] {
         if (sync)
-            sync->service().changed();
-    });
-    QObject::connect(&sync, &calsync::SyncWiring::filesChanged, &big, [&big] {
-        if (!big.isVisible())
-            return;
-        (void)big.session().refresh();
-        big.RefreshListBox();
-        big.WriteNotesToMemos();
+            sync->changed();
     });
     shown.show();
     return app.exec();

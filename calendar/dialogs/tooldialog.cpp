@@ -7,6 +7,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/documents/results.h"
 #include "platform/filedialogs.h"
+#include "platform/paths.h"
 #include "platform/placement.h"
 
 #include <QDateEdit>
@@ -30,14 +31,19 @@ ToolDialog::ToolDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
 }
 
+int ToolDialog::captionWidth(const QWidget* window)
+{
+    QFont titleFont = window->font();
+    titleFont.setBold(true);
+    // The window manager's buttons and margins take about as much again as a short caption.
+    return QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 140;
+}
+
 void ToolDialog::fitToContents()
 {
     if (layout())
         layout()->activate();
-    QFont titleFont = font();
-    titleFont.setBold(true);
-    // The window manager's buttons and margins take about as much again as a short caption.
-    const int title = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 140;
+    const int title = captionWidth(this);
     const QSize hint = sizeHint();
     const int width = std::max({hint.width(), m_leastWidth, title});
     setFixedSize(width, layout() && layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
@@ -149,7 +155,7 @@ FileChooser desktopFileChooser()
 
 FileOpener desktopFileOpener()
 {
-    return [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return [](const QString& path) { QDesktopServices::openUrl(paths::fileUrl(path)); };
 }
 
 } // namespace tools

@@ -32,6 +32,9 @@ public:
     // hidden while the dialog is open.
     void fitToContents();
 
+    // The width a window needs for its whole caption in the window manager's title bar.
+    static int captionWidth(const QWidget* window);
+
 protected:
     void setLeastWidth(int width) { m_leastWidth = width; }
     void showEvent(QShowEvent* event) override;

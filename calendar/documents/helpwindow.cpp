@@ -3,6 +3,9 @@
 #include "calendar/documents/helpwindow.h"
 
 #include "calendar/documents/helppages.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -13,10 +16,33 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace docs
 {
 namespace
 {
+
+// What a window manager's frame and title bar add to a window, at most.
+constexpr QSize kFrameAllowance(12, 40);
+
+// Reads the pages of the help folder by their names' bytes: Qt's own reading goes through UTF-8 and
+// finds no page of a suite installed under a folder whose name is not UTF-8.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        try {
+            return records::readExistingFile(paths::localFile(url));
+        } catch (const IoError&) {
+            return {};
+        }
+    }
+};
 
 QPointer<QTextBrowser>& window()
 {
@@ -26,7 +52,7 @@ QPointer<QTextBrowser>& window()
 
 QTextBrowser* makeWindow()
 {
-    auto* browser = new QTextBrowser;
+    auto* browser = new HelpBrowser;
     browser->setObjectName(QStringLiteral("helpWindow"));
     browser->setAttribute(Qt::WA_DeleteOnClose, false);
     browser->setWindowFlag(Qt::Window);
@@ -50,6 +76,23 @@ QTextBrowser* makeWindow()
     return browser;
 }
 
+// Centred over the program's window, but whole on that window's screen: the help window is larger
+// than the main window, and centred over one near the screen's edge its title bar would lie off the
+// screen, out of the mouse's reach.
+QPoint placeOver(const QSize& size, const QWidget* over)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(over->frameGeometry().center());
+    const QScreen* screen = over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return place.topLeft();
+    // Room for the title bar and the frame that the window manager adds.
+    const QRect room = screen->availableGeometry().adjusted(0, 0, -kFrameAllowance.width(), -kFrameAllowance.height());
+    place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+    return place.topLeft();
+}
+
 } // namespace
 
 bool showHelpPage(QStringView program, bool slovak, QWidget* parent, const QString& programDir)
@@ -58,14 +101,12 @@ bool showHelpPage(QStringView program, bool slovak, QWidget* parent, const QStri
     if (path.isEmpty())
         return false;
     QPointer<QTextBrowser>& w = window();
-    const bool first = w.isNull();
-    if (first)
+    if (w.isNull())
         w = makeWindow();
-    w->setSource(QUrl::fromLocalFile(path));
-    if (first && parent) {
-        const QRect over = parent->window()->frameGeometry();
-        w->move(over.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
+    w->setSource(paths::fileUrl(path));
+    // A window that is open stays where the user has it; otherwise it opens over the program's window.
+    if (!w->isVisible() && parent)
+        w->move(placeOver(w->size(), parent->window()));
     w->show();
     w->raise();
     w->activateWindow();

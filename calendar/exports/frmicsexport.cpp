@@ -187,6 +187,7 @@ bool TfrmIcsExport::exportFile()
                              QStringLiteral("Storno"), 0, kProgressSteps, this);
     progress.setObjectName(QStringLiteral("pdExport"));
     progress.setWindowTitle(windowTitle());
+    progress.setMinimumWidth(captionWidth(&progress)); // the caption whole, not "Export...lendar"
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     progress.setAutoClose(false);

@@ -128,7 +128,10 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const
     const bool odd = r.day.day() % 2 == 1;
     switch (role) {
     case Qt::DisplayRole: {
-        QString text = r.weekday + u' ' + r.date + u' ' + r.names;
+        // "Piatok 25.12.2026, súkromná poznámka" on a day without names: no blank before the comma.
+        QString text = r.weekday + u' ' + r.date;
+        if (!r.names.isEmpty())
+            text += u' ' + r.names;
         const QString notes = noteSymbolWords(r.symbol(), m_language);
         if (!notes.isEmpty())
             text += QStringLiteral(", ") + notes;

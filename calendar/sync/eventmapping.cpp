@@ -74,7 +74,7 @@ QByteArray noteEvent(const QString& uid, const QString& text, const QDateTime& s
     const std::optional<NoteKey> key = noteKeyOf(uid);
     const int32_t day = key ? key->day : 0;
     eventLine(out, "DTSTART;VALUE=DATE:" + icalendar::dateValue(day));
-    eventLine(out, "DTEND;VALUE=DATE:" + icalendar::dateValue(day + 1));
+    eventLine(out, icalendar::allDayEnd(day));
     eventLine(out, "SUMMARY:" + icalendar::escapeText(text).toUtf8());
     eventLine(out, "TRANSP:TRANSPARENT");
     eventTail(out);

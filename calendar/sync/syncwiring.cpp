@@ -26,7 +26,8 @@ SyncWiring::SyncWiring(QAction* setUp, const QList<QStatusBar*>& bars, QWidget* 
         bar->addPermanentWidget(label);
         m_labels.append(label);
     }
-    connect(setUp, &QAction::triggered, this, &SyncWiring::setUpClicked);
+    if (setUp)
+        connect(setUp, &QAction::triggered, this, &SyncWiring::setUp);
     connect(&m_service, &SyncService::started, this, &SyncWiring::showStatus);
     connect(&m_service, &SyncService::finished, this, &SyncWiring::finished);
     connect(&m_service, &SyncService::progressed, this, &SyncWiring::showStatus);
@@ -67,7 +68,7 @@ void SyncWiring::showStatus()
         }
 }
 
-void SyncWiring::setUpClicked()
+void SyncWiring::setUp()
 {
     TfrmSynchronizacia dialog(m_settingsPath, m_slovak(), m_window);
     if (dialog.exec() != QDialog::Accepted)

@@ -5,6 +5,7 @@
 // starts with the program, and the status bars of the main window and the large view show the last
 // sync's time or its failure in the interface language. A question a sync leaves (an emptied side, a
 // new address) is asked once; the conflicts are told once.
+#include "calendar/sync/syncplace.h"
 #include "calendar/sync/syncservice.h"
 
 #include <QObject>
@@ -19,14 +20,17 @@ class QWidget;
 namespace calsync
 {
 
-class SyncWiring : public QObject
+class SyncWiring : public QObject, public SyncPlace
 {
     Q_OBJECT
 public:
+    // setUp: the menu command, when it is to open the set-up dialog through this object (or null).
     SyncWiring(QAction* setUp, const QList<QStatusBar*>& bars, QWidget* window, std::function<bool()> slovak,
                CommandPaths paths = CommandPaths::standard(), QObject* parent = nullptr);
 
     SyncService& service() { return m_service; }
+    void setUp() override;
+    void changed() override { m_service.changed(); }
     // The text the status bars show now.
     QString statusText() const;
 
@@ -35,7 +39,6 @@ signals:
     void filesChanged();
 
 private:
-    void setUpClicked();
     void showStatus();
     void finished(const RunResult& result);
 

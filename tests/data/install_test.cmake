@@ -65,14 +65,27 @@ foreach(program zorvanik meniny reminder)
 endforeach()
 
 # The windows' private library, which zorvanik loads when it opens a window, lies beside the rules
-# library and finds its own libraries there.
-list(FILTER installed INCLUDE REGEX "^lib/.*/libzorvanik_windows\\.so$")
-if(NOT installed)
-    message(FATAL_ERROR "libzorvanik_windows.so is not installed in the suite's library folder")
-endif()
-execute_process(COMMAND ldd ${usr}/${installed} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0 OR out MATCHES "not found" OR NOT out MATCHES "libdorvex\\.so => ${root}/")
-    message(FATAL_ERROR "libzorvanik_windows.so does not find the installed libraries:\n${out}")
+# library and finds its own libraries there; so does the sync's, which the windows load when the sync
+# is set up.
+set(all_installed ${installed})
+foreach(library zorvanik_windows zorvanik_syncwindows)
+    set(installed ${all_installed})
+    list(FILTER installed INCLUDE REGEX "^lib/.*/lib${library}\\.so$")
+    if(NOT installed)
+        message(FATAL_ERROR "lib${library}.so is not installed in the suite's library folder")
+    endif()
+    execute_process(COMMAND ldd ${usr}/${installed} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0 OR out MATCHES "not found"
+       OR (library STREQUAL "zorvanik_windows" AND NOT out MATCHES "libdorvex\\.so => ${root}/"))
+        message(FATAL_ERROR "lib${library}.so does not find the installed libraries:\n${out}")
+    endif()
+    get_filename_component(folder ${installed} DIRECTORY)
+    list(APPEND library_folders ${folder})
+endforeach()
+list(REMOVE_DUPLICATES library_folders)
+list(LENGTH library_folders folders)
+if(NOT folders EQUAL 1)
+    message(FATAL_ERROR "the private libraries lie apart: ${library_folders}")
 endif()
 
 set(home ${WORK}/home)

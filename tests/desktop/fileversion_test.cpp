@@ -3,6 +3,7 @@
 #include "desktop/fileversion.h"
 #include "desktop/versionrecord.h"
 #include "platform/paths.h"
+#include "tests/support/bytefolder.h"
 #include "tests/support/testfiles.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ protected:
         writeFile(path, bytes);
         return path;
     }
-    QTemporaryDir dir;
+    ByteFolder dir;
 };
 
 struct FileCase {

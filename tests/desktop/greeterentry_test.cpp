@@ -6,6 +6,7 @@
 #include "desktop/programstarter.h"
 #include "platform/ioerror.h"
 #include "platform/paths.h"
+#include "tests/support/bytefolder.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/testfiles.h"
 
@@ -165,7 +166,7 @@ TEST_F(GreeterEntry, AProgramFolderThatIsNotUtf8KeepsItsBytes)
     }
     EXPECT_FALSE(QFileInfo::exists(entry));
 
-    QTemporaryDir dir;
+    ByteFolder dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvanik\xff\xfe";
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("started")));

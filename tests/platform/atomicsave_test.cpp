@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "tests/support/bytefolder.h"
 #include "tests/support/errorof.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/testfiles.h"
@@ -355,6 +356,10 @@ TEST(Records, ASaveReplacesOnlyARegularFileItMayWrite)
         EXPECT_EQ(after.st_mode, before.st_mode);
     }
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("a read-only file"))), QByteArray("keep"));
+    // A file of /proc, which exists: refused for the reason that holds, also for root (a temporary file
+    // in /proc got "does not exist" for it).
+    if (QFileInfo(QStringLiteral("/proc/version")).isFile())
+        EXPECT_EQ(errorOf([&] { records::saveExport(QStringLiteral("/proc/version"), "new"); }), EACCES);
     // Only the made things: no temporary file stays behind.
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral(".*saving*")}, QDir::Hidden | QDir::Files).isEmpty());
     // The reasons in the interface language.
@@ -408,7 +413,7 @@ TEST(Records, TheSuitesLeftoversGoAtStart)
 // before it is replaced.
 TEST(Records, AFileUnderANameThatIsNotUtf8IsKeptBeforeItIsReplaced)
 {
-    QTemporaryDir dir;
+    ByteFolder dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + "/Zorvan\xedk";
     ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
     const QString path = paths::decode(folder + "/inf.dat");

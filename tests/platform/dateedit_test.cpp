@@ -2,25 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/dateedit.h"
 #include "platform/datevalue.h"
+#include "tests/support/typeddate.h"
 
-#include <QTest>
+#include <QLineEdit>
 #include <gtest/gtest.h>
-
-namespace
-{
-
-// Types the text into the field from its first section, as a user who clicked the day would (a
-// section the format lacks keeps the field's day, the 15th).
-QDate typed(DateEdit& field, const QString& text)
-{
-    field.setFocus();
-    field.setCurrentSection(field.sectionAt(0));
-    field.setSelectedSection(field.sectionAt(0));
-    QTest::keyClicks(&field, text);
-    return field.date();
-}
-
-} // namespace
 
 // A date typed as people write it gives that date, with or without leading zeros and blanks.
 TEST(DateEdit, TypedDatesAsPeopleWriteThem)
@@ -50,7 +35,7 @@ TEST(DateEdit, TypedDatesAsPeopleWriteThem)
         field.setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
         field.setDate(QDate(2024, 6, 15));
         field.show();
-        EXPECT_EQ(typed(field, QString::fromLatin1(row.keys)), row.expected);
+        EXPECT_EQ(typeDate(field, QString::fromLatin1(row.keys)), row.expected);
     }
 }
 
@@ -65,5 +50,46 @@ TEST(DateEdit, ShowsADateAsTheTextsWriteIt)
         field.setDate(day);
         EXPECT_EQ(field.text(), datevalue::formatShort(day));
         EXPECT_EQ(datevalue::parseShort(datevalue::formatShort(day)), day);
+    }
+}
+
+// A click into the text selects the section under the mouse, so that the keys typed then replace it:
+// with the caret between the day's two digits no digit was taken, and the date stayed as it was.
+TEST(DateEdit, AClickIntoASectionAndTheKeysTypedThenReplaceIt)
+{
+    struct Row {
+        const char* name;
+        int position; // of the caret the click puts into 26.12.2026
+        int clicks;
+        const char* keys;
+        QDate expected;
+    };
+    const Row rows[] = {
+        {"between the day's digits", 1, 1, "25.12.2026", QDate(2026, 12, 25)},
+        {"before the day", 0, 1, "1.2.2027", QDate(2027, 2, 1)},
+        {"into the month", 4, 1, "3", QDate(2026, 3, 26)},
+        {"into the year", 8, 1, "2027", QDate(2027, 12, 26)},
+        {"twice into the day", 1, 2, "01.02.2027", QDate(2027, 2, 1)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DateEdit field;
+        field.setDisplayFormat(QStringLiteral("d.M.yyyy"));
+        field.setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+        field.setDate(QDate(2026, 12, 26));
+        // In a window that is active already, as the user's is (its activation selects the first section).
+        field.show();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+        auto* text = field.findChild<QLineEdit*>();
+        text->setCursorPosition(row.position);
+        const QPoint at = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        text->setCursorPosition(0);
+        for (int i = 0; i < row.clicks; ++i) {
+            QTest::mouseClick(text, Qt::LeftButton, {}, at);
+            QCoreApplication::processEvents();
+        }
+        QTest::keyClicks(&field, QString::fromLatin1(row.keys));
+        EXPECT_EQ(field.date(), row.expected);
     }
 }

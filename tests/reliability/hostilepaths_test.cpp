@@ -19,6 +19,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "tests/support/bytefolder.h"
 #include "tests/support/scopedenv.h"
 #include "tests/support/testfiles.h"
 
@@ -46,7 +47,6 @@
 #include <iostream>
 #include <csignal>
 #include <fcntl.h>
-#include <ftw.h>
 #include <functional>
 #include <optional>
 #include <spawn.h>
@@ -144,16 +144,9 @@ struct HostilePaths {
         owned << bytesOf(settings + QStringLiteral("/reminder.ini"));
         Application::setErrorSink([this](const QString& message, QWidget*) { errors << message; });
     }
-    ~HostilePaths()
-    {
-        Application::setErrorSink({});
-        // Qt's removal lists no devices, pipes or sockets: the folder goes as a whole here.
-        ::nftw(bytesOf(home.path()).constData(),
-               [](const char* path, const struct stat*, int, FTW*) { return ::remove(path), 0; }, 16,
-               FTW_DEPTH | FTW_PHYS);
-    }
+    ~HostilePaths() { Application::setErrorSink({}); }
 
-    QTemporaryDir home;
+    ByteFolder home; // devices, pipes, sockets and names that are not UTF-8 go with it
     ScopedEnv homeVariable{"HOME", home.path().toUtf8()};
     ScopedEnv configHome{"XDG_CONFIG_HOME", std::nullopt};
     ScopedEnv dataHome{"XDG_DATA_HOME", std::nullopt};

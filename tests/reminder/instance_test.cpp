@@ -11,8 +11,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -226,6 +224,22 @@ TEST_F(ReminderProcesses, TwoStartsUnderDifferentRuntimeFoldersGiveOneReminder)
     EXPECT_EQ(third->state(), QProcess::Running);
     EXPECT_EQ(readFile(lockFile()), QFile::encodeName(socket) + '\n');
     EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// The guard's socket is a plain local socket: a running reminder has not loaded Qt's network library
+// (nor Kerberos and the proxy library it brings), which cost every start a few milliseconds.
+TEST_F(ReminderProcesses, ARunningReminderHasNoNetworkLibraryLoaded)
+{
+    QProcess* reminder = start(privateFolder(root, "run"));
+    ASSERT_FALSE(waitForSocket().isEmpty()) << "the reminder did not come up";
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(reminder->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libQt6Widgets")) << "not the reminder's map";
+    for (const char* library : {"libQt6Network", "libgssapi_krb5", "libproxy"}) {
+        SCOPED_TRACE(library);
+        EXPECT_FALSE(mapped.contains(library));
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // the editor's round trip of every rule (unchanged records stay the same byte for byte, odd ones too),
 // the saves and their failures, the version message.
 #include "tests/reminder/windows_fixture.h"
+#include "tests/support/typeddate.h"
+
+#include <QLibraryInfo>
 
 namespace
 {
@@ -31,6 +34,7 @@ TEST_F(ReminderWindow, AddChangeAndRemoveInEachLanguage)
         if (lang.language != Language::Slovak)
             window->lngChange(int(lang.language));
         EXPECT_EQ(list()->headerItem()->text(0), CaptionsOf(lang.language).columnDay);
+        EXPECT_EQ(list()->accessibleName(), CaptionsOf(lang.language).gbUpozornenia) << "a screen reader's name";
 
         edit("btnPridat", [&](TfrmEvent* editor) {
             EXPECT_EQ(editor->windowTitle(), CaptionsOf(lang.language).addTitle);
@@ -246,6 +250,29 @@ TEST_F(ReminderWindow, EditorBuildsEachRuleFromItsControls)
     EXPECT_EQ(editor->BuildEvent(TEvent{}).Message.length, 255);
 }
 
+// A date typed into the exact-date picker as people write it is the alert's date (Qt's own picker
+// made 25.12.2026 into 25.12.1220, an alert that never fires).
+TEST_F(ReminderWindow, ATypedExactDateIsTheAlertsDate)
+{
+    open();
+    TfrmEvent* editor = window->editor();
+    struct Row {
+        const char* keys;
+        QDate day;
+    };
+    const Row rows[] = {{"25.12.2026", QDate(2026, 12, 25)}, {"1.2.2027", QDate(2027, 2, 1)},
+                        {"01.02.2027", QDate(2027, 2, 1)}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.keys);
+        editor->PrepareNewEvent();
+        typeDate(*child<QDateEdit>(editor, "dtpDate"), QString::fromLatin1(row.keys));
+        EXPECT_TRUE(child<QRadioButton>(editor, "radDate")->isChecked());
+        const TEvent E = editor->BuildEvent(TEvent{});
+        EXPECT_EQ(E.DayKind, dkDate);
+        EXPECT_EQ(QDate(E.Year, E.Month, E.Day), row.day);
+    }
+}
+
 TEST_F(ReminderWindow, AddingTwiceKeepsTheRulesOfTheFirstAdd)
 {
     open();
@@ -326,6 +353,31 @@ TEST_F(ReminderWindow, LanguageChangeAndActivationLeaveTheFileAlone)
     closeWindow();
     EXPECT_EQ(readFile(dataPath), readFile(fixturePath("stale-message-tail.dat")));
     EXPECT_EQ(QFileInfo(dataPath).lastModified(), written);
+}
+
+// Qt's own texts (the text fields' and the help window's context menus, the buttons of its boxes)
+// change with the language chosen in the window, not only with the one the reminder started in.
+TEST_F(ReminderWindow, QtsOwnTextsFollowTheLanguageChosenInTheWindow)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_sk.qm")) || !QFile::exists(folder + QStringLiteral("/qtbase_cs.qm")))
+        GTEST_SKIP() << "Qt's translations are not installed";
+    open();
+    const struct {
+        Language language;
+        const char* cancel;
+        const char* copy; // a text field's context menu
+    } rows[] = {
+        {Language::Czech, "Zrušit", "&Kopírovat"},
+        {Language::English, "Cancel", "&Copy"},
+        {Language::Slovak, "Zrušiť", "&Kopírovať"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(CaptionsOf(r.language).localeName.toStdString());
+        window->lngChange(int(r.language));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(r.cancel));
+        EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), QString::fromUtf8(r.copy));
+    }
 }
 
 TEST_F(ReminderWindow, VersionMessageOnTheBottomPanel)

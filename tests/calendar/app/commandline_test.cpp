@@ -170,6 +170,9 @@ TEST(CommandLine, TheMessagesFollowLanguageAsGettextDoes)
         {"LANGUAGE's first known language", "", "en_US.UTF-8", "en_GB:cs_CZ:sk", Language::Czech},
         {"LANGUAGE Slovak over a Czech locale", "", "cs_CZ.UTF-8", "sk", Language::Slovak},
         {"LANGUAGE is ignored in the C locale", "", "C", "cs", Language::Slovak},
+        {"LANGUAGE is ignored in the POSIX locale", "", "POSIX", "cs", Language::Slovak},
+        {"LANGUAGE counts in C.UTF-8, as for glibc's programs", "", "C.UTF-8", "cs", Language::Czech},
+        {"LANGUAGE and LANG are ignored with LC_ALL=C", "C", "cs_CZ.UTF-8", "cs", Language::Slovak},
         {"LC_ALL over LANG", "cs_CZ.UTF-8", "sk_SK.UTF-8", "", Language::Czech},
         {"nothing known: Slovak", "", "de_DE.UTF-8", "fr", Language::Slovak},
     };
@@ -440,6 +443,7 @@ TEST(CommandLine, TheProgramsWithoutADisplaySayItInOneLine)
     if (std::size(programs) == 0)
         GTEST_SKIP() << "the programs are not built";
     QTemporaryDir home;
+    QTemporaryDir runtime;
     QDir(home.path()).mkpath(QStringLiteral(".config/zorvanik"));
     QFile settings(home.filePath(QStringLiteral(".config/zorvanik/zorvanik.ini")));
     ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -448,14 +452,19 @@ TEST(CommandLine, TheProgramsWithoutADisplaySayItInOneLine)
     const struct {
         const char* name;
         const char* display; // nullptr: not set
+        const char* wayland; // WAYLAND_DISPLAY, nullptr: not set
         const char* lang;
         const char* slovakLine;
         const char* czechLine;
     } rows[] = {
-        {"no display named", nullptr, "C.UTF-8", "nie je dostupné grafické prostredie", "není dostupné grafické prostředí"},
-        {"a display that does not answer", ":97", "C.UTF-8", "grafický displej „:97“ nie je dostupný",
+        {"no display named", nullptr, nullptr, "C.UTF-8", "nie je dostupné grafické prostredie",
+         "není dostupné grafické prostředí"},
+        {"a display that does not answer", ":97", nullptr, "C.UTF-8", "grafický displej „:97“ nie je dostupný",
          "grafický displej „:97“ není dostupný"},
-        {"the C locale", nullptr, "C", "nie je dostupne graficke prostredie", "neni dostupne graficke prostredi"},
+        // Qt's Wayland plugin says "Failed to create wl_display" besides (where it is installed).
+        {"a Wayland display that is not there", nullptr, "wayland-97", "C.UTF-8",
+         "grafický displej „wayland-97“ nie je dostupný", "grafický displej „wayland-97“ není dostupný"},
+        {"the C locale", nullptr, nullptr, "C", "nie je dostupne graficke prostredie", "neni dostupne graficke prostredi"},
     };
     for (const QString& path : programs)
         for (const bool czech : {false, true})
@@ -467,6 +476,12 @@ TEST(CommandLine, TheProgramsWithoutADisplaySayItInOneLine)
                     env.remove(QString::fromLatin1(name));
                 if (r.display)
                     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(r.display));
+                if (r.wayland) {
+                    // As in a Wayland session whose compositor is gone.
+                    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(r.wayland));
+                    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+                    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+                }
                 env.insert(QStringLiteral("LANG"), QString::fromLatin1(r.lang));
                 env.insert(QStringLiteral("HOME"), czech ? home.path() : home.filePath(QStringLiteral("none")));
                 QProcess program;

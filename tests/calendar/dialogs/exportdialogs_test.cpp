@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QFontMetrics>
 #include <QProgressDialog>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -111,6 +112,11 @@ TEST_F(ToolDialogTest, ALongIcsExportShowsItsProgressAndCanBeStopped)
             return;
         stop.stop();
         label = progress->labelText();
+        // Wide enough for its caption beside the title bar's icon and three buttons (it read
+        // "Export...lendar").
+        QFont bold = progress->font();
+        bold.setBold(true);
+        EXPECT_GE(progress->width(), QFontMetrics(bold).horizontalAdvance(progress->windowTitle()) + 4 * 24);
         auto* cancel = progress->findChild<QPushButton*>();
         ASSERT_NE(cancel, nullptr);
         EXPECT_EQ(cancel->text(), QStringLiteral("Storno"));

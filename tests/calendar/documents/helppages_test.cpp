@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/documents/helppages.h"
 #include "platform/paths.h"
+#include "tests/support/bytefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,7 +129,7 @@ TEST(HelpPages, InstalledPagesComeFirstAndMissingOnesAreEmpty)
 // A suite installed under a folder whose name is not UTF-8 finds its pages under that folder's bytes.
 TEST(HelpPages, AProgramFolderThatIsNotUtf8FindsItsPages)
 {
-    QTemporaryDir root;
+    ByteFolder root;
     const QByteArray bin = QFile::encodeName(root.path()) + "/Zorvan\xedk/bin";
     for (const QByteArray& folder : {QFile::encodeName(root.path()) + "/Zorvan\xedk", bin, bin + "/help"})
         ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);

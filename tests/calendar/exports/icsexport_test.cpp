@@ -185,6 +185,30 @@ TEST(IcsExport, NothingChosenOrAnEmptySpanIsAnEmptyCalendar)
     EXPECT_TRUE(parse(icsexport::build(span(2026, 2025), {}, kStamp)).isEmpty());
 }
 
+// The ends of the years the export offers: every event of the first and the last year reads back whole
+// (31 December 9999 once ended on "100000101", a DATE that libical refuses, so its end was dropped).
+TEST(IcsExport, TheFirstAndTheLastYearReadBackWhole)
+{
+    const struct {
+        const char* name;
+        int year;
+    } rows[] = {{"year 1", 1}, {"year 9999", 9999}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QList<Poznamka> notes = {note(row.year, 1, 1, notes::kPrivate, u"prvý deň"_qs),
+                                       note(row.year, 12, 31, notes::kBusiness, u"posledný deň"_qs)};
+        const QByteArray file = icsexport::build(span(row.year, row.year), notes, kStamp);
+        std::map<QString, Event> byUid;
+        for (const Event& e : parse(file))
+            byUid.emplace(e.uid, e);
+        const QString year = QString::asprintf("%04d", row.year);
+        for (const QString& uid : {u"note-private-"_qs + year + u"0101@zorvanik"_qs,
+                                   u"note-business-"_qs + year + u"1231@zorvanik"_qs,
+                                   u"names-sk-"_qs + year + u"1231@zorvanik"_qs})
+            EXPECT_EQ(byUid.count(uid), 1u) << uid.toStdString();
+    }
+}
+
 TEST(ICalendar, EscapesTextValues)
 {
     const struct {

@@ -148,6 +148,12 @@ TEST(DayList, RowsSayWhichNotesTheDayHas)
         EXPECT_EQ(at(m, r.row, Qt::AccessibleDescriptionRole).toString(), QString::fromUtf8(r.description));
         EXPECT_FALSE(at(m, 2, Qt::DisplayRole).toString().contains(QStringLiteral("pozn")));
     }
+    // A day without names (Christmas Day in the Slovak calendar): the words follow the date at once.
+    store.SetNote({datevalue::fromYmd(2026, 12, 25), notes::kPrivate, "darčeky"});
+    DayListModel m(store);
+    m.RefreshListBox({2026, 12, 15});
+    EXPECT_EQ(at(m, 24, Qt::DisplayRole).toString(), QStringLiteral("Piatok 25.12.2026, súkromná poznámka"));
+    EXPECT_EQ(at(m, 25, Qt::DisplayRole).toString(), QStringLiteral("Sobota 26.12.2026 Štefan"));
 }
 
 } // namespace

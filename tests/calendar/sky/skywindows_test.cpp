@@ -272,4 +272,9 @@ TEST(SkyWindows, EveryControlHasAnAccessibleName)
     EXPECT_EQ(chart.colbDusevny->accessibleName(), QStringLiteral("Duševní"));
     EXPECT_EQ(chart.dtpNarodenie->accessibleName(), QStringLiteral("Datum narození:"));
     EXPECT_EQ(phases.dtpFazy->accessibleName(), QStringLiteral("Fáze měsíce vzhledem k datumu:"));
+    // The chart says what it shows: the three cycles on the shown day, following the pickers.
+    chart.dtpNarodenie->setDate(QDate(1990, 5, 17));
+    chart.dtpZobraz->setDate(QDate(1990, 5, 17));
+    EXPECT_EQ(chart.imgMain->accessibleDescription(),
+              QStringLiteral("17.5.1990: Fyzický 0 %, Psychický 0 %, Duševní 0 %"));
 }

@@ -59,6 +59,18 @@ TEST(SyncMapping, NoteComesBackWithItsDayKindAndLetters)
     EXPECT_FALSE(noteKeyOf(QStringLiteral("note-private-20260230@zorvanik")));
 }
 
+// A note on the last day of 9999 goes to the server with an end a DATE value can hold (four digits of
+// year): it was "DTEND;VALUE=DATE:100000101", which a server's iCalendar reader refuses.
+TEST(SyncMapping, ANoteOnTheLastDayOfTheYear9999EndsWithinFourDigitsOfYear)
+{
+    const NoteKey key{civil::dayNumber(9999, 12, 31), true};
+    const QByteArray event = noteEvent(noteUid(key), QStringLiteral("posledný deň"), kStamp);
+    EXPECT_TRUE(event.contains("DTSTART;VALUE=DATE:99991231")) << event.constData();
+    EXPECT_FALSE(event.contains("10000101")) << event.constData();
+    EXPECT_TRUE(event.contains("DURATION:P1D")) << event.constData();
+    EXPECT_TRUE(readEvent(event).taken);
+}
+
 TEST(SyncMapping, NoteTextIsWhatTheFileCanHold)
 {
     // Outside code page 1250, and longer than a record: the value is what notes.dat would store, so that

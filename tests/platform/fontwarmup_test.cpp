@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The font system started early: fontconfig's reading of its files leaves the main thread, and the
-// first text measures the same.
+// The font configuration read ahead: fontconfig's reading of its files leaves the main thread, and
+// the first text measures the same.
 #include "tests/support/cputime.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ Probe runProbe(const char* mode)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(FONTSYSTEM_PROBE), {QString::fromLatin1(mode)});
+    p.start(QStringLiteral(FONTWARMUP_PROBE), {QString::fromLatin1(mode)});
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     const QStringList words = QString::fromLatin1(p.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts);
@@ -43,22 +43,22 @@ double median(std::vector<double> v)
 }
 
 // The main thread's processor time to the first text, with and without the early start, in turns:
-// fontconfig's configuration and caches are most of it (several milliseconds), so the early start
+// fontconfig's configuration and caches are most of it (several milliseconds), so reading them ahead
 // must save a good part, however busy the machine (processor time of the thread, not wall time).
-TEST(FontSystemStart, TheFirstTextCostsTheMainThreadLessAndMeasuresTheSame)
+TEST(FontWarmUp, TheFirstTextCostsTheMainThreadLessAndMeasuresTheSame)
 {
     std::vector<double> early, late;
     for (int round = 0; round < 5; ++round) {
         const Probe e = runProbe("early");
         const Probe l = runProbe("late");
-        ASSERT_GE(e.mainThreadMs, 0) << "the probe did not run (early start)";
+        ASSERT_GE(e.mainThreadMs, 0) << "the probe did not run (read ahead)";
         ASSERT_GE(l.mainThreadMs, 0) << "the probe did not run";
         EXPECT_EQ(e.height, l.height) << "the same font, the same height";
         early.push_back(e.mainThreadMs);
         late.push_back(l.mainThreadMs);
     }
     EXPECT_LT(median(early), 0.85 * median(late))
-        << "main thread to the first text: early start " << median(early) << " ms, without " << median(late) << " ms";
+        << "main thread to the first text: read ahead " << median(early) << " ms, without " << median(late) << " ms";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A program for fontsystem_test: makes the application and measures its first text, with the font
-// system started early ("early") or as the toolkit starts it ("late"), and prints the processor time
+// A program for fontwarmup_test: makes the application and measures its first text, with the font
+// configuration read ahead ("early") or as the toolkit starts it ("late"), and prints the processor time
 // the main thread spent from its start to the text's height known, in milliseconds.
-#include "platform/fontsystem.h"
+#include "platform/fontwarmup.h"
 #include "tests/support/cputime.h"
 
 #include <QFont>
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
 {
     const double start = threadMilliseconds();
     const bool early = argc > 1 && std::strcmp(argv[1], "early") == 0;
-    std::optional<FontSystemStart> fonts;
+    std::optional<FontWarmUp> fonts;
     if (early)
         fonts.emplace();
     QGuiApplication app(argc, argv);

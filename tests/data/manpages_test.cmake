@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanik developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+cmake_minimum_required(VERSION 3.25)
+# cmake -DPROGRAM=<zorvanik> "-DPAGES=<man page>;..." -P manpages_test.cmake
+# Every option that `zorvanik --help` lists is described in each manual page, and a page describes no
+# option the program does not have.
+execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} --help failed (exit ${rc}): ${err}")
+endif()
+# The long options a text names (--names, --no-holidays...), sorted and each once.
+function(options_of text out)
+    string(REGEX MATCHALL "--[a-z][a-z-]*[a-z]" found "${text}")
+    list(REMOVE_DUPLICATES found)
+    list(SORT found)
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+options_of("${help}" listed)
+if(NOT listed)
+    message(FATAL_ERROR "no option found in the help text:\n${help}")
+endif()
+set(faults "")
+foreach(page IN LISTS PAGES)
+    file(READ ${page} source)
+    # In the page's source a hyphen of an option is written \-.
+    string(REPLACE "\\-" "-" source "${source}")
+    options_of("${source}" described)
+    foreach(option IN LISTS listed)
+        if(NOT option IN_LIST described)
+            string(APPEND faults "${page}: ${option} is not described\n")
+        endif()
+    endforeach()
+    foreach(option IN LISTS described)
+        if(NOT option IN_LIST listed)
+            string(APPEND faults "${page}: ${option} is described but the program has no such option\n")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "${faults}")
+endif()
+message("${listed}: in every page")
