@@ -1,9 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanik developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # zorvanik_test(NAME <name> [WINDOWS] SOURCES <files...> LIBS <targets...>)
-# A GoogleTest executable run through CTest, with a fixed locale, time zone and the offscreen Qt platform,
-# so that no test depends on the machine it runs on. WINDOWS: the tests drive real windows and run in
-# one application object (tests/support/widget_test_main.cpp).
+# A GoogleTest executable run through CTest, with a fixed locale (and no LANGUAGE), time zone and the
+# offscreen Qt platform, so that no test depends on the machine it runs on. WINDOWS: the tests drive
+# real windows and run in one application object (tests/support/widget_test_main.cpp).
 include(GoogleTest OPTIONAL)
 function(zorvanik_test)
     cmake_parse_arguments(ZT "WINDOWS" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -14,9 +14,13 @@ function(zorvanik_test)
         target_link_libraries(${ZT_NAME} PRIVATE ${ZT_LIBS} GTest::gtest GTest::gtest_main)
     endif()
     set_target_properties(${ZT_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(${ZT_NAME}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;LANG=C.UTF-8")
+    # The environment is set by env(1) in front of the test program: gtest_discover_tests splits a list
+    # given as the ENVIRONMENT property into separate properties, and only its first variable was set
+    # (the tests ran in the machine's locale and time zone).
+    find_program(ENV_PROGRAM env REQUIRED)
+    set_property(TARGET ${ZT_NAME} PROPERTY CROSSCOMPILING_EMULATOR
+        ${ENV_PROGRAM} QT_QPA_PLATFORM=offscreen TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=)
+    gtest_discover_tests(${ZT_NAME} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # Hidden visibility for a shared library that exports only its C functions.

@@ -119,6 +119,25 @@ QString display(const QString& name)
     return shown;
 }
 
+QUrl fileUrl(const QString& name)
+{
+    QByteArray bytes = encode(name);
+    if (!bytes.startsWith('/')) {
+        char folder[PATH_MAX + 1];
+        if (!::getcwd(folder, sizeof folder))
+            return {};
+        bytes = QByteArray(folder) + '/' + bytes;
+    }
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+QString localFile(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+    return decode(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
 Kind kindOf(const QString& name)
 {
     struct stat st {

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QUrl>
 
 namespace paths
 {
@@ -26,6 +27,13 @@ QByteArray encode(const QString& name);
 bool isText(const QString& name);
 // The name for a message: each byte that is not UTF-8 as "\xFF", the rest as it is.
 QString display(const QString& name);
+
+// The file: URL of a name (a relative one in the current folder) with its bytes kept (percent-encoded), and the name of such a URL
+// back. QUrl::fromLocalFile and toLocalFile go through UTF-8, so that a URL of a folder named with
+// other bytes leads to another name (a help page or an export under it would not open).
+QUrl fileUrl(const QString& name);
+// The name of a file: URL from fileUrl() or any other; empty when the URL is no local file's.
+QString localFile(const QUrl& url);
 
 // What stands at a name, links followed, the name's bytes kept (QFileInfo would look at another name
 // when it is not UTF-8).

@@ -131,6 +131,7 @@ test -x /usr/bin/zorvanik && test -f /usr/share/applications/sk.zorvanik.Zorvani
 
 echo "== start zorvanik from its desktop entry, on a display of its own"
 home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT # also when the start fails
 shot=${SHOT:-$build/installed-zorvanik.png}
 # Everything below runs on the private display xvfb-run makes; the program's process is the one that
 # owns the window there (its _NET_WM_PID), and only it and the window manager started here are ended.
@@ -155,7 +156,6 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then echo "zorvanik did not end when its window closed" >&2; kill "$pid"; exit 1; fi'
 echo "screenshot: $shot"
-rm -rf "$home"
 
 echo "== remove"
 dpkg --purge zorvanik

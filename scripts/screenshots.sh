@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 bin=$(realpath "${1:-build-test/bin}")
 out=$PWD/data/screenshots
 home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT # also when a window does not come
 mkdir -p "$home/config/zorvanik" "$home/data/zorvanik"
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data BIN=$bin OUT=$out SRC=$PWD
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -53,5 +54,4 @@ PY
 # A month export in the browser.
 chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size=900,620 \
     --screenshot="$out/zorvanik-export.png" "file://$PWD/tests/calendar/exports/golden/month-2023-02.htm" 2>/dev/null
-rm -rf "$home"
 for f in "$out"/*.png; do echo "$(basename "$f"): $(identify -format "%wx%h" "$f")"; done

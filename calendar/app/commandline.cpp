@@ -192,9 +192,10 @@ Language languageFromEnvironment()
             return Language::Slovak;
         return std::nullopt;
     };
-    // As gettext: LANGUAGE, a list of languages by preference, counts unless the locale is C; its first
-    // language the program speaks wins.
-    const bool cLocale = locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+    // As gettext: LANGUAGE, a list of languages by preference, counts unless the locale is C (plain C or
+    // POSIX, whose character set is ASCII; C.UTF-8 is not: there glibc's programs follow LANGUAGE); its
+    // first language the program speaks wins.
+    const bool cLocale = locale.isEmpty() || locale == "C" || locale == "POSIX";
     if (const char* list = std::getenv("LANGUAGE"); list && *list && !cLocale)
         for (const QByteArray& name : QByteArray(list).split(':'))
             if (const auto language = languageOf(name))

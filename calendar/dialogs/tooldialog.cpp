@@ -7,6 +7,7 @@
 #include "calendar/dialogs/dialogparts.h"
 #include "calendar/documents/results.h"
 #include "platform/filedialogs.h"
+#include "platform/paths.h"
 #include "platform/placement.h"
 
 #include <QDateEdit>
@@ -154,7 +155,7 @@ FileChooser desktopFileChooser()
 
 FileOpener desktopFileOpener()
 {
-    return [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return [](const QString& path) { QDesktopServices::openUrl(paths::fileUrl(path)); };
 }
 
 } // namespace tools

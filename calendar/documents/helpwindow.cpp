@@ -3,6 +3,9 @@
 #include "calendar/documents/helpwindow.h"
 
 #include "calendar/documents/helppages.h"
+#include "platform/ioerror.h"
+#include "platform/paths.h"
+#include "platform/records.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -23,6 +26,24 @@ namespace
 // What a window manager's frame and title bar add to a window, at most.
 constexpr QSize kFrameAllowance(12, 40);
 
+// Reads the pages of the help folder by their names' bytes: Qt's own reading goes through UTF-8 and
+// finds no page of a suite installed under a folder whose name is not UTF-8.
+class HelpBrowser : public QTextBrowser
+{
+public:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        try {
+            return records::readExistingFile(paths::localFile(url));
+        } catch (const IoError&) {
+            return {};
+        }
+    }
+};
+
 QPointer<QTextBrowser>& window()
 {
     static QPointer<QTextBrowser> w;
@@ -31,7 +52,7 @@ QPointer<QTextBrowser>& window()
 
 QTextBrowser* makeWindow()
 {
-    auto* browser = new QTextBrowser;
+    auto* browser = new HelpBrowser;
     browser->setObjectName(QStringLiteral("helpWindow"));
     browser->setAttribute(Qt::WA_DeleteOnClose, false);
     browser->setWindowFlag(Qt::Window);
@@ -82,7 +103,7 @@ bool showHelpPage(QStringView program, bool slovak, QWidget* parent, const QStri
     QPointer<QTextBrowser>& w = window();
     if (w.isNull())
         w = makeWindow();
-    w->setSource(QUrl::fromLocalFile(path));
+    w->setSource(paths::fileUrl(path));
     // A window that is open stays where the user has it; otherwise it opens over the program's window.
     if (!w->isVisible() && parent)
         w->move(placeOver(w->size(), parent->window()));

@@ -5,6 +5,7 @@
 // comes back as itself, and a message shows it as \xFF.
 #include "platform/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -34,5 +35,17 @@ TEST(Paths, EveryNameKeepsItsBytes)
         EXPECT_EQ(paths::display(name), QString::fromUtf16(row.shown));
         if (row.text) // valid UTF-8 reads as Qt reads it
             EXPECT_EQ(name, QFile::decodeName(row.bytes));
+        // A file: URL of it leads back to the same bytes, also through a link beside it (a help page's);
+        // a text name gives the URL Qt gives.
+        const QString absolute = paths::decode("/opt/" + row.bytes);
+        const QUrl url = paths::fileUrl(absolute);
+        EXPECT_EQ(paths::localFile(url), absolute) << url.toEncoded().constData();
+        EXPECT_EQ(paths::encode(paths::localFile(url.resolved(QUrl(QStringLiteral("other.html"))))),
+                  "/opt/" + row.bytes.left(row.bytes.lastIndexOf('/') + 1) + "other.html");
+        if (row.text)
+            EXPECT_EQ(url, QUrl::fromLocalFile(absolute));
     }
+    EXPECT_TRUE(paths::localFile(QUrl(QStringLiteral("https://example.org/a"))).isEmpty());
+    // A name typed without its folder is the current folder's (not a host named "kalendar.ics").
+    EXPECT_EQ(paths::localFile(paths::fileUrl(QStringLiteral("kalendar.ics"))), QDir::currentPath() + QStringLiteral("/kalendar.ics"));
 }

@@ -170,6 +170,9 @@ TEST(CommandLine, TheMessagesFollowLanguageAsGettextDoes)
         {"LANGUAGE's first known language", "", "en_US.UTF-8", "en_GB:cs_CZ:sk", Language::Czech},
         {"LANGUAGE Slovak over a Czech locale", "", "cs_CZ.UTF-8", "sk", Language::Slovak},
         {"LANGUAGE is ignored in the C locale", "", "C", "cs", Language::Slovak},
+        {"LANGUAGE is ignored in the POSIX locale", "", "POSIX", "cs", Language::Slovak},
+        {"LANGUAGE counts in C.UTF-8, as for glibc's programs", "", "C.UTF-8", "cs", Language::Czech},
+        {"LANGUAGE and LANG are ignored with LC_ALL=C", "C", "cs_CZ.UTF-8", "cs", Language::Slovak},
         {"LC_ALL over LANG", "cs_CZ.UTF-8", "sk_SK.UTF-8", "", Language::Czech},
         {"nothing known: Slovak", "", "de_DE.UTF-8", "fr", Language::Slovak},
     };

@@ -2,12 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // F1 shows the help page in the program's own window, whatever browser the machine has or lacks.
 #include "calendar/documents/helpwindow.h"
+#include "platform/paths.h"
+#include "tests/support/bytefolder.h"
+
+#include <QFile>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -83,5 +90,32 @@ TEST(HelpWindow, OpensOverTheProgramsWindowAndWholeOnTheScreen)
     elsewhere.show();
     ASSERT_TRUE(docs::showHelpPage(u"zorvanik", true, &elsewhere, kBuildBin));
     EXPECT_EQ(docs::helpWindow()->pos(), where);
+}
+
+// A suite installed under a folder whose name is not UTF-8 shows its pages and follows their links
+// (Qt read the page through another name and the window stayed empty).
+TEST(HelpWindow, ShowsThePagesOfAFolderThatIsNotUtf8)
+{
+    ByteFolder root;
+    const QByteArray bin = QFile::encodeName(root.path()) + "/Zorvan\xedk/bin";
+    for (const QByteArray& folder : {QFile::encodeName(root.path()) + "/Zorvan\xedk", bin, bin + "/help"})
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    for (const char* page : {"zorvanik-sk.html", "reminder-sk.html"}) {
+        QFile built(kBuildBin + QStringLiteral("/help/") + QLatin1String(page));
+        ASSERT_TRUE(built.open(QIODevice::ReadOnly)) << page;
+        const QByteArray bytes = built.readAll();
+        const int fd = ::open((bin + "/help/" + page).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    ASSERT_TRUE(docs::showHelpPage(u"zorvanik", true, nullptr, paths::decode(bin)));
+    auto* window = qobject_cast<QTextBrowser*>(docs::helpWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zorvanik – Pomoc"));
+    EXPECT_TRUE(window->toPlainText().contains(QStringLiteral("Hlavné okno")));
+    emit window->anchorClicked(QUrl(QStringLiteral("reminder-sk.html")));
+    EXPECT_EQ(paths::encode(paths::localFile(window->source())), bin + "/help/reminder-sk.html");
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Reminder – Pomoc"));
 }
 } // namespace
