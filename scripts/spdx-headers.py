@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Gives every source, script and build file of the repository that lacks one the suite's SPDX header,
 in the comment form of its kind; files whose bytes are data (documents, pictures, fixtures, corpora) are
-covered by REUSE.toml instead and left alone. Running it again changes nothing.
+covered by .reuse/dep5 instead and left alone. Running it again changes nothing.
 
     scripts/spdx-headers.py           add the missing headers to the files git knows
     scripts/spdx-headers.py --check   only list the files that lack one; status 1 when any does
@@ -27,9 +27,10 @@ BLOCK = {("<!--", "-->"): (".qrc", ".ts", ".xml", ".xml.in"),
          ("/*", "*/"): (".css", ".map")}
 HASH_NAMES = ("CMakeLists.txt", ".gitignore", ".gitattributes", ".clang-format", "lintian-overrides")
 # Data: its bytes are the content (embedded documents, pictures, test fixtures, fuzz corpora), so
-# REUSE.toml holds its licence.
+# .reuse/dep5 holds its licence.
 DATA_FOLDERS = ("fuzz/corpus/", "tests/calendar/core/fixtures/", "tests/calendar/notes/fixtures/",
                 "tests/reminder/fixtures/", "tests/calendar/tools/golden/", "tests/platform/golden/",
+                "tests/calendar/exports/golden/",
                 "calendar/docs/sk/", "calendar/docs/cz/", "calendar/docs/help/", "calendar/documents/sk/",
                 "calendar/documents/cz/", "calendar/documents/help/", "rules/documents/",
                 "data/icons/", "data/screenshots/", "data/doc/")

@@ -188,7 +188,8 @@ void TfrmMain::connectMenu()
     connectToolCommands();
 
     // Commands whose windows the program does not have yet: shown, never pretending to work. The notes
-    // commands and the switch of views belong to the large view, which enables them.
+    // commands and the switch of views belong to the large view, which enables them (LargeView, before
+    // the view is built).
     static constexpr MenuItem waiting[] = {
         MenuItem::mnuSuborImportPoznamok,
         MenuItem::mnuSuborExportPoznamok,

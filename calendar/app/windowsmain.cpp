@@ -4,6 +4,7 @@
 // opens a window: the command line's options run without the window system's libraries.
 #include "calendar/app/bigform.h"
 #include "calendar/app/captions.h"
+#include "calendar/app/largeview.h"
 #include "calendar/app/mainmenu.h"
 #include "calendar/app/mainwindow.h"
 #include "calendar/app/syncloader.h"
@@ -40,29 +41,34 @@ int zorvanik_windows_main(int argc, char** argv)
     records::removeSuiteLeftovers();
     SystemClock clock;
     TfrmMain window(clock, MainPaths::standard());
-    // Both windows live for the whole run; the settings choose the one shown at start, and closing the
-    // shown one saves the settings and ends the program.
-    TfrmBig big(window, clock, notes::FilePath());
-    big.session().usePrefetch(std::move(notesRead));
-    big.placeFromSettings();
-    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(big) : window;
+    // Both windows live for the whole run once built (the large view when it is first needed); the
+    // settings choose the one shown at start, and closing the shown one saves the settings and ends the
+    // program.
+    LargeView large(window, clock, notes::FilePath());
+    QWidget& shown = window.largeMode() ? static_cast<QWidget&>(large.view(std::move(notesRead))) : window;
     desktop::setProgramIconAfterFirstPaint(&shown, QStringLiteral("sk.zorvanik.Zorvanik"));
     // The sync with a calendar server, when the user set one up: in the background, its state in both
     // status bars; what it brings in is shown at once.
     SyncLoader sync(window.mainMenu()->action(MenuItem::mnuSuborSynchronizacia),
-                    {folders::settingsFile(), {window.sbMain, big.sbMainBig}, &shown, [&window] { return window.language() == Language::Slovak; },
-                     [&big] {
-                         if (!big.isVisible())
+                    {folders::settingsFile(), {window.sbMain}, &shown, [&window] { return window.language() == Language::Slovak; },
+                     [&large] {
+                         TfrmBig* big = large.built();
+                         if (!big || !big->isVisible())
                              return;
-                         (void)big.session().refresh();
-                         big.RefreshListBox();
-                         big.WriteNotesToMemos();
+                         (void)big->session().refresh();
+                         big->RefreshListBox();
+                         big->WriteNotesToMemos();
                      }});
-    // Every change of the notes (the editor, the large view, import, delete) is written by the one
-    // session: a sync follows it a little later, one for a run of changes.
-    big.session().setWritten([sync = QPointer<SyncLoader>(&sync)] {
-        if (sync)
-            sync->changed();
+    large.whenBuilt([sync = QPointer<SyncLoader>(&sync)](TfrmBig& big) {
+        if (!sync)
+            return;
+        sync->showIn(big.sbMainBig);
+        // Every change of the notes (the editor, the large view, import, delete) is written by the one
+        // session: a sync follows it a little later, one for a run of changes.
+        big.session().setWritten([sync] {
+            if (sync)
+                sync->changed();
+        });
     });
     shown.show();
     return app.exec();

@@ -314,8 +314,8 @@ QString vypisatCaption(Language l)
 
 QString outOfRangeMessage(Language l)
 {
-    return Bilingual{u"Dátum by ležal mimo rozsahu kalendára (1.1.1 až 31.12.9999); dátumy zostávajú, ako boli.",
-                     u"Datum by leželo mimo rozsah kalendáře (1.1.1 až 31.12.9999); data zůstávají, jak byla."}(l);
+    return Bilingual{u"Dátum by ležal mimo rozsahu kalendára (1.1.0001 až 31.12.9999); dátumy zostávajú, ako boli.",
+                     u"Datum by leželo mimo rozsah kalendáře (1.1.0001 až 31.12.9999); data zůstávají, jak byla."}(l);
 }
 
 Result easterHolidays(int year, const QString& text, Language l)

@@ -2,13 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/dialogs/tmoon.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+
+// A screen reader meets the moon as a picture (a plain widget is a "filler", which readers pass over).
+QAccessibleInterface* moonAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TMoon") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 TMoon::TMoon(double date, QWidget* parent) : QWidget(parent), m_date(date)
 {
+    static const bool accessible = (QAccessible::installFactory(moonAccessible), true);
+    Q_UNUSED(accessible);
     m_angle = moonpicture::phaseAngle(date);
     setMoonSize(TMoonSize::ms64);
 }

@@ -37,31 +37,8 @@ find_window() { # name pattern
     done
     return 1
 }
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-
-# The frame's place and size on the screen: "X Y WIDTH HEIGHT".
-frame_of() {
-    local x y w h left right top bottom
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}')
-    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
-# The window's frame stands centred on the 1280 × 800 screen (within two pixels); the program may move it
-# once more after the window manager framed it, so the place is waited for.
-is_centred() { # window
-    local x y w h
-    read -r x y w h < <(frame_of "$1")
-    local dx=$((x + w / 2 - 640)) dy=$((y + h / 2 - 400))
-    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
-}
-centred() { # window, what it is
-    wait_until 60 framed "$1" || fail "the window manager did not frame $2"
-    wait_until 10 is_centred "$1" || fail "$2 is not centred: frame at $(frame_of "$1")"
-}
 
 "$reminder" >"$work/out.log" 2>&1 &
 pid=$!

@@ -6,7 +6,8 @@
 # - five start and close cycles leave the window where it was, from a fresh settings file and from a
 #   place given in the file (the settings store the frame's place, and a start puts the frame there);
 # - the window and a dialog carry exactly their captions, without the application's name appended;
-# - the status-line dialog opens centred on the main window's screen;
+# - the status-line dialog opens centred on the main window's screen, the about box centred on the
+#   screen at its first opening as at the next;
 # - a start without a sync maps neither the sync's windows nor the network's and the secret store's
 #   libraries (they come with the sync, loaded before the window shows when the sync is set up).
 # Usage: x11_window_test.sh path/to/zorvanik
@@ -42,7 +43,6 @@ find_window() { # name pattern, then more xdotool search options
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 windows_are() { [[ $(visible_windows) == "$1" ]]; }
 window_gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # The client area's place on the screen: "X Y WIDTH HEIGHT" (xdotool's own geometry counts the frame
@@ -134,6 +134,17 @@ dialogs() {
     fi
     xdotool key Escape
     wait_until 60 window_gone '^Informácie$' || fail "the result window did not close"
+    # Pomoc > O programe, twice: the box stands centred on the screen at its first opening as at the
+    # next (the first stood 10 px higher: its frame was not known when it was placed).
+    local opening
+    for opening in first next; do
+        open_from_menu "$1" 184 8 224 75
+        dialog=$(find_window '^O programe$') || fail "the about box did not open ($opening time)"
+        centred "$dialog" "the about box at its $opening opening"
+        xdotool key Escape
+        wait_until 60 window_gone '^O programe$' || fail "the about box did not close"
+        wait_until 60 windows_are 1 || fail "a window stayed open after the about box"
+    done
 }
 rm -rf "$XDG_CONFIG_HOME"
 cycle dialogs

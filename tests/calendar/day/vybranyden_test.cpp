@@ -7,6 +7,7 @@
 #include "platform/datevalue.h"
 #include "tests/support/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -34,6 +35,12 @@ TEST(TfrmVybranyDen, ShowsEveryLineOfTheDay)
         EXPECT_EQ(window.dtpDen->accessibleName(), QStringLiteral("Informacie o dni:"));
         EXPECT_EQ(window.moonFaza->accessibleName(), QStringLiteral("Fáze: poslední čtvrť"));
         EXPECT_EQ(window.moonFaza->accessibleDescription(), QStringLiteral("osvětleno 51 %"));
+        // As a screen reader meets it: a picture with that name (a plain widget was a filler, passed over).
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window.moonFaza);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_EQ(seen->role(), QAccessible::Graphic);
+        EXPECT_EQ(seen->text(QAccessible::Name), QStringLiteral("Fáze: poslední čtvrť"));
+        EXPECT_EQ(seen->text(QAccessible::Description), QStringLiteral("osvětleno 51 %"));
         EXPECT_EQ(window.moonFaza->Date(), datevalue::fromYmd(2025, 4, 21));
         EXPECT_EQ(window.focusWidget(), window.btnOK);
         // Another day refills every line.

@@ -10,6 +10,7 @@
 #include "calendar/names/hladmeno.h"
 #include "calendar/names/namelists.h"
 #include "platform/application.h"
+#include "platform/datevalue.h"
 #include "tests/support/qtprint.h"
 
 #include <QApplication>
@@ -157,6 +158,10 @@ TEST_F(ToolDialogTest, VypocetKeepsTheDatesLinkedAndInRange)
     EXPECT_EQ(dialog.dtpPrvy->date(), QDate(2024, 3, 1));
     EXPECT_EQ(dialog.dtpDruhy->date(), QDate(2024, 3, 1).addDays(300000));
     EXPECT_FALSE(dialog.lblRozsah->isHidden());
+    // The range in the date form of the fields themselves (it said 1.1.1 where a field shows 1.1.0001).
+    EXPECT_TRUE(dialog.lblRozsah->text().contains(datevalue::formatShort(QDate(1, 1, 1)) + QStringLiteral(" až ") +
+                                                  datevalue::formatShort(QDate(9999, 12, 31))))
+        << dialog.lblRozsah->text().toStdString();
     QTest::mouseClick(dialog.btnVypisat, Qt::LeftButton);
     EXPECT_EQ(results.size(), 1);
     ASSERT_EQ(errors.size(), 1);
