@@ -41,7 +41,7 @@ void* entry(const char* name, const char* entryName, std::string* error)
 {
     std::string reason;
     for (const std::string& place : places(name)) {
-        if (void* library = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        if (void* library = dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
             if (void* found = dlsym(library, entryName))
                 return found;
             const char* why = dlerror();

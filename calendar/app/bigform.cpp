@@ -51,6 +51,12 @@ TfrmBig::TfrmBig(TfrmMain& main, const Clock& clock, QString notesFile, QWidget*
         sbMainBigPanel1->setAccessibleName(text);
         elideStatusText();
     });
+    // Built after the main window's first activation (at the first switch of views), it shows the
+    // status text shown there already.
+    sbMainBigPanel1->setToolTip(m_main.statusText());
+    if (!m_main.statusText().isEmpty())
+        sbMainBigPanel1->setAccessibleName(m_main.statusText());
+    elideStatusText();
     // The panel's width is known only once the window is laid out: the text is cut to it again.
     sbMainBigPanel1->installEventFilter(this);
     connect(&m_main, &TfrmMain::nameCalendarMarkChanged, this, [this](const QString& mark) {

@@ -29,6 +29,14 @@ void SyncLoader::changed()
         m_place->changed();
 }
 
+void SyncLoader::showIn(QStatusBar* bar)
+{
+    if (m_place)
+        m_place->showIn(bar);
+    else
+        m_setup.bars.append(bar);
+}
+
 // The library stays loaded for the rest of the run (its code is behind every object it made).
 bool SyncLoader::load()
 {

@@ -23,6 +23,9 @@ public:
     bool loaded() const { return m_place != nullptr; }
     // The notes were written: to the sync, when it runs.
     void changed();
+    // One more status bar for the sync's state (a window built later): now when the sync runs, otherwise
+    // when it is loaded.
+    void showIn(QStatusBar* bar);
 
 private:
     bool load();

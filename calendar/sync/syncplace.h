@@ -22,6 +22,8 @@ public:
     virtual void setUp() = 0;
     // The notes were written: a sync follows a little later.
     virtual void changed() = 0;
+    // One more status bar that shows the sync's state (a window built later).
+    virtual void showIn(QStatusBar* bar) = 0;
 };
 
 struct SyncPlaceSetup {

@@ -19,13 +19,8 @@ SyncWiring::SyncWiring(QAction* setUp, const QList<QStatusBar*>& bars, QWidget* 
                        CommandPaths paths, QObject* parent)
     : QObject(parent), m_service(paths), m_window(window), m_slovak(std::move(slovak)), m_settingsPath(paths.settings)
 {
-    for (QStatusBar* bar : bars) {
-        auto* label = new QLabel(bar);
-        label->setObjectName(QStringLiteral("sbSync"));
-        label->setTextFormat(Qt::PlainText);
-        bar->addPermanentWidget(label);
-        m_labels.append(label);
-    }
+    for (QStatusBar* bar : bars)
+        addLabel(bar);
     if (setUp)
         connect(setUp, &QAction::triggered, this, &SyncWiring::setUp);
     connect(&m_service, &SyncService::started, this, &SyncWiring::showStatus);
@@ -34,6 +29,21 @@ SyncWiring::SyncWiring(QAction* setUp, const QList<QStatusBar*>& bars, QWidget* 
     showStatus();
     // At start, once the window is up: the sync never holds the window back.
     QTimer::singleShot(0, &m_service, [this] { m_service.syncNow(); });
+}
+
+void SyncWiring::addLabel(QStatusBar* bar)
+{
+    auto* label = new QLabel(bar);
+    label->setObjectName(QStringLiteral("sbSync"));
+    label->setTextFormat(Qt::PlainText);
+    bar->addPermanentWidget(label);
+    m_labels.append(label);
+}
+
+void SyncWiring::showIn(QStatusBar* bar)
+{
+    addLabel(bar);
+    showStatus();
 }
 
 QString SyncWiring::statusText() const

@@ -31,6 +31,7 @@ public:
     SyncService& service() { return m_service; }
     void setUp() override;
     void changed() override { m_service.changed(); }
+    void showIn(QStatusBar* bar) override;
     // The text the status bars show now.
     QString statusText() const;
 
@@ -39,6 +40,7 @@ signals:
     void filesChanged();
 
 private:
+    void addLabel(QStatusBar* bar);
     void showStatus();
     void finished(const RunResult& result);
 
