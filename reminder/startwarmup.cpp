@@ -3,6 +3,8 @@
 #include "reminder/startwarmup.h"
 
 #include <QDBusConnection>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace reminder
@@ -10,8 +12,10 @@ namespace reminder
 
 StartWarmUp::StartWarmUp()
     : m_thread([] {
-          // Qt keeps one connection to each bus and one set of plugins for the whole program, made by
-          // whichever thread asks first; the others then find them made.
+          // Qt keeps one font database, one connection to each bus and one set of plugins for the whole
+          // program, made by whichever thread asks first; the others then find them made. The fonts
+          // first: the window's first text comes soonest.
+          QFontMetrics(QGuiApplication::font()).height();
           QDBusConnection::sessionBus();
           QImageReader::supportedImageFormats();
           QDBusConnection::systemBus();
