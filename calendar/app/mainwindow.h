@@ -18,6 +18,7 @@
 #include "rules/lawholidays.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QRect>
 
 class QFrame;
@@ -134,7 +135,7 @@ public:
 
     TfrmPNRok* frmPNRok() const { return m_pnRok; }
     TfrmStavovy* frmStavovy() const { return m_stavovy; }
-    TfrmInfo* frmInfo() const { return m_info; }
+    TfrmInfo* frmInfo() const { return m_info; } // null until a result or a document was first shown
     TfrmFarby* frmFarby() const { return m_farby; }
     TfrmFazyMesiaca* frmFazyMesiaca() const { return m_fazy; }
     TfrmBiorytmy* frmBiorytmy() const { return m_biorytmy; }
@@ -244,6 +245,8 @@ private:
     void showCountryDocument(docs::CountryDocument kind);
     // An information document over the dialog that asked for it (the phases window, the chart).
     void showDocument(const QString& slovak, const QString& czech);
+    // The result window, which shows every result and document.
+    TfrmInfo& info();
 
     const Clock& m_clock;
     MainPaths m_paths;
@@ -275,6 +278,8 @@ private:
     bool m_saveFailed = false; // the last close could not write the settings file
     // The settings file's read failure last told (its English message); empty once the file was read.
     QString m_reportedSettingsFailure;
+    // The stored place the window last took or wrote (none before the first activation).
+    std::optional<QPoint> m_placeTaken;
 
     TfrmPNRok* m_pnRok = nullptr;
     TfrmStavovy* m_stavovy = nullptr;
