@@ -150,8 +150,24 @@ bool RunLock::write(const QByteArray& contents)
 {
     if (m_fd < 0)
         return false;
-    if (::ftruncate(m_fd, 0) != 0)
-        return false;
+    // What the file holds already (the same socket as at the last start, as a rule) stays untouched: a
+    // truncation is a change of the file system's records, milliseconds at a start on a busy disk.
+    QByteArray held(contents.size() + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        const ssize_t n = ::pread(m_fd, held.data() + got, size_t(held.size() - got), off_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+        if (got == held.size())
+            break;
+    }
+    if (got == contents.size() && QByteArrayView(held.constData(), got) == contents)
+        return true;
+    // The new text first, then the end cut: a later start that reads meanwhile finds the new text up to
+    // its end of line, never an empty file.
     qsizetype done = 0;
     while (done < contents.size()) {
         const ssize_t n = ::pwrite(m_fd, contents.constData() + done, size_t(contents.size() - done), off_t(done));
@@ -161,7 +177,7 @@ bool RunLock::write(const QByteArray& contents)
             return false;
         done += n;
     }
-    return true;
+    return got <= contents.size() || ::ftruncate(m_fd, off_t(contents.size())) == 0;
 }
 
 QByteArray RunLock::read() const

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/ioerror.h"
 #include "platform/placement.h"
+#include "reminder/alerts/alertsprefetch.h"
 #include "reminder/alerts/texts.h"
 #include "reminder/frmevent.h"
 #include "reminder/frmudalosti.h"
@@ -35,7 +36,8 @@ QString withoutMnemonic(QString text) { return text.remove(u'&'); }
 
 } // namespace
 
-TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent)
+TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent,
+                   AlertsPrefetch* prefetch)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_clock(clock), m_paths(paths),
       m_language(language), m_captions(&CaptionsOf(language)), m_alerts(clock, paths.DataPath)
 {
@@ -94,7 +96,7 @@ TfrmMain::TfrmMain(const Clock& clock, const Paths& paths, Language language, QW
     connect(&tmrMain, &QTimer::timeout, this, &TfrmMain::tmrMainTimer);
 
     LoadLanguage(language);
-    FormCreate();
+    FormCreate(prefetch);
 }
 
 TfrmMain::~TfrmMain() { delete frmUdalosti; }
@@ -116,10 +118,19 @@ QString TfrmMain::errorText(const IoError& error) const
     return m_language == Language::English ? error.message() : error.text(m_language == Language::Slovak);
 }
 
-void TfrmMain::FormCreate()
+void TfrmMain::FormCreate(AlertsPrefetch* prefetch)
 {
     try {
-        m_alerts.load();
+        std::optional<AlertsPrefetch::Read> read;
+        if (prefetch && prefetch->path() == m_paths.DataPath)
+            read = prefetch->take();
+        if (read) {
+            m_alerts.load(std::move(read->list), read->stamp);
+            m_preparedRows = std::move(read->rows);
+            m_preparedLanguage = read->language;
+        } else {
+            m_alerts.load();
+        }
     } catch (const IoError& e) {
         // The list stays empty, and no change overwrites the file without reading it whole first.
         QTimer::singleShot(0, this, [this, message = errorText(e)] { say(QMessageBox::Critical, message); });
@@ -232,13 +243,18 @@ void TfrmMain::drawRows()
     m_drawnGeneration = m_generation;
     lstvMain->setUpdatesEnabled(false);
     lstvMain->clear();
+    const std::vector<TEvent>& events = m_alerts.list().events();
+    // The texts made at the start are those of these very alerts: the list has not changed since.
+    std::vector<std::array<QString, 3>> prepared = std::move(m_preparedRows);
+    m_preparedRows.clear();
+    const bool usePrepared = prepared.size() == events.size() && m_preparedLanguage == m_language;
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(m_alerts.list().Count());
-    for (const TEvent& E : m_alerts.list().events()) {
+    rows.reserve(qsizetype(events.size()));
+    for (size_t i = 0; i < events.size(); ++i) {
+        const std::array<QString, 3> texts = usePrepared ? std::move(prepared[i]) : RowTexts(events[i], m_language);
         auto* row = new QTreeWidgetItem;
-        row->setText(0, DayText(E, m_language));
-        row->setText(1, TimeText(E, m_language));
-        row->setText(2, E.Message.text()); // an item's text is plain text
+        for (int column = 0; column < 3; ++column)
+            row->setText(column, texts[size_t(column)]); // an item's text is plain text
         rows += row;
     }
     lstvMain->addTopLevelItems(rows);

@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <vector>
 
 class IoError;
 
@@ -32,6 +34,7 @@ class QTreeWidget;
 namespace reminder
 {
 
+class AlertsPrefetch;
 class TfrmEvent;
 class TfrmUdalosti;
 class TNotifier;
@@ -47,7 +50,9 @@ public:
         QString programPath; // the reminder's executable (the entry's target, the version record)
         QString OptionsPath; // reminder.ini; empty: the options live only for this run
     };
-    TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent = nullptr);
+    // `prefetch`: the alerts file read at the program's start (alertsprefetch.h), taken when still current.
+    TfrmMain(const Clock& clock, const Paths& paths, Language language, QWidget* parent = nullptr,
+             AlertsPrefetch* prefetch = nullptr);
     ~TfrmMain() override;
 
     // How the window shows a message box; tests replace it to see what the user would be shown.
@@ -108,7 +113,7 @@ protected:
 private:
     // The widgets and menus (frmmainlayout.cpp).
     void buildWindow();
-    void FormCreate();
+    void FormCreate(AlertsPrefetch* prefetch);
     void FormClose();
     // Add, remove or modify: the change is written at once, the list drawn again, and a failed write
     // told once for this change (the change waits for the next write).
@@ -138,6 +143,9 @@ private:
     // The list's contents change with each add, remove, modify and language; the redraw notes which it drew.
     quint64 m_generation = 1, m_drawnGeneration = 0;
     bool m_closed = false;
+    // The rows' texts made with the early reading, for the first drawing of the list; then empty.
+    std::vector<std::array<QString, 3>> m_preparedRows;
+    Language m_preparedLanguage = Language::Slovak;
 
     QTimer tmrMain;
     QGroupBox* gbUpozornenia;

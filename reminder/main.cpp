@@ -8,9 +8,11 @@
 #include "platform/fontwarmup.h"
 #include "platform/paths.h"
 #include "platform/records.h"
+#include "reminder/alerts/alertsprefetch.h"
 #include "reminder/alerts/captions.h"
 #include "reminder/alerts/options.h"
 #include "reminder/alerts/remind.h"
+#include "reminder/buswarmup.h"
 #include "reminder/frmmain.h"
 #include "reminder/singleinstance.h"
 #include "reminder/sleepwatch.h"
@@ -28,14 +30,18 @@ int main(int argc, char** argv)
         return reminder::StartLanguage(folders::settingsFile()) == reminder::Language::Czech ? QStringLiteral("cs")
                                                                                              : QStringLiteral("sk");
     });
+    // The alerts are read while the application connects to the display (a second start reads them for
+    // nothing, and ends).
+    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
+    reminder::AlertsPrefetch alerts(reminder::TReminder::DataPath(), language);
     Application app(argc, argv);
+    const reminder::BusWarmUp buses;
     fonts.wait();
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main
     // window's close does.
     Application::setQuitOnLastWindowClosed(false);
 
-    const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::SingleInstance instance(QStringLiteral("zorvanik-reminder"), folders::dataFile(QStringLiteral("reminder.lock")));
     switch (instance.start()) {
     case reminder::SingleInstance::Start::First:
@@ -66,7 +72,7 @@ int main(int argc, char** argv)
     reminder::TfrmMain frmMain(clock,
                                {reminder::TReminder::DataPath(), startupEntryPath(QStringLiteral("reminder")),
                                 paths::programFile(), reminder::OptionsPath()},
-                               language);
+                               language, nullptr, &alerts);
     QObject::connect(&frmMain, &reminder::TfrmMain::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&instance, &reminder::SingleInstance::showRequested, &frmMain,
                      &reminder::TfrmMain::showFromAnotherStart);

@@ -44,8 +44,8 @@ void TfrmMain::connectDesktopCommands()
             if (core::raiseBlockingDialog(this))
                 return;
             core::runCommand(this, m_language, [&] {
-                m_info->applyLanguage(m_language == Language::Slovak);
-                m_info->ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
+                info().applyLanguage(m_language == Language::Slovak);
+                info().ShowDocument(QString::fromLatin1(d.slovak), QString::fromLatin1(d.czech));
             });
         });
     }
@@ -118,15 +118,15 @@ void TfrmMain::mnuPomocNaInterneteClick()
 void TfrmMain::showDocument(const QString& slovak, const QString& czech)
 {
     core::runCommand(QApplication::activeModalWidget(), m_language, [&] {
-        m_info->applyLanguage(m_language == Language::Slovak);
-        m_info->ShowDocument(slovak, czech);
+        info().applyLanguage(m_language == Language::Slovak);
+        info().ShowDocument(slovak, czech);
     });
 }
 
 void TfrmMain::showCountryDocument(docs::CountryDocument kind)
 {
-    m_info->applyLanguage(m_language == Language::Slovak);
-    m_info->showRtf(docs::countryDocument(kind));
+    info().applyLanguage(m_language == Language::Slovak);
+    info().showRtf(docs::countryDocument(kind));
 }
 
 void TfrmMain::mnuRozsireneIVStavovomRClick()

@@ -77,11 +77,17 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     m_largeMode = start.formType;
     placeFrame(start);
     placement::keepTitleWhole(this, [this](int) { fitToContent(); });
+}
 
-    // The result window lives from the start, hidden, for every command that shows a result or a document.
-    m_info = new TfrmInfo(this);
-    m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
-    m_info->setDocumentSource(docs::findProgramDocument);
+TfrmInfo& TfrmMain::info()
+{
+    // Made when a result or a document is first shown, then kept for every command that shows one.
+    if (!m_info) {
+        m_info = new TfrmInfo(this);
+        m_info->setHelpHandler([this] { mnuPomocPomocClick(); });
+        m_info->setDocumentSource(docs::findProgramDocument);
+    }
+    return *m_info;
 }
 
 TfrmMain::~TfrmMain() = default;

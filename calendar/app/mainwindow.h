@@ -134,7 +134,7 @@ public:
 
     TfrmPNRok* frmPNRok() const { return m_pnRok; }
     TfrmStavovy* frmStavovy() const { return m_stavovy; }
-    TfrmInfo* frmInfo() const { return m_info; }
+    TfrmInfo* frmInfo() const { return m_info; } // null until a result or a document was first shown
     TfrmFarby* frmFarby() const { return m_farby; }
     TfrmFazyMesiaca* frmFazyMesiaca() const { return m_fazy; }
     TfrmBiorytmy* frmBiorytmy() const { return m_biorytmy; }
@@ -244,6 +244,8 @@ private:
     void showCountryDocument(docs::CountryDocument kind);
     // An information document over the dialog that asked for it (the phases window, the chart).
     void showDocument(const QString& slovak, const QString& czech);
+    // The result window, which shows every result and document.
+    TfrmInfo& info();
 
     const Clock& m_clock;
     MainPaths m_paths;

@@ -47,7 +47,7 @@ void TfrmMain::mnuSluzbyKondiciogramClick()
 void TfrmMain::mnuIneHladajZnamenieClick()
 {
     if (!m_denMes)
-        m_denMes = new TfrmDenMes(m_info, this);
+        m_denMes = new TfrmDenMes(&info(), this);
     m_denMes->open(selectedDate(), m_language == Language::Slovak, mcMain->colours());
 }
 

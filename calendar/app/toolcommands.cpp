@@ -41,8 +41,8 @@ void registerCommands(TfrmMain* window, Commands* commands, const std::function<
 void TfrmMain::connectToolCommands()
 {
     const tools::ResultSink sink = [this](const tools::Result& result) {
-        m_info->applyLanguage(m_language == Language::Slovak);
-        tools::showResult(*m_info, result);
+        info().applyLanguage(m_language == Language::Slovak);
+        tools::showResult(info(), result);
     };
     m_calculators = new tools::CalculatorCommands(this, sink);
     m_names = new tools::NameCommands(this, sink, tools::desktopFileChooser(), tools::desktopFileOpener());

@@ -16,6 +16,7 @@
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/folders.h"
+#include "platform/fontwarmup.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 
@@ -23,6 +24,8 @@
 
 int zorvanik_windows_main(int argc, char** argv)
 {
+    // fontconfig reads its files while the display is reached and the application is made.
+    FontWarmUp fonts;
     Application::requireDisplay(argc, argv, QStringLiteral("zorvanik"), [] {
         return core::SettingsStore(folders::settingsFile()).load().pSlovencina ? QStringLiteral("sk")
                                                                                : QStringLiteral("cs");
@@ -32,6 +35,7 @@ int zorvanik_windows_main(int argc, char** argv)
     if (core::SettingsStore(folders::settingsFile()).load().formType)
         notesRead = std::make_unique<NotesPrefetch>(notes::FilePath());
     Application app(argc, argv);
+    fonts.wait();
     app.setApplicationName(QStringLiteral("zorvanik"));
     // The title of the error boxes. No application display name: Qt would append it to every window's
     // title, and the titles are exactly the windows' captions.

@@ -12,15 +12,14 @@
 // An entry is identified by (Datum, Sukromna); dates are compared as exact double values. A file may hold
 // several entries of one day and kind; every operation treats them exactly as the ordered list would.
 // Lookups go through an index kept beside the ordered list, so they cost the same for ten notes or for
-// twenty thousand.
+// twenty thousand; the texts lie one after another in one buffer, so that twenty thousand notes take
+// little more memory than their texts.
 #include "platform/records.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QVarLengthArray>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 struct Poznamka {
@@ -117,36 +116,44 @@ public:
     QList<Poznamka> Items() const;
 
 private:
-    struct Key {
-        uint64_t bits; // the date's bit pattern, with -0 taken as +0
-        uint8_t kind;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& key) const noexcept;
-    };
-    // Slot numbers of the live entries of one key, ascending (the last is the one lookups give).
-    using Positions = QVarLengthArray<uint32_t, 2>;
-    using Index = std::unordered_map<Key, Positions, KeyHash>;
-    // An entry as its record holds it: the text stays in its code page 1250 bytes, so that a save
-    // writes them as they are and only the texts asked for are decoded.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // An entry as its record holds it: the text stays in its code page 1250 bytes (in m_texts), so that
+    // a save writes them as they are and only the texts asked for are decoded.
     struct Slot {
         double Datum;
+        uint32_t text;    // where the text starts in m_texts
+        uint32_t earlier; // the slot of the key's live entry before this one, kNone when none
         uint8_t Sukromna;
+        uint8_t length; // of the text
         bool live;
-        QByteArray text;
     };
 
-    static bool keyOf(uint8_t kind, double date, Key* key);
-    const Positions* find(uint8_t kind, double date) const;
-    void append(double datum, uint8_t kind, QByteArray text);
-    void removeLastOf(Index::iterator it);
+    QByteArrayView textOf(const Slot& slot) const { return {m_texts.constData() + slot.text, slot.length}; }
+    uint32_t storeText(QByteArrayView text);
+    void setText(Slot& slot, QByteArrayView text);
+    void append(double datum, uint8_t kind, QByteArrayView text);
+    // The index: cells of slot numbers, found from the key's hash by linear probing.
+    static constexpr size_t kNoCell = SIZE_MAX;
+    static size_t hashOf(uint8_t kind, double date);
+    // The cell of the key's last entry, or kNoCell.
+    size_t cellOf(uint8_t kind, double date) const;
+    void reserveKeys(size_t keys);
+    void index(uint32_t slot);
+    void removeLastOf(size_t cell);
+    void eraseCell(size_t cell);
     void deleteLast(uint8_t kind, double date);
     void compactIfSparse();
 
     // The ordered list; a removed entry stays as a dead slot until the list is compacted.
     std::vector<Slot> m_slots;
-    Index m_index;
+    // The texts of the slots one after another; a removed or replaced text stays until the list is
+    // compacted (m_deadText counts those bytes).
+    QByteArray m_texts;
+    qsizetype m_deadText = 0;
+    // One cell per key (day and kind) with live entries: the slot of its last entry, whose `earlier`
+    // leads to the others; kNone in an empty cell. A power of two long, at most 5/8 full.
+    std::vector<uint32_t> m_cells;
+    size_t m_keys = 0;
     qsizetype m_live = 0;
     // notes.dat and the files whose last load did not read them whole.
     records::RecordFile m_file{notes::kRecordSize};

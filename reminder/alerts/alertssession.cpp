@@ -59,6 +59,14 @@ void AlertsSession::load()
     m_listedSince.assign(size_t(m_list.Count()), kAlwaysListed);
 }
 
+void AlertsSession::load(TReminder read, const FileStamp& before)
+{
+    m_stamp = before;
+    m_list = std::move(read);
+    m_fired.reset(m_list.Count());
+    m_listedSince.assign(size_t(m_list.Count()), kAlwaysListed);
+}
+
 bool AlertsSession::refresh(std::optional<IoError>* error)
 {
     if (stampOf(m_path) == m_stamp)

@@ -51,6 +51,8 @@ public:
     // then, each refresh tries again (telling the error only once the file has changed), and a write
     // reads the file again before it replaces it.
     void load();
+    // The same with the alerts another reading gave, and the file's stamp from before that reading.
+    void load(TReminder read, const FileStamp& before);
 
     // Reads the file again when another program wrote it since this session last read or wrote it;
     // one stat when it did not. Never waits: while another program is changing the folder's files, a

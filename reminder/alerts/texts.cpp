@@ -115,4 +115,9 @@ QString TimeText(const TEvent& E, Language language)
     }
 }
 
+std::array<QString, 3> RowTexts(const TEvent& E, Language language)
+{
+    return {DayText(E, language), TimeText(E, language), E.Message.text()};
+}
+
 } // namespace reminder

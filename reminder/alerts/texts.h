@@ -5,6 +5,7 @@
 // names of the three interface languages (the editor's day-of-week list shows the same names).
 #include "reminder/alerts/event.h"
 
+#include <array>
 #include <QString>
 #include <QStringList>
 
@@ -39,5 +40,7 @@ const QStringList& DayNames(Language language);
 QString DayText(const TEvent& E, Language language);
 // Empty for a TimeKind above tkTime.
 QString TimeText(const TEvent& E, Language language);
+// A row of the main window's list: DayText, TimeText and the message.
+std::array<QString, 3> RowTexts(const TEvent& E, Language language);
 
 } // namespace reminder

@@ -3,6 +3,7 @@
 // The change lock of a folder and the lock a program holds while it runs, against another holder (a
 // descriptor of its own, as another program has) and against lock files a hostile user could shape.
 #include "platform/filelock.h"
+#include "platform/filestamp.h"
 
 #include "platform/ioerror.h"
 
@@ -111,6 +112,35 @@ TEST(RunLock, OneHolderAtATimeAndWhatItWritesIsReadByTheNext)
     first.reset();
     EXPECT_FALSE(filelock::RunLock::heldByAnother(path));
     EXPECT_EQ(second.acquire(), filelock::RunLock::Result::Acquired);
+}
+
+// Each write leaves exactly its text, whatever was there before; the same text again leaves the file
+// untouched (no change of its records on the disk at every start).
+TEST(RunLock, AWriteLeavesExactlyItsTextAndTheSameTextLeavesTheFileAlone)
+{
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } cases[] = {
+        {"longer", "/run/a\n", "/run/user/1000/zorvanik-reminder-1\n"},
+        {"shorter", "/run/user/1000/zorvanik-reminder-1\n", "/run/a\n"},
+        {"longer with the same start", "/run/a\n", "/run/a\n/b\n"},
+        {"shorter with the same start", "/run/a\n/b\n", "/run/a\n"},
+        {"nothing", "/run/a\n", ""},
+        {"the same", "/run/a\n", "/run/a\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("reminder.lock"));
+        filelock::RunLock lock(path);
+        ASSERT_EQ(lock.acquire(), filelock::RunLock::Result::Acquired);
+        ASSERT_TRUE(lock.write(c.before));
+        const FileStamp written = stampOf(path);
+        ASSERT_TRUE(lock.write(c.after));
+        EXPECT_EQ(readFile(path), c.after);
+        EXPECT_EQ(stampOf(path) == written, c.before == c.after) << "the file was written for nothing, or not at all";
+    }
 }
 
 TEST(RunLock, ALockFileOfTheWrongShapeIsRefusedWithoutHarm)
