@@ -5,7 +5,7 @@
 # thin main.cpp over it, and the window tests link it as well.
 find_package(Qt6 REQUIRED COMPONENTS DBus)
 add_library(reminder_ui STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/buswarmup.cpp ${CMAKE_CURRENT_LIST_DIR}/buswarmup.h
+    ${CMAKE_CURRENT_LIST_DIR}/startwarmup.cpp ${CMAKE_CURRENT_LIST_DIR}/startwarmup.h
     ${CMAKE_CURRENT_LIST_DIR}/frmevent.cpp ${CMAKE_CURRENT_LIST_DIR}/frmevent.h
     ${CMAKE_CURRENT_LIST_DIR}/frmmain.cpp ${CMAKE_CURRENT_LIST_DIR}/frmmain.h ${CMAKE_CURRENT_LIST_DIR}/frmmainlayout.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.cpp ${CMAKE_CURRENT_LIST_DIR}/frmudalosti.h

@@ -12,7 +12,7 @@
 #include "reminder/alerts/captions.h"
 #include "reminder/alerts/options.h"
 #include "reminder/alerts/remind.h"
-#include "reminder/buswarmup.h"
+#include "reminder/startwarmup.h"
 #include "reminder/frmmain.h"
 #include "reminder/singleinstance.h"
 #include "reminder/sleepwatch.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     const reminder::Language language = reminder::StartLanguage(folders::settingsFile());
     reminder::AlertsPrefetch alerts(reminder::TReminder::DataPath(), language);
     Application app(argc, argv);
-    const reminder::BusWarmUp buses;
+    const reminder::StartWarmUp warmUp;
     fonts.wait();
     app.setDesktopFileName(QStringLiteral("sk.zorvanik.Reminder"));
     // The pop-up closing while the main window is in the tray must not end the program; the main

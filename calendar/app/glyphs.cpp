@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/app/glyphs.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -154,9 +157,7 @@ void drawCommandGlyph(QPainter& p, Glyph glyph, const QColor& ink)
     }
 }
 
-} // namespace
-
-QIcon glyphIcon(Glyph glyph, const QColor& ink)
+QIcon drawGlyphIcon(Glyph glyph, const QColor& ink)
 {
     const int size = 16;
     QPixmap pixmap(size * 2, size * 2);
@@ -228,6 +229,29 @@ QIcon glyphIcon(Glyph glyph, const QColor& ink)
         break;
     }
     return QIcon(pixmap);
+}
+
+// The pictures drawn so far, by glyph and ink: the main window and the large view show the same move
+// buttons. Kept as long as the application.
+class GlyphCache : public QObject
+{
+public:
+    using QObject::QObject;
+    QHash<quint64, QIcon> icons;
+};
+
+} // namespace
+
+QIcon glyphIcon(Glyph glyph, const QColor& ink)
+{
+    static QPointer<GlyphCache> cache;
+    if (!cache)
+        cache = new GlyphCache(QCoreApplication::instance());
+    const quint64 key = quint64(glyph) << 32 | ink.rgba();
+    auto it = cache->icons.constFind(key);
+    if (it == cache->icons.constEnd())
+        it = cache->icons.insert(key, drawGlyphIcon(glyph, ink));
+    return *it;
 }
 
 QToolBar* addMainToolBar(QMainWindow* window)

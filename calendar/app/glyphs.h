@@ -42,7 +42,8 @@ enum class Glyph {
     Help         // "?" in a circle
 };
 
-// A 16 x 16 icon (drawn at twice the size for sharp screens) in the ink colour.
+// A 16 x 16 icon (drawn at twice the size for sharp screens) in the ink colour; each glyph and ink is
+// drawn once in a run.
 QIcon glyphIcon(Glyph glyph, const QColor& ink);
 
 // The top toolbar of a window of the program: fixed, 16-pixel images, no context menu.

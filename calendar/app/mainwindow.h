@@ -18,6 +18,7 @@
 #include "rules/lawholidays.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QRect>
 
 class QFrame;
@@ -277,6 +278,8 @@ private:
     bool m_saveFailed = false; // the last close could not write the settings file
     // The settings file's read failure last told (its English message); empty once the file was read.
     QString m_reportedSettingsFailure;
+    // The stored place the window last took or wrote (none before the first activation).
+    std::optional<QPoint> m_placeTaken;
 
     TfrmPNRok* m_pnRok = nullptr;
     TfrmStavovy* m_stavovy = nullptr;

@@ -140,7 +140,13 @@ void TfrmMain::LoadSettings()
     setLanguage(s.pSlovencina ? Language::Slovak : Language::Czech);
     // A greeter entry that the desktop's settings removed or switched off counts as off.
     m_menu->action(MenuItem::mnuSluzbyPriSpusteni)->setChecked(greeterentry::IsOn(s.link));
-    placeFrame(s);
+    // The stored place is taken at the first activation and whenever it is new to this window (another
+    // instance closed at another place since); otherwise the window stays where the user has moved it
+    // since it last took or wrote that place.
+    if (const QPoint stored(s.left, s.top); stored != m_placeTaken) {
+        m_placeTaken = stored;
+        placeFrame(s);
+    }
     setStatusPeriod(s.sekundy);
 
     mcMain->setColours(s.monthColours());
@@ -185,7 +191,9 @@ core::Settings TfrmMain::currentSettings() const
 
 void TfrmMain::SaveSettings()
 {
-    m_settings.save(currentSettings());
+    const core::Settings s = currentSettings();
+    m_settings.save(s);
+    m_placeTaken = QPoint(s.left, s.top);
 }
 
 void TfrmMain::setLanguage(Language language)

@@ -3,6 +3,7 @@
 #include "calendar/documents/frminfo.h"
 
 #include "calendar/documents/results.h"
+#include "calendar/documents/resultprint.h"
 #include "platform/cp1250.h"
 #include "platform/filedialogs.h"
 #include "platform/ioerror.h"
@@ -18,6 +19,7 @@
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -395,25 +397,49 @@ void TfrmInfo::saveTo(const QString& path, bool asRtf) const
 void TfrmInfo::printTo(QPrinter* printer) const
 {
     printer->setDocName(QString::fromLatin1(kPrintTitle));
-    // A long result is laid out for the printer only, from its lines.
-    std::unique_ptr<QTextDocument> longResult = showsLongResult() ? longResultDocument() : nullptr;
+    // A long result goes onto the pages line by line (no text layout holds hundreds of thousands of
+    // lines at a printer's resolution), showing its progress with a button that stops it.
+    struct Stopped {
+    };
     const auto print = [&] {
-        if (longResult)
-            longResult->print(printer);
-        else
+        if (!showsLongResult()) {
             memMain->print(printer);
+            return;
+        }
+        const resultprint::Lines lines{m_lines->heading(), m_lines->lineCount(),
+                                       [this](qsizetype i) { return m_lines->line(i); }};
+        QProgressDialog bar(m_slovak ? QStringLiteral("Tlačí sa...") : QStringLiteral("Tiskne se..."),
+                            QStringLiteral("&Storno"), 0, 1, const_cast<TfrmInfo*>(this));
+        bar.setObjectName(QStringLiteral("dlgTlaci"));
+        bar.setWindowTitle(windowTitle());
+        bar.setWindowModality(Qt::WindowModal);
+        bar.setMinimumDuration(400);
+        bar.setAutoReset(false);
+        bar.setAutoClose(false);
+        const bool done = resultprint::print(*printer, lines, [&](int printed, int pages) {
+            bar.setMaximum(pages);
+            bar.setValue(printed);
+            return !bar.wasCanceled();
+        });
+        if (!done)
+            throw Stopped{};
     };
     const QString file = printer->outputFileName();
-    if (file.isEmpty()) {
-        print();
-        return;
+    try {
+        if (file.isEmpty()) {
+            print();
+            return;
+        }
+        // "Print to file": Qt would write straight onto whatever stands at the name.
+        records::exportThroughTemporary(file, [&](const QString& temporary) {
+            printer->setOutputFileName(temporary);
+            print();
+        });
+        printer->setOutputFileName(file);
+    } catch (const Stopped&) {
+        // Stopped by the user: a file named for the print is left as it was.
+        printer->setOutputFileName(file);
     }
-    // "Print to file": Qt would write straight onto whatever stands at the name.
-    records::exportThroughTemporary(file, [&](const QString& temporary) {
-        printer->setOutputFileName(temporary);
-        print();
-    });
-    printer->setOutputFileName(file);
 }
 
 void TfrmInfo::btnOKClick()

@@ -122,6 +122,31 @@ TEST_F(WindowTest, PlaceOffEveryScreenFallsBackToTheDefault)
     EXPECT_EQ(w.pos(), QPoint(50, 50));
 }
 
+TEST_F(WindowTest, AMovedWindowStaysWhereTheUserPutItUntilAnotherPlaceIsStored)
+{
+    writeSettings("[Program]\nLeft=120\nTop=80\n");
+    TfrmMain& w = open();
+    ASSERT_EQ(w.pos(), QPoint(120, 80));
+
+    // Moved by the user, then away to another program and back: the file still holds the place of the
+    // start, which is not the window's any more.
+    w.move(300, 200);
+    w.FormActivate();
+    EXPECT_EQ(w.pos(), QPoint(300, 200));
+
+    // A setting changed in the menu writes the place as it stands; the next activation keeps it.
+    item(w, MenuItem::mnuMoznostiCislovatTyzdne)->trigger();
+    EXPECT_TRUE(settingsBytes().contains("Left=300"));
+    w.move(310, 210);
+    w.FormActivate();
+    EXPECT_EQ(w.pos(), QPoint(310, 210));
+
+    // Another instance closed at another place: that place is new, so the activation takes it.
+    writeSettings("[Program]\nLeft=400\nTop=150\n");
+    w.FormActivate();
+    EXPECT_EQ(w.pos(), QPoint(400, 150));
+}
+
 TEST_F(WindowTest, SettingsFileThatCannotBeWrittenKeepsTheWindowOpenOnce)
 {
     TfrmMain& w = open();

@@ -5,6 +5,7 @@
 #include "platform/ioerror.h"
 #include "platform/records.h"
 #include "platform/rtf.h"
+#include "tests/calendar/documents/countedlines.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -397,27 +398,6 @@ TEST(TfrmInfo, F1OpensTheHelp)
     EXPECT_EQ(opened, 1);
 }
 
-namespace
-{
-
-// Lines made on request, counting how many were asked for.
-class CountedLines final : public tools::LineSource
-{
-public:
-    explicit CountedLines(qsizetype size) : m_size(size) {}
-    qsizetype size() const override { return m_size; }
-    QString line(qsizetype index) const override
-    {
-        ++asked;
-        return QStringLiteral("riadok %1").arg(index);
-    }
-    mutable qsizetype asked = 0;
-
-private:
-    qsizetype m_size;
-};
-
-} // namespace
 
 // A result is written in its formats as it goes in: the whole document is never formatted again after
 // (that laid out 720,000 lines again for 17 s).
