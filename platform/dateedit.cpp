@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <functional>
+
 namespace
 {
 
@@ -15,6 +17,26 @@ bool isDateSeparator(const QKeyEvent* event)
     return text.size() == 1 && (text == QLatin1String(".") || text == QLatin1String("/") ||
                                 text == QLatin1String("-") || text == QLatin1String(",") ||
                                 text == QLatin1String(" "));
+}
+
+// Once the text has taken a left click (the caret stands where the mouse was, and Qt's section follows
+// the caret), the section is selected; a drag that selected a part of the text keeps it.
+void selectClickedSection(QDateTimeEdit* field, QLineEdit* text, QEvent* event,
+                          const std::function<void()>& also = {})
+{
+    if (event->type() != QEvent::MouseButtonRelease ||
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        return;
+    QMetaObject::invokeMethod(
+        field,
+        [field, text, also] {
+            if (text->hasSelectedText())
+                return;
+            if (also)
+                also();
+            field->setSelectedSection(field->currentSection());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -51,19 +73,19 @@ void DateEdit::mousePressEvent(QMouseEvent* event)
 
 bool DateEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    // Once the text has taken the click (the caret stands where the mouse was, and Qt's section follows
-    // the caret), the section is selected; a drag that selected a part of the text keeps it.
-    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (lineEdit()->hasSelectedText())
-                    return;
-                m_movedOnByItself = false;
-                setSelectedSection(currentSection());
-            },
-            Qt::QueuedConnection);
-    }
+    if (watched == lineEdit())
+        selectClickedSection(this, lineEdit(), event, [this] { m_movedOnByItself = false; });
     return QDateEdit::eventFilter(watched, event);
+}
+
+TimeEdit::TimeEdit(QWidget* parent) : QTimeEdit(parent)
+{
+    lineEdit()->installEventFilter(this);
+}
+
+bool TimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit())
+        selectClickedSection(this, lineEdit(), event);
+    return QTimeEdit::eventFilter(watched, event);
 }

@@ -103,7 +103,7 @@ TfrmEvent::TfrmEvent(const Clock& clock, QWidget* parent)
     radHalfDay = named(new QRadioButton, "radHalfDay");
     radTime = named(new QRadioButton, "radTime");
     cbMinute = dropDown("cbMinute");
-    dtpTime = named(new QTimeEdit, "dtpTime");
+    dtpTime = named(new TimeEdit, "dtpTime");
     dtpTime->setDisplayFormat(QStringLiteral("H:mm"));
     auto* timeLayout = new QGridLayout(gbTime);
     timeLayout->addWidget(radPCStart, 0, 0, 1, 2);

@@ -49,7 +49,8 @@ struct Texts {
 
 constexpr Texts kSlovak = {
     u"Použitie: zorvanik [VOĽBA...]\n"
-    u"Bez volieb otvorí kalendár. Voľby vypíšu výsledok a skončia bez okna; nastavenia nečítajú ani nemenia.\n"
+    u"Bez volieb otvorí kalendár. Voľby vypíšu výsledok a skončia bez okna; nastavenia nemenia a okrem --sync\n"
+    u"ich ani nečítajú.\n"
     u"\n"
     u"  --names [DÁTUM]              mená dňa (bez dátumu dnešné a zajtrajšie)\n"
     u"  --holidays ROK               sviatky roka\n"
@@ -84,7 +85,8 @@ constexpr Texts kSlovak = {
 
 constexpr Texts kCzech = {
     u"Použití: zorvanik [VOLBA...]\n"
-    u"Bez voleb otevře kalendář. Volby vypíší výsledek a skončí bez okna; nastavení nečtou ani nemění.\n"
+    u"Bez voleb otevře kalendář. Volby vypíší výsledek a skončí bez okna; nastavení nemění a kromě --sync\n"
+    u"je ani nečtou.\n"
     u"\n"
     u"  --names [DATUM]              jména dne (bez data dnešní a zítřejší)\n"
     u"  --holidays ROK               svátky roku\n"

@@ -93,3 +93,37 @@ TEST(DateEdit, AClickIntoASectionAndTheKeysTypedThenReplaceIt)
         EXPECT_EQ(field.date(), row.expected);
     }
 }
+
+// The time field alike: clicked on its hour or into its minutes, the keys typed then replace them (the
+// alert editor's 5:40, clicked on the hour and typed 7:30, became 5:30).
+TEST(TimeEdit, AClickIntoASectionAndTheKeysTypedThenReplaceIt)
+{
+    struct Row {
+        const char* name;
+        int position; // of the caret the click puts into 5:40
+        const char* keys;
+        QTime expected;
+    };
+    const Row rows[] = {
+        {"after the hour", 1, "7:30", QTime(7, 30)},
+        {"before the hour", 0, "12:05", QTime(12, 5)},
+        {"between the minutes' digits", 3, "15", QTime(5, 15)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TimeEdit field;
+        field.setDisplayFormat(QStringLiteral("H:mm"));
+        field.setTime(QTime(5, 40));
+        field.show();
+        field.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+        auto* text = field.findChild<QLineEdit*>();
+        text->setCursorPosition(row.position);
+        const QPoint at = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        text->setCursorPosition(text->text().size());
+        QTest::mouseClick(text, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(&field, QString::fromLatin1(row.keys));
+        EXPECT_EQ(field.time(), row.expected);
+    }
+}

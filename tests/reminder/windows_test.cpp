@@ -273,6 +273,29 @@ TEST_F(ReminderWindow, ATypedExactDateIsTheAlertsDate)
     }
 }
 
+// The exact time as a user types it: a click on the hour, then 7:30 (the hour stayed as it was).
+TEST_F(ReminderWindow, ATimeTypedAfterAClickOnTheHourIsTheAlertsTime)
+{
+    open();
+    TfrmEvent* editor = window->editor();
+    editor->PrepareNewEvent();
+    auto* time = child<QTimeEdit>(editor, "dtpTime");
+    time->setTime(QTime(5, 40));
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    auto* text = time->findChild<QLineEdit*>();
+    text->setCursorPosition(1);
+    const QPoint hour = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QTest::mouseClick(text, Qt::LeftButton, {}, hour);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(time, QStringLiteral("7:30"));
+    const TEvent E = editor->BuildEvent(TEvent{});
+    EXPECT_EQ(E.TimeKind, tkTime);
+    EXPECT_EQ(std::tuple(E.Hour, E.Minute), std::tuple(uint8_t(7), uint8_t(30)));
+    editor->hide();
+}
+
 TEST_F(ReminderWindow, AddingTwiceKeepsTheRulesOfTheFirstAdd)
 {
     open();
