@@ -26,11 +26,11 @@ QIcon programIcon(const QString& applicationId);
 void setProgramIconAfterFirstPaint(QObject* window, const QString& applicationId);
 
 // The program's icon read ahead: the PNG sizes it carries are read on a thread of their own from the
-// making of this object, while the window is still being built, and icon() later makes the icon from
-// them (the theme's icon where the theme has one, as programIcon). The first image a program reads
-// also loads the toolkit's image format plugins (a millisecond), which the window's first painting
-// needs as well where its style draws frames from pictures (Fusion's group boxes): read here, they are
-// loaded beside the window's making instead of in its first painting.
+// making of this object on (the greeter makes it when its window is built, just before showing it), and
+// icon() later makes the icon from them (the theme's icon where the theme has one, as programIcon).
+// The first image a program reads also loads the toolkit's image format plugins (a millisecond), which
+// the window's first painting needs as well where its style draws frames from pictures (Fusion's group
+// boxes): read here, they are loaded while the window goes on screen instead of in its first painting.
 class ProgramIconRead
 {
 public:

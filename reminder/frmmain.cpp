@@ -458,7 +458,8 @@ void TfrmMain::lngChange(int tag)
 void TfrmMain::CaptionButton1Click()
 {
     // The help pages are Slovak and Czech; English readers get the Slovak one.
-    docs::showHelpPage(u"reminder", m_language != Language::Czech, this);
+    if (!docs::showHelpPage(u"reminder", m_language != Language::Czech, this))
+        say(QMessageBox::Warning, pick(kHelpNotOpened, m_language));
 }
 
 void TfrmMain::pnlMainDblClick()

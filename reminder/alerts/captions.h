@@ -72,6 +72,10 @@ inline constexpr Texts kAnotherReminderRuns{
     u"Reminder is already running (it holds %1), but its window could not be shown from here. A second one "
     u"does not start, so that the two do not overwrite each other's alerts."};
 
+// The help button when the help page is not where the installation puts it.
+inline constexpr Texts kHelpNotOpened{u"Pomocníka sa nepodarilo otvoriť.", u"Nápovědu se nepodařilo otevřít.",
+                                      u"The help could not be opened."};
+
 // The language at start from the settings file: Slovak when Moznosti/PSlovencina is 1 (also when the
 // file or the key is missing), else Czech; never English. The file is only read.
 Language StartLanguage(const QString& settingsFile);

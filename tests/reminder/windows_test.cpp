@@ -403,6 +403,30 @@ TEST_F(ReminderWindow, QtsOwnTextsFollowTheLanguageChosenInTheWindow)
     }
 }
 
+// The help button where the help pages are not installed (the test program's folder has none): a
+// message in the interface language, not nothing.
+TEST_F(ReminderWindow, HelpThatIsNotThereIsToldInTheLanguage)
+{
+    open();
+    const struct {
+        Language language;
+        const char* text;
+    } rows[] = {
+        {Language::Slovak, "Pomocníka sa nepodarilo otvoriť."},
+        {Language::Czech, "Nápovědu se nepodařilo otevřít."},
+        {Language::English, "The help could not be opened."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        window->lngChange(int(r.language));
+        shown.clear();
+        window->CaptionButton1Click();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(shown[0].text, QString::fromUtf8(r.text));
+    }
+}
+
 TEST_F(ReminderWindow, VersionMessageOnTheBottomPanel)
 {
     programPath = home.filePath(QStringLiteral("no-version"));
