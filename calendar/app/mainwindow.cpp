@@ -57,8 +57,10 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     const core::Settings& start = m_settings.load();
     m_largeMode = start.formType;
 
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    m_menu->populate(menuBar());
+    // A start in the large view makes the menu bar with the calendar, when this window is first shown
+    // (the large view shows the same menus in its own bar).
+    if (!m_largeMode)
+        makeMenuBar();
     buildToolbar();
     buildCentral();
 
@@ -184,9 +186,16 @@ void TfrmMain::makeCalendar()
             [this](const QPoint& at) { m_menu->popupMenu()->popup(mcMain->mapToGlobal(at)); });
 }
 
+void TfrmMain::makeMenuBar()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    m_menu->populate(menuBar());
+}
+
 void TfrmMain::setVisible(bool visible)
 {
     if (visible && !mcMain) {
+        makeMenuBar();
         makeCalendar();
         const CalendarState& c = m_calendar;
         mcMain->setLocale(c.locale);

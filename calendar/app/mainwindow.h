@@ -130,8 +130,8 @@ public:
     QToolButton* tbNextMonth;
     QToolButton* tbNextYear;
     QToolButton* ToolButton1;
-    // Made with the window, or, in a start in the large view, when the window is first shown: until
-    // then null, and the window keeps what the calendar is to show.
+    // Made with the window, or, in a start in the large view, when the window is first shown (with the
+    // menu bar): until then null, and the window keeps what the calendar is to show.
     TMonthCalendar* mcMain = nullptr;
     QLabel* stMain = nullptr;
     QLabel* stTomorow = nullptr;
@@ -233,6 +233,7 @@ private:
 
     void buildToolbar();
     void buildCentral();
+    void makeMenuBar();
     // Makes the month calendar in its panel, with what the window kept for it.
     void makeCalendar();
     void setCalendarToday(const QDate& today);

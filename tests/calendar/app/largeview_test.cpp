@@ -10,6 +10,7 @@
 #include "calendar/notes/notesdialogs.h"
 
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStatusBar>
@@ -133,10 +134,10 @@ TEST_F(LargeViewTest, BuiltAtTheSwitchOfViewsItShowsTheMainWindowsDayNotesAndSta
     EXPECT_FALSE(window->largeMode());
 }
 
-// A start in the large view makes the main window's month calendar only when the main window is first
-// shown: the large view's first frame does not wait for it. Shown at the switch of views, the window is
+// A start in the large view makes the main window's month calendar and menu bar only when the main
+// window is first shown: the large view's first frame does not wait for them. Shown at the switch of views, the window is
 // the one a start in the small view makes with the same settings, on the day the large view moved to.
-TEST_F(LargeViewTest, AStartInTheLargeViewMakesTheMonthCalendarWhenTheMainWindowIsFirstShown)
+TEST_F(LargeViewTest, AStartInTheLargeViewMakesTheCalendarAndMenuBarWhenTheMainWindowIsFirstShown)
 {
     const struct {
         const char* name;
@@ -156,6 +157,7 @@ TEST_F(LargeViewTest, AStartInTheLargeViewMakesTheMonthCalendarWhenTheMainWindow
         b.show();
         QCoreApplication::processEvents();
         EXPECT_EQ(window->mcMain, nullptr);
+        EXPECT_EQ(window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
         window->setSelectedDate({2024, 3, 5});
         const QDate today = clock.today();
         item(MenuItem::mnuRozsireneVelkyRezim)->trigger();
@@ -186,6 +188,12 @@ TEST_F(LargeViewTest, AStartInTheLargeViewMakesTheMonthCalendarWhenTheMainWindow
         EXPECT_EQ(shown.locale(), direct.mcMain->locale());
         EXPECT_EQ(shown.accessibleName(), direct.mcMain->accessibleName());
         EXPECT_EQ(size, direct.size());
+        QStringList menus, directMenus;
+        for (QAction* a : window->menuBar()->actions())
+            menus << a->text();
+        for (QAction* a : direct.menuBar()->actions())
+            directMenus << a->text();
+        EXPECT_EQ(menus, directMenus);
         EXPECT_EQ(status, direct.sbMainPanel1->text()) << "the status text is cut to the panel shown";
         large.reset();
         window.reset();
