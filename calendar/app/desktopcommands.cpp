@@ -134,7 +134,7 @@ void TfrmMain::mnuRozsireneIVStavovomRClick()
     if (!m_stavovy)
         m_stavovy = new TfrmStavovy(m_paths.infFile, m_settings, m_clock.today(), this);
     try {
-        m_stavovy->prepare(m_language, mcMain->colours(), m_clock.today());
+        m_stavovy->prepare(m_language, m_calendar.colours, m_clock.today());
     } catch (const IoError& e) {
         // The dialog still opens with the whole records it could read, so that the user can mend the
         // list; its "&OK" keeps the damaged file beside the new one before it writes.

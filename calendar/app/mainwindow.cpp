@@ -52,6 +52,11 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
     setAccessibleName(windowTitle());
 
+    // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
+    // the activations' settings loads leave it alone.
+    const core::Settings& start = m_settings.load();
+    m_largeMode = start.formType;
+
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     m_menu->populate(menuBar());
     buildToolbar();
@@ -64,17 +69,15 @@ TfrmMain::TfrmMain(const Clock& clock, MainPaths paths, QWidget* parent)
     connectMenu();
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &TfrmMain::applicationStateChanged);
 
-    mcMain->setToday(m_clock.today());
-    mcMain->setSelectedDate(m_clock.today());
+    setCalendarToday(m_clock.today());
+    m_calendar.selected = m_clock.today();
+    if (mcMain)
+        mcMain->setSelectedDate(m_calendar.selected);
     // Until the first activation the window shows the defaults.
     const core::Settings defaults = core::defaultSettings();
-    mcMain->setColours(defaults.monthColours());
+    setMonthColours(defaults.monthColours());
     setNameCalendar(NameCalendar::Slovak);
     setLanguage(Language::Slovak);
-    // The large-mode flag is read once, at start; from then on only the switch of views changes it, and
-    // the activations' settings loads leave it alone.
-    const core::Settings& start = m_settings.load();
-    m_largeMode = start.formType;
     placeFrame(start);
     placement::keepTitleWhole(this, [this](int) { fitToContent(); });
 }
@@ -106,11 +109,11 @@ void TfrmMain::buildCentral()
     m_panel->setFrameShadow(QFrame::Sunken);
     auto* panelBox = new QVBoxLayout(m_panel);
     panelBox->setContentsMargins(1, 1, 1, 1);
-    mcMain = new TMonthCalendar(m_panel);
-    mcMain->setObjectName(QStringLiteral("mcMain"));
-    mcMain->setContextMenuPolicy(Qt::CustomContextMenu);
-    panelBox->addWidget(mcMain);
     box->addWidget(m_panel);
+    // A start in the large view makes the calendar when this window is first shown: the large view's
+    // first frame does not wait for it (its navigation arrows alone look up the icon theme).
+    if (!m_largeMode)
+        makeCalendar();
 
     auto line = [&](const char* name, int pixels) {
         auto* label = new QLabel(central);
@@ -156,7 +159,14 @@ void TfrmMain::buildCentral()
     sbMain->addWidget(sbMainPanel0);
     sbMain->addWidget(sbMainPanel1, 1);
     setStatusBar(sbMain);
+}
 
+void TfrmMain::makeCalendar()
+{
+    mcMain = new TMonthCalendar(m_panel);
+    mcMain->setObjectName(QStringLiteral("mcMain"));
+    mcMain->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_panel->layout()->addWidget(mcMain);
     // A click on another day changes the selection; a click on the selected day changes nothing.
     connect(mcMain, &QCalendarWidget::selectionChanged, this, &TfrmMain::mcMainClick);
     connect(mcMain, &QCalendarWidget::activated, this, &TfrmMain::mcMainDblClick);
@@ -172,6 +182,63 @@ void TfrmMain::buildCentral()
     });
     connect(mcMain, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_menu->popupMenu()->popup(mcMain->mapToGlobal(at)); });
+}
+
+void TfrmMain::setVisible(bool visible)
+{
+    if (visible && !mcMain) {
+        makeCalendar();
+        const CalendarState& c = m_calendar;
+        mcMain->setLocale(c.locale);
+        mcMain->setAccessibleName(c.accessibleName);
+        mcMain->setToday(c.today);
+        mcMain->setWeekNumbers(c.weekNumbers);
+        mcMain->setTodayLine(c.todayLine);
+        mcMain->setTodayCircle(c.todayCircle);
+        mcMain->setColours(c.colours);
+        {
+            const QSignalBlocker block(mcMain);
+            mcMain->setSelectedDate(c.selected);
+        }
+        fitToContent();
+        m_statusToRefit = true;
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmMain::setCalendarToday(const QDate& today)
+{
+    m_calendar.today = today;
+    if (mcMain)
+        mcMain->setToday(today);
+}
+
+void TfrmMain::setWeekNumbers(bool on)
+{
+    m_calendar.weekNumbers = on;
+    if (mcMain)
+        mcMain->setWeekNumbers(on);
+}
+
+void TfrmMain::setTodayLine(bool on)
+{
+    m_calendar.todayLine = on;
+    if (mcMain)
+        mcMain->setTodayLine(on);
+}
+
+void TfrmMain::setTodayCircle(bool on)
+{
+    m_calendar.todayCircle = on;
+    if (mcMain)
+        mcMain->setTodayCircle(on);
+}
+
+void TfrmMain::setMonthColours(const tools::MonthColours& colours)
+{
+    m_calendar.colours = colours;
+    if (mcMain)
+        mcMain->setColours(colours);
 }
 
 void TfrmMain::onCommand(MenuItem item, void (TfrmMain::*handler)())
@@ -211,15 +278,20 @@ void TfrmMain::connectMenu()
 
 QDate TfrmMain::selectedDate() const
 {
-    return mcMain->selectedDate();
+    return mcMain ? mcMain->selectedDate() : m_calendar.selected;
 }
 
 void TfrmMain::setSelectedDate(const QDate& day)
 {
     if (!day.isValid())
         return;
-    const QSignalBlocker block(mcMain);
-    mcMain->setSelectedDate(day);
+    if (mcMain) {
+        const QSignalBlocker block(mcMain);
+        mcMain->setSelectedDate(day);
+    } else {
+        // As the calendar takes it: within its range.
+        m_calendar.selected = std::clamp(day, QDate(1, 1, 1), QDate(9999, 12, 31));
+    }
     mcMainClick();
 }
 
@@ -271,14 +343,16 @@ int TfrmMain::dayLineWidth() const
     // The two day lines hold the longest texts of either calendar in either language, so that nothing
     // is cut and the window keeps its width when the language changes. Only the texts that can be the
     // widest are measured whole (core::widestText): measuring all 2,928 took a seventh of the start.
+    // The names line does not depend on the language: each calendar's once.
     QStringList names, next;
-    names.reserve(366 * 4);
+    names.reserve(366 * 2);
     next.reserve(366 * 4);
     for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
         for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
             for (Language language : {Language::Slovak, Language::Czech}) {
                 core::DayTexts texts = core::dayTexts(day, calendar, language);
-                names.append(std::move(texts.names));
+                if (language == Language::Slovak)
+                    names.append(std::move(texts.names));
                 next.append(std::move(texts.nextDay));
             }
         }
@@ -290,6 +364,9 @@ int TfrmMain::dayLineWidth() const
 
 void TfrmMain::fitToContent()
 {
+    // Without its calendar the window is not shown: it is fitted when the calendar is made.
+    if (!mcMain)
+        return;
     // The lines' fonts never change, so their width is measured once.
     if (m_dayLineWidth == 0) {
         m_dayLineWidth = dayLineWidth();
@@ -332,7 +409,7 @@ void TfrmMain::FormActivate()
     m_activatedOnce = true;
     LoadSettings();
     const QDate today = m_clock.today();
-    mcMain->setToday(today);
+    setCalendarToday(today);
     setSelectedDate(today);
     m_biorhythmReset = true;
     setWindowTitle(QString::fromUtf16(core::kProgramTitle));
@@ -464,6 +541,12 @@ void TfrmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_activatedOnce)
         FormActivate();
+    // A status text set while the window was not laid out yet was cut to a panel of another width.
+    if (m_statusToRefit) {
+        m_statusToRefit = false;
+        if (!m_statusText.isEmpty())
+            setStatusText(m_statusText);
+    }
 }
 
 void TfrmMain::applicationStateChanged(Qt::ApplicationState state)

@@ -17,6 +17,8 @@
 #include "platform/clock.h"
 #include "rules/lawholidays.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
@@ -92,6 +94,9 @@ public:
     const QString& statusText() const { return m_statusText; }
     // The large view's list colours (the month calendar keeps its own five).
     const tools::ListColours& listColours() const { return m_listColours; }
+    // The month calendar's five colours and options (also before the calendar is made).
+    const tools::MonthColours& monthColours() const { return m_calendar.colours; }
+    bool weekNumbers() const { return m_calendar.weekNumbers; }
 
     // The settings read from the file and applied; the settings collected from the windows and written.
     void LoadSettings();
@@ -125,7 +130,9 @@ public:
     QToolButton* tbNextMonth;
     QToolButton* tbNextYear;
     QToolButton* ToolButton1;
-    TMonthCalendar* mcMain;
+    // Made with the window, or, in a start in the large view, when the window is first shown: until
+    // then null, and the window keeps what the calendar is to show.
+    TMonthCalendar* mcMain = nullptr;
     QLabel* stMain = nullptr;
     QLabel* stTomorow = nullptr;
     QStatusBar* sbMain;
@@ -203,6 +210,8 @@ public slots:
     // Reads inf.dat and the period again and starts the rotation from the day-of-year text.
     void reloadStatusLine();
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -210,8 +219,27 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the month calendar shows, kept also while it is not made.
+    struct CalendarState {
+        QDate today;
+        QDate selected;
+        bool weekNumbers = false;
+        bool todayLine = true;
+        bool todayCircle = true;
+        tools::MonthColours colours;
+        QLocale locale;
+        QString accessibleName;
+    };
+
     void buildToolbar();
     void buildCentral();
+    // Makes the month calendar in its panel, with what the window kept for it.
+    void makeCalendar();
+    void setCalendarToday(const QDate& today);
+    void setWeekNumbers(bool on);
+    void setTodayLine(bool on);
+    void setTodayCircle(bool on);
+    void setMonthColours(const tools::MonthColours& colours);
     void colourDayLines();
     void connectMenu();
     // One menu item to its handler, through the command helper.
@@ -254,6 +282,8 @@ private:
     core::SettingsStore m_settings;
     TMainMenu* m_menu;
     QFrame* m_panel = nullptr;
+    CalendarState m_calendar;
+    bool m_statusToRefit = false; // the calendar was made as the window was first shown
     int m_dayLineWidth = 0; // measured on the first fit
 
     Language m_language = Language::Slovak;

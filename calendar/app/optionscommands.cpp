@@ -36,24 +36,24 @@ void TfrmMain::connectOptionsCommands()
 
 void TfrmMain::mnuMoznostiCislovatTyzdneClick()
 {
-    mcMain->setWeekNumbers(!mcMain->weekNumbers());
-    m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->setChecked(mcMain->weekNumbers());
+    setWeekNumbers(!m_calendar.weekNumbers);
+    m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->setChecked(m_calendar.weekNumbers);
     fitToContent();
     SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiVypisatDnesnyDenClick()
 {
-    mcMain->setTodayLine(!mcMain->todayLine());
-    m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(mcMain->todayLine());
+    setTodayLine(!m_calendar.todayLine);
+    m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(m_calendar.todayLine);
     fitToContent();
     SaveSettings();
 }
 
 void TfrmMain::mnuMoznostiZakruzkovatDnesnyDenClick()
 {
-    mcMain->setTodayCircle(!mcMain->todayCircle());
-    m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(mcMain->todayCircle());
+    setTodayCircle(!m_calendar.todayCircle);
+    m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(m_calendar.todayCircle);
     SaveSettings();
 }
 
@@ -115,10 +115,10 @@ void TfrmMain::mnuSuborFarbyClick()
 {
     if (!m_farby)
         m_farby = new TfrmFarby(this);
-    const auto chosen = m_farby->run({mcMain->colours(), m_listColours}, m_language == Language::Slovak);
+    const auto chosen = m_farby->run({m_calendar.colours, m_listColours}, m_language == Language::Slovak);
     if (!chosen)
         return;
-    mcMain->setColours(chosen->month);
+    setMonthColours(chosen->month);
     m_listColours = chosen->list;
     SaveSettings();
 }
@@ -127,11 +127,11 @@ void TfrmMain::LoadSettings()
 {
     const core::Settings& s = m_settings.load();
 
-    mcMain->setWeekNumbers(s.cislovatTyzdne);
+    setWeekNumbers(s.cislovatTyzdne);
     m_menu->action(MenuItem::mnuMoznostiCislovatTyzdne)->setChecked(s.cislovatTyzdne);
-    mcMain->setTodayLine(s.vypisatDnesnyDen);
+    setTodayLine(s.vypisatDnesnyDen);
     m_menu->action(MenuItem::mnuMoznostiVypisatDnesnyDen)->setChecked(s.vypisatDnesnyDen);
-    mcMain->setTodayCircle(s.zakruzkovatDnesnyDen);
+    setTodayCircle(s.zakruzkovatDnesnyDen);
     m_menu->action(MenuItem::mnuMoznostiZakruzkovatDnesnyDen)->setChecked(s.zakruzkovatDnesnyDen);
     m_menu->action(MenuItem::mnuMoznostiSviatkyPodlaZakona)->setChecked(s.sviatkyPodlaZakona);
     m_holidayRules = s.sviatkyPodlaZakona ? holidaylaw::RuleSet::Law : holidaylaw::RuleSet::Library;
@@ -149,7 +149,7 @@ void TfrmMain::LoadSettings()
     }
     setStatusPeriod(s.sekundy);
 
-    mcMain->setColours(s.monthColours());
+    setMonthColours(s.monthColours());
     m_listColours = s.listColours();
 }
 
@@ -168,7 +168,7 @@ core::Settings TfrmMain::currentSettings() const
         s.left = pos().x();
         s.top = pos().y();
     }
-    s.setMonthColours(mcMain->colours());
+    s.setMonthColours(m_calendar.colours);
     s.setListColours(m_listColours);
     s.formType = m_largeMode;
     // The chart's check boxes once it has been open; until then as read.
@@ -237,11 +237,15 @@ void TfrmMain::applyWindowTexts()
     const bool sk = m_language == Language::Slovak;
     Application::setToolkitLanguage(sk ? QStringLiteral("sk") : QStringLiteral("cs"));
     // Month and weekday names of the calendar in the interface language.
-    mcMain->setLocale(sk ? QLocale(QLocale::Slovak, QLocale::Slovakia)
-                         : QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    m_calendar.locale =
+        sk ? QLocale(QLocale::Slovak, QLocale::Slovakia) : QLocale(QLocale::Czech, QLocale::CzechRepublic);
+    if (mcMain)
+        mcMain->setLocale(m_calendar.locale);
     using core::WindowText;
     tbMain->setAccessibleName(core::windowText(m_language, WindowText::CalendarMoves));
-    mcMain->setAccessibleName(core::windowText(m_language, WindowText::Calendar));
+    m_calendar.accessibleName = core::windowText(m_language, WindowText::Calendar);
+    if (mcMain)
+        mcMain->setAccessibleName(m_calendar.accessibleName);
     sbMain->setAccessibleName(core::windowText(m_language, WindowText::StatusBar));
     sbMainPanel0->setToolTip(core::windowText(m_language, WindowText::NameCalendarTip));
     m_menu->popupMenu()->setAccessibleName(core::windowText(m_language, WindowText::GoToMenu));

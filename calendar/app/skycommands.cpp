@@ -25,7 +25,7 @@ void TfrmMain::mnuRozsireneFazyClick()
         m_fazy = new TfrmFazyMesiaca(m_clock.today(), this);
         m_fazy->setDocumentViewer([this](const QString& sk, const QString& cz) { showDocument(sk, cz); });
     }
-    m_fazy->open(m_language == Language::Slovak, mcMain->colours());
+    m_fazy->open(m_language == Language::Slovak, m_calendar.colours);
 }
 
 void TfrmMain::mnuSluzbyKondiciogramClick()
@@ -40,7 +40,7 @@ void TfrmMain::mnuSluzbyKondiciogramClick()
     // chose (it is written with the settings).
     const core::Settings& s = m_settings.current();
     const TfrmBiorytmy::Checks checks = first ? TfrmBiorytmy::Checks{s.fyz, s.psy, s.dus} : m_biorytmy->checks();
-    m_biorytmy->open(m_language == Language::Slovak, m_biorhythmReset, checks, mcMain->colours());
+    m_biorytmy->open(m_language == Language::Slovak, m_biorhythmReset, checks, m_calendar.colours);
     m_biorhythmReset = false;
 }
 
@@ -48,13 +48,13 @@ void TfrmMain::mnuIneHladajZnamenieClick()
 {
     if (!m_denMes)
         m_denMes = new TfrmDenMes(&info(), this);
-    m_denMes->open(selectedDate(), m_language == Language::Slovak, mcMain->colours());
+    m_denMes->open(selectedDate(), m_language == Language::Slovak, m_calendar.colours);
 }
 
 void TfrmMain::mnuRozsireneInfoODniClick()
 {
     if (!m_vybranyDen)
         m_vybranyDen = new TfrmVybranyDen(this);
-    if (const auto day = m_vybranyDen->open(selectedDate(), m_language, m_nameCalendar, mcMain->colours()))
+    if (const auto day = m_vybranyDen->open(selectedDate(), m_language, m_nameCalendar, m_calendar.colours))
         setSelectedDate(*day);
 }

@@ -49,7 +49,7 @@ void TfrmMain::connectToolCommands()
     m_exports = new tools::ExportCommands(this, tools::desktopFileChooser(), tools::desktopFileOpener());
     const auto context = [this] {
         return tools::ToolContext{m_language,     m_nameCalendar,     m_clock.today(),
-                                  selectedDate(), mcMain->colours(), m_holidayRules, m_paths.notesFile};
+                                  selectedDate(), m_calendar.colours, m_holidayRules, m_paths.notesFile};
     };
     registerCommands(this, m_calculators, context);
     registerCommands(this, m_names, context);

@@ -421,7 +421,8 @@ void TfrmInfo::printTo(QPrinter* printer) const
             bar.setValue(printed);
             return !bar.wasCanceled();
         });
-        if (!done)
+        // Stopped by the user; a printer that did not start leaves no file, which the save below tells.
+        if (!done && bar.wasCanceled())
             throw Stopped{};
     };
     const QString file = printer->outputFileName();

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanik developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The large view built when it is first needed: before that its commands are enabled and work from the
-// main window (each once), and built at a switch of views it shows what the main window shows.
+// main window (each once), and built at a switch of views it shows what the main window shows. A start
+// in the large view makes the main window's calendar when that window is first shown.
 #include "tests/calendar/app/bigform_fixture.h"
 
 #include "calendar/app/largeview.h"
+#include "calendar/app/monthcalendar.h"
 #include "calendar/notes/notesdialogs.h"
 
 #include <QLabel>
@@ -129,4 +131,63 @@ TEST_F(LargeViewTest, BuiltAtTheSwitchOfViewsItShowsTheMainWindowsDayNotesAndSta
     EXPECT_FALSE(b.isVisible());
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->largeMode());
+}
+
+// A start in the large view makes the main window's month calendar only when the main window is first
+// shown: the large view's first frame does not wait for it. Shown at the switch of views, the window is
+// the one a start in the small view makes with the same settings, on the day the large view moved to.
+TEST_F(LargeViewTest, AStartInTheLargeViewMakesTheMonthCalendarWhenTheMainWindowIsFirstShown)
+{
+    const struct {
+        const char* name;
+        QByteArray settings;
+    } rows[] = {
+        {"Slovak, the defaults", "[Design]\nFormType=1\n"},
+        {"Czech, week numbers, no today line, own colours",
+         "[Design]\nFormType=1\n[Moznosti]\nPSlovencina=0\nSlovencina=0\nCislovatTyzdne=1\nVypisatDnesnyDen=0\n"
+         "ZakruzkovatDnesnyDen=0\n[Colors]\nBack=65280\nTitleBack=255\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeSettings(row.settings);
+        window = std::make_unique<TfrmMain>(clock, paths());
+        large = std::make_unique<LargeView>(*window, clock, notesFile());
+        TfrmBig& b = large->view();
+        b.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->mcMain, nullptr);
+        window->setSelectedDate({2024, 3, 5});
+        const QDate today = clock.today();
+        item(MenuItem::mnuRozsireneVelkyRezim)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_NE(window->mcMain, nullptr);
+        TMonthCalendar& shown = *window->mcMain;
+        const QSize size = window->size();
+        const QString status = window->sbMainPanel1->text();
+
+        // The same settings, started in the small view.
+        QByteArray small = row.settings;
+        small.replace("FormType=1", "FormType=0");
+        writeSettings(small);
+        TfrmMain direct(clock, paths());
+        direct.show();
+        QCoreApplication::processEvents();
+        direct.setSelectedDate({2024, 3, 5});
+        ASSERT_NE(direct.mcMain, nullptr);
+        EXPECT_EQ(shown.selectedDate(), QDate(2024, 3, 5));
+        EXPECT_EQ(shown.monthShown(), 3);
+        EXPECT_EQ(shown.today(), today);
+        EXPECT_EQ(shown.today(), direct.mcMain->today());
+        EXPECT_EQ(shown.weekNumbers(), direct.mcMain->weekNumbers());
+        EXPECT_EQ(shown.todayLine(), direct.mcMain->todayLine());
+        EXPECT_EQ(shown.todayCircle(), direct.mcMain->todayCircle());
+        EXPECT_EQ(shown.colours(), direct.mcMain->colours());
+        EXPECT_EQ(shown.locale(), direct.mcMain->locale());
+        EXPECT_EQ(shown.accessibleName(), direct.mcMain->accessibleName());
+        EXPECT_EQ(size, direct.size());
+        EXPECT_EQ(status, direct.sbMainPanel1->text()) << "the status text is cut to the panel shown";
+        large.reset();
+        window.reset();
+    }
 }
