@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/startwarmup.h"
 
+#include "platform/earlythread.h"
+
 #include <QDBusConnection>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,7 +13,7 @@ namespace reminder
 {
 
 StartWarmUp::StartWarmUp()
-    : m_thread([] {
+    : m_thread(startEarly([] {
           // Qt keeps one font database, one connection to each bus and one set of plugins for the whole
           // program, made by whichever thread asks first; the others then find them made. The fonts
           // first: the window's first text comes soonest.
@@ -19,7 +21,7 @@ StartWarmUp::StartWarmUp()
           QDBusConnection::sessionBus();
           QImageReader::supportedImageFormats();
           QDBusConnection::systemBus();
-      })
+      }))
 {
 }
 

@@ -45,8 +45,11 @@ CFLAGS="$(dpkg-buildflags --get CFLAGS) $map"
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $map"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 CPPFLAGS=$(dpkg-buildflags --get CPPFLAGS)
+# No precompiled headers: GCC's depend on the folder they are made in, and the objects compiled with
+# them then differ in their debug information (reminder/notifier.cpp's location lists differed between
+# two folders, and with them the build IDs of reminder and libzorvanik_windows.so).
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DZORVANIK_TESTS=OFF -DZORVANIK_BENCHMARKS=OFF -DZORVANIK_DEBIAN_PACKAGE=ON \
+    -DZORVANIK_TESTS=OFF -DZORVANIK_BENCHMARKS=OFF -DZORVANIK_DEBIAN_PACKAGE=ON -DZORVANIK_PRECOMPILED_HEADERS=OFF \
     "-DCMAKE_C_FLAGS=$CFLAGS $CPPFLAGS" "-DCMAKE_CXX_FLAGS=$CXXFLAGS $CPPFLAGS" \
     "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" "-DCMAKE_SHARED_LINKER_FLAGS=$LDFLAGS" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -352,14 +352,16 @@ int TfrmMain::dayLineWidth() const
     // The two day lines hold the longest texts of either calendar in either language, so that nothing
     // is cut and the window keeps its width when the language changes. Only the texts that can be the
     // widest are measured whole (core::widestText): measuring all 2,928 took a seventh of the start.
+    // The names line does not depend on the language: each calendar's once.
     QStringList names, next;
-    names.reserve(366 * 4);
+    names.reserve(366 * 2);
     next.reserve(366 * 4);
     for (QDate day(2024, 1, 1); day.year() == 2024; day = day.addDays(1)) {
         for (NameCalendar calendar : {NameCalendar::Slovak, NameCalendar::Czech}) {
             for (Language language : {Language::Slovak, Language::Czech}) {
                 core::DayTexts texts = core::dayTexts(day, calendar, language);
-                names.append(std::move(texts.names));
+                if (language == Language::Slovak)
+                    names.append(std::move(texts.names));
                 next.append(std::move(texts.nextDay));
             }
         }

@@ -3,6 +3,7 @@
 #include "calendar/notes/notessession.h"
 
 #include "platform/datevalue.h"
+#include "platform/earlythread.h"
 #include "platform/filelock.h"
 #include "platform/ioerror.h"
 #include "platform/records.h"
@@ -12,7 +13,8 @@
 
 NotesPrefetch::NotesPrefetch(QString path) : m_path(std::move(path))
 {
-    m_thread = std::thread([this] {
+    // Without a thread nothing is read here, and take() gives nothing: the session reads the file.
+    m_thread = startEarly([this] {
         m_stamp = records::fileStamp(m_path);
         try {
             m_store.LoadFromFile(m_path);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reminder/alerts/alertsprefetch.h"
 
+#include "platform/earlythread.h"
 #include "reminder/alerts/texts.h"
 
 namespace reminder
@@ -10,7 +11,8 @@ namespace reminder
 AlertsPrefetch::AlertsPrefetch(QString path, Language language) : m_path(std::move(path))
 {
     m_read.language = language;
-    m_thread = std::thread([this] {
+    // Without a thread nothing is read here, and take() gives nothing: the window reads the file.
+    m_thread = startEarly([this] {
         m_read.stamp = stampOf(m_path);
         try {
             m_read.list.LoadFromFile(m_path);

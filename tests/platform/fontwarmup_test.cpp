@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The font configuration read ahead: fontconfig's reading of its files leaves the main thread, and
 // the first text measures the same.
+#include "platform/earlythread.h"
+#include "platform/fontwarmup.h"
 #include "tests/support/cputime.h"
+#include "tests/support/nothreads.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,27 @@ TEST(FontWarmUp, TheFirstTextCostsTheMainThreadLessAndMeasuresTheSame)
     }
     EXPECT_LT(median(early), 0.85 * median(late))
         << "main thread to the first text: read ahead " << median(early) << " ms, without " << median(late) << " ms";
+}
+
+TEST(FontWarmUp, WithoutAThreadTheProgramStartsAllTheSame)
+{
+    // A user at the process limit: the reading ahead is left out, and Qt reads the configuration itself.
+    const WithoutThreads result = runWithoutThreads([] {
+        FontWarmUp fonts;
+        fonts.wait();
+        int done = 0;
+        std::thread none = startEarly([&done] { done = 1; });
+        return !none.joinable() && done == 0;
+    });
+    if (result == WithoutThreads::NotPossibleHere)
+        GTEST_SKIP() << "the process limit does not hold here";
+    EXPECT_EQ(result, WithoutThreads::Passed);
+    // With threads to be had, the work is done on one.
+    int done = 0;
+    std::thread one = startEarly([&done] { done = 1; });
+    ASSERT_TRUE(one.joinable());
+    one.join();
+    EXPECT_EQ(done, 1);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "calendar/notes/notessession.h"
 #include "platform/ioerror.h"
 
+#include "tests/support/nothreads.h"
+
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -261,6 +263,20 @@ TEST(Session, ChangesThatCouldNotBeWrittenAreNotDroppedByARefresh)
     EXPECT_EQ(after.GetNote(notes::kBusiness, day(2024, 1, 5)), QStringLiteral("other's"));
 }
 
+
+TEST(Session, WithoutAThreadTheEarlyReadIsLeftToTheSession)
+{
+    // A user at the process limit: a start in the large view reads the file where it is needed.
+    Dir d;
+    const QString path = d.path("notes.dat");
+    const WithoutThreads result = runWithoutThreads([&path] {
+        NotesPrefetch early(path);
+        return !early.take().has_value();
+    });
+    if (result == WithoutThreads::NotPossibleHere)
+        GTEST_SKIP() << "the process limit does not hold here";
+    EXPECT_EQ(result, WithoutThreads::Passed);
+}
 
 TEST(Session, AnEarlyReadIsTakenOnlyWhileTheFileIsAsItWas)
 {

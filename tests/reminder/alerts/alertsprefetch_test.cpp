@@ -8,6 +8,7 @@
 #include "reminder/alerts/alertssession.h"
 #include "reminder/alerts/texts.h"
 #include "tests/support/alerts.h"
+#include "tests/support/nothreads.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -26,6 +27,21 @@ void save(const QString& path, const QList<TEvent>& events)
     for (const TEvent& E : events)
         list.AddEvent(E);
     list.SaveToFile(path);
+}
+
+TEST(AlertsPrefetch, WithoutAThreadTheWindowReadsTheAlertsItself)
+{
+    // A user at the process limit: nothing is read ahead, and the reminder starts all the same.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("reminder.dat"));
+    save(path, {alertAt(7, 30, QStringLiteral("Ranná káva"))});
+    const WithoutThreads result = runWithoutThreads([&path] {
+        AlertsPrefetch early(path, Language::Slovak);
+        return !early.take().has_value();
+    });
+    if (result == WithoutThreads::NotPossibleHere)
+        GTEST_SKIP() << "the process limit does not hold here";
+    EXPECT_EQ(result, WithoutThreads::Passed);
 }
 
 TEST(AlertsPrefetch, TheEarlyReadingIsTakenOnlyWhileTheFileIsAsItWas)
