@@ -94,9 +94,6 @@ public:
     const QString& statusText() const { return m_statusText; }
     // The large view's list colours (the month calendar keeps its own five).
     const tools::ListColours& listColours() const { return m_listColours; }
-    // The month calendar's five colours and options (also before the calendar is made).
-    const tools::MonthColours& monthColours() const { return m_calendar.colours; }
-    bool weekNumbers() const { return m_calendar.weekNumbers; }
 
     // The settings read from the file and applied; the settings collected from the windows and written.
     void LoadSettings();
