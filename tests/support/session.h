@@ -106,15 +106,33 @@ public:
         return true;
     }
 
-    // openbox on the X server; ready once it names itself the window manager on the root window.
+    // openbox on the X server; ready once it names itself the window manager on the root window. An
+    // openbox that ends before it has taken the screen (seen now and then on a busy machine) is started
+    // again, three starts at most, and what it said is in the failure.
     bool startWindowManager()
     {
-        if (!start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}))
+        QProcess* wm = nullptr;
+        int starts = 0;
+        QByteArray said;
+        const auto up = [&] {
+            if (run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).out.contains(u'#'))
+                return true;
+            // Polled: the process's end is seen also before the application object exists.
+            if ((!wm || wm->state() == QProcess::NotRunning || wm->waitForFinished(0)) && starts < 3) {
+                if (wm)
+                    said += wm->readAllStandardError() + wm->readAllStandardOutput();
+                wm = start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+                ++starts;
+                if (!wm)
+                    starts = 3;
+            }
             return false;
-        if (!waitFor([&] {
-                return run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).out.contains(u'#');
-            }))
-            return fail(QStringLiteral("openbox did not start"));
+        };
+        if (!waitFor(up)) {
+            if (wm)
+                said += wm->readAllStandardError() + wm->readAllStandardOutput();
+            return fail(QStringLiteral("openbox did not start (%1 starts): %2").arg(starts).arg(QString::fromLocal8Bit(said.right(600))));
+        }
         return true;
     }
 
