@@ -250,19 +250,6 @@ QByteArray readWholeFile(const QString& path, bool* exists, qint64 limit)
     return readOpenFile(file.fd, path, limit);
 }
 
-QByteArray fileStamp(const QString& path)
-{
-    struct stat st {
-    };
-    if (::stat(paths::encode(path).constData(), &st) != 0)
-        return {};
-    QByteArray stamp;
-    for (const qint64 part : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
-                              qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)})
-        stamp += QByteArray::number(part) + ' ';
-    return stamp;
-}
-
 QByteArray readExistingFile(const QString& path, qint64 limit)
 {
     bool exists = false;

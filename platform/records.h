@@ -89,9 +89,6 @@ inline constexpr qint64 kDocument = qint64(64) << 20;    // RTF and text documen
 // a link that leads nowhere and a name under a file give an empty array and set *exists to false.
 QByteArray readWholeFile(const QString& path, bool* exists = nullptr, qint64 limit = limits::kDocument);
 
-// What tells one state of a file from another: its device and inode, size and times of change to the
-// nanosecond (an atomic save puts another file in its place); empty when there is no file.
-QByteArray fileStamp(const QString& path);
 
 // The whole file behind an open descriptor, from its start, with the same checks; `path` names it in
 // errors. For a file that must be read back through the descriptor it was written with.

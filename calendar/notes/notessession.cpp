@@ -15,7 +15,7 @@ NotesPrefetch::NotesPrefetch(QString path) : m_path(std::move(path))
 {
     // Without a thread nothing is read here, and take() gives nothing: the session reads the file.
     m_thread = startEarly([this] {
-        m_stamp = records::fileStamp(m_path);
+        m_stamp = stampOf(m_path);
         try {
             m_store.LoadFromFile(m_path);
             m_read = true;
@@ -36,7 +36,7 @@ void NotesPrefetch::wait()
 std::optional<Poznamky> NotesPrefetch::take()
 {
     wait();
-    if (!m_read || records::fileStamp(m_path) != m_stamp)
+    if (!m_read || stampOf(m_path) != m_stamp)
         return std::nullopt;
     m_read = false;
     return std::move(m_store);

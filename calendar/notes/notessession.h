@@ -18,6 +18,7 @@
 #include "calendar/model/poznamky.h"
 #include "calendar/notes/notesexchange.h"
 #include "platform/filelock.h"
+#include "platform/filestamp.h"
 #include "platform/ioerror.h"
 
 #include <QByteArray>
@@ -48,7 +49,7 @@ private:
     QString m_path;
     Poznamky m_store;
     bool m_read = false;
-    QByteArray m_stamp; // the file's state before the read
+    FileStamp m_stamp; // the file before the read
     std::thread m_thread;
 };
 
